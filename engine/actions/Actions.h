@@ -1,0 +1,66 @@
+// The concrete actions, made by the functions of the namespace engine::act.
+// Every function returns a new autoreleased action.
+#pragma once
+
+#include <functional>
+#include <initializer_list>
+#include <vector>
+
+#include "engine/actions/Action.h"
+#include "engine/base/Math.h"
+
+namespace engine {
+
+enum class Ease {
+    Linear,
+    In, Out, InOut,                      // power curves with a rate
+    SineIn, SineOut, SineInOut,
+    ExponentialIn, ExponentialOut, ExponentialInOut,
+    BackIn, BackOut, BackInOut,
+    ElasticIn, ElasticOut, ElasticInOut, // with a period (0.3 by default)
+    BounceIn, BounceOut, BounceInOut,
+};
+
+// The eased value of t in [0, 1]; rate is the power of In/Out/InOut and the
+// period of the elastic eases (0 means the default 0.3).
+float easeValue(Ease ease, float t, float rate = 2.0f);
+
+namespace act {
+
+TimedAction* moveTo(float duration, Vec2 position);
+TimedAction* moveBy(float duration, Vec2 offset);
+TimedAction* scaleTo(float duration, float scale);
+TimedAction* scaleTo(float duration, float sx, float sy);
+TimedAction* scaleBy(float duration, float scale);
+TimedAction* scaleBy(float duration, float sx, float sy);
+TimedAction* rotateTo(float duration, float degrees);
+TimedAction* rotateBy(float duration, float degrees);
+TimedAction* fadeIn(float duration);
+TimedAction* fadeOut(float duration);
+TimedAction* fadeTo(float duration, uint8_t opacity);
+TimedAction* tintTo(float duration, Color3B color);
+TimedAction* delay(float duration);
+TimedAction* jumpBy(float duration, Vec2 offset, float height, int jumps);
+TimedAction* jumpTo(float duration, Vec2 position, float height, int jumps);
+// Cubic bezier from the current position through two control points to the end.
+TimedAction* bezierBy(float duration, Vec2 control1, Vec2 control2, Vec2 end);
+TimedAction* bezierTo(float duration, Vec2 control1, Vec2 control2, Vec2 end);
+TimedAction* blink(float duration, int blinks);
+
+TimedAction* sequence(std::initializer_list<Action*> actions);
+TimedAction* sequence(const std::vector<Action*>& actions);
+TimedAction* spawn(std::initializer_list<Action*> actions);
+TimedAction* spawn(const std::vector<Action*>& actions);
+TimedAction* repeat(Action* action, unsigned times);
+Action* forever(Action* action);
+TimedAction* ease(TimedAction* action, Ease ease, float rate = 2.0f);
+
+// Instant actions (duration 0).
+TimedAction* call(std::function<void()> fn);
+TimedAction* callWithNode(std::function<void(Node*)> fn);
+TimedAction* removeSelf(bool cleanup = true);
+TimedAction* show();
+TimedAction* hide();
+
+} // namespace act
+} // namespace engine

@@ -1,0 +1,39 @@
+// Named notifications: observers registered with a target, posted by name.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Ref;
+
+class Notifications {
+public:
+    using Handler = std::function<void(Ref* object)>;
+    static Notifications& instance();
+
+    // One target may observe one name once; a second observe replaces it.
+    void observe(const void* target, const std::string& name, Handler handler);
+    void remove(const void* target, const std::string& name);
+    void removeAll(const void* target);
+    // Calls every observer of the name in registration order; observers
+    // removed during the post are not called after their removal.
+    void post(const std::string& name, Ref* object = nullptr);
+    std::size_t observerCount(const std::string& name) const;
+
+private:
+    Notifications() = default;
+    struct Observer {
+        const void* target;
+        std::string name;
+        Handler handler;
+        unsigned long id;
+        bool removed;
+    };
+    std::vector<Observer> observers_;
+    unsigned long nextId_ = 1;
+};
+
+} // namespace engine

@@ -1,0 +1,51 @@
+// The key-value settings store. Values live in memory until flush(), which
+// writes the whole store atomically to "settings.plist" in the writable path.
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "engine/platform/PropertyValue.h"
+
+namespace engine {
+
+class Settings {
+public:
+    static Settings& instance();
+
+    // A key stored as another type is converted as PropertyValue converts
+    // (a string "12" reads as 12, a number as its decimal text); a missing
+    // key gives the default.
+    bool getBool(const std::string& key, bool defaultValue = false) const;
+    int getInt(const std::string& key, int defaultValue = 0) const;
+    float getFloat(const std::string& key, float defaultValue = 0) const;
+    double getDouble(const std::string& key, double defaultValue = 0) const;
+    std::string getString(const std::string& key, const std::string& defaultValue = "") const;
+    bool has(const std::string& key) const;
+
+    void setBool(const std::string& key, bool value);
+    void setInt(const std::string& key, int value);
+    void setFloat(const std::string& key, float value);
+    void setDouble(const std::string& key, double value);
+    void setString(const std::string& key, const std::string& value);
+    void remove(const std::string& key);
+
+    // Writes the store; false and a log line when the file cannot be written.
+    bool flush();
+    // Drops what is in memory and reads the file again, as a restart does.
+    // A damaged or empty file is moved aside ("settings.plist.damaged") with a
+    // log line and the store starts empty.
+    void reload();
+    // Forgets everything in memory and on disk (tests).
+    void clearAll();
+
+    std::string filePath() const;
+
+private:
+    Settings();
+    void load();
+    std::map<std::string, PropertyValue> values_;
+    bool loaded_ = false;
+};
+
+} // namespace engine
