@@ -26,6 +26,7 @@ public:
 private:
     int id_ = 0;
     Vec2 location_, previous_, start_;
+    bool hasLocation_ = false; // the first location is also the previous one
 };
 
 enum class TouchPhase { Began = 0, Moved = 1, Ended = 2, Cancelled = 3 };
@@ -57,6 +58,8 @@ public:
     bool isEnabled() const { return enabled_; }
     void setEnabled(bool enabled) { enabled_ = enabled; }
     Node* node() const { return node_; }
+    // Meaningful for listeners added with a fixed priority (node() is null).
+    int fixedPriority() const { return fixedPriority_; }
 
 private:
     friend class InputDispatcher;
@@ -79,6 +82,7 @@ public:
     std::function<void(int keyCode, InputEvent*)> onPressed;
     std::function<void(int keyCode, InputEvent*)> onReleased;
     Node* node() const { return node_; }
+    int fixedPriority() const { return fixedPriority_; }
 
 private:
     friend class InputDispatcher;

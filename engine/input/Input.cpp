@@ -1,0 +1,372 @@
+#include "engine/input/Input.h"
+
+#include <algorithm>
+#include <map>
+#include <unordered_map>
+
+#include "engine/base/Log.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Scheduler.h"
+
+namespace engine {
+
+void Touch::setTouchInfo(int id, Vec2 location) {
+    id_ = id;
+    previous_ = hasLocation_ ? location_ : location;
+    location_ = location;
+    hasLocation_ = true;
+}
+
+TouchListener* TouchListener::create() {
+    auto* listener = new TouchListener();
+    listener->autorelease();
+    return listener;
+}
+
+KeyListener* KeyListener::create() {
+    auto* listener = new KeyListener();
+    listener->autorelease();
+    return listener;
+}
+
+namespace {
+
+// Draw order of every node on the running stage: children with negative z,
+// the node, then the other children. A node missing from the map is off stage.
+void rankNodes(Node* node, std::unordered_map<const Node*, int>& ranks, int& next) {
+    const std::vector<Node*>& children = node->children();
+    std::size_t i = 0;
+    for (; i < children.size() && children[i]->localZOrder() < 0; ++i) rankNodes(children[i], ranks, next);
+    ranks[node] = next++;
+    for (; i < children.size(); ++i) rankNodes(children[i], ranks, next);
+}
+
+std::unordered_map<const Node*, int> stageRanks() {
+    std::unordered_map<const Node*, int> ranks;
+    int next = 0;
+    if (Scene* scene = Director::instance().runningScene()) rankNodes(scene, ranks, next);
+    return ranks;
+}
+
+// Listeners asked in turn: fixed priorities below zero, then scene-graph
+// listeners front-most first, then fixed priorities from zero up. Ties keep
+// the order the listeners were added in. Scene-graph listeners off stage are left out.
+template <class L>
+std::vector<RefPtr<L>> orderListeners(const std::vector<RefPtr<L>>& all,
+                                      const std::unordered_map<const Node*, int>& ranks) {
+    struct Item {
+        int group; // 0 negative fixed, 1 scene graph, 2 other fixed
+        int key;   // priority, or minus the draw rank
+        std::size_t arrival;
+        L* listener;
+    };
+    std::vector<Item> items;
+    items.reserve(all.size());
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        L* l = all[i].get();
+        if (l->node()) {
+            auto it = ranks.find(l->node());
+            if (it == ranks.end()) continue;
+            items.push_back({1, -it->second, i, l});
+        } else {
+            int p = l->fixedPriority();
+            items.push_back({p < 0 ? 0 : 2, p, i, l});
+        }
+    }
+    std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+        if (a.group != b.group) return a.group < b.group;
+        if (a.key != b.key) return a.key < b.key;
+        return a.arrival < b.arrival;
+    });
+    std::vector<RefPtr<L>> ordered;
+    ordered.reserve(items.size());
+    for (const Item& item : items) ordered.emplace_back(item.listener);
+    return ordered;
+}
+
+} // namespace
+
+struct InputDispatcher::Impl {
+    std::vector<RefPtr<TouchListener>> touchListeners; // in order of addition
+    std::vector<RefPtr<KeyListener>> keyListeners;
+    std::map<int, RefPtr<Touch>> touches;              // touches in progress by id
+};
+
+InputDispatcher::InputDispatcher() : impl_(new Impl) {}
+
+InputDispatcher::~InputDispatcher() {
+    removeAll();
+    delete impl_;
+}
+
+namespace {
+
+// A node paused before its listener was added keeps the listener quiet too.
+bool nodeStartsPaused(Node* node) {
+    return Director::instance().scheduler().isTargetPaused(node);
+}
+
+} // namespace
+
+void InputDispatcher::addListener(TouchListener* listener, Node* node) {
+    if (!listener || !node) {
+        log("Failed to add touch listener: %s is null", listener ? "node" : "listener");
+        return;
+    }
+    for (const auto& l : impl_->touchListeners) {
+        if (l.get() == listener) {
+            log("Failed to add touch listener %p: already added", static_cast<void*>(listener));
+            return;
+        }
+    }
+    listener->node_ = node;
+    listener->fixedPriority_ = 0;
+    listener->removed_ = false;
+    listener->paused_ = nodeStartsPaused(node);
+    listener->claimed_.clear();
+    impl_->touchListeners.emplace_back(listener);
+}
+
+void InputDispatcher::addListener(TouchListener* listener, int fixedPriority) {
+    if (!listener) {
+        log("Failed to add touch listener: listener is null");
+        return;
+    }
+    for (const auto& l : impl_->touchListeners) {
+        if (l.get() == listener) {
+            log("Failed to add touch listener %p: already added", static_cast<void*>(listener));
+            return;
+        }
+    }
+    listener->node_ = nullptr;
+    listener->fixedPriority_ = fixedPriority;
+    listener->removed_ = false;
+    listener->paused_ = false;
+    listener->claimed_.clear();
+    impl_->touchListeners.emplace_back(listener);
+}
+
+void InputDispatcher::addListener(KeyListener* listener, Node* node) {
+    if (!listener || !node) {
+        log("Failed to add key listener: %s is null", listener ? "node" : "listener");
+        return;
+    }
+    for (const auto& l : impl_->keyListeners) {
+        if (l.get() == listener) {
+            log("Failed to add key listener %p: already added", static_cast<void*>(listener));
+            return;
+        }
+    }
+    listener->node_ = node;
+    listener->fixedPriority_ = 0;
+    listener->removed_ = false;
+    listener->paused_ = nodeStartsPaused(node);
+    impl_->keyListeners.emplace_back(listener);
+}
+
+void InputDispatcher::addListener(KeyListener* listener, int fixedPriority) {
+    if (!listener) {
+        log("Failed to add key listener: listener is null");
+        return;
+    }
+    for (const auto& l : impl_->keyListeners) {
+        if (l.get() == listener) {
+            log("Failed to add key listener %p: already added", static_cast<void*>(listener));
+            return;
+        }
+    }
+    listener->node_ = nullptr;
+    listener->fixedPriority_ = fixedPriority;
+    listener->removed_ = false;
+    listener->paused_ = false;
+    impl_->keyListeners.emplace_back(listener);
+}
+
+// Removal takes effect at once: a dispatch in progress holds its own
+// references and skips listeners marked removed.
+void InputDispatcher::removeListener(Ref* listener) {
+    if (!listener) return;
+    auto& touches = impl_->touchListeners;
+    for (auto it = touches.begin(); it != touches.end(); ++it) {
+        if (static_cast<Ref*>(it->get()) == listener) {
+            TouchListener* l = it->get();
+            l->removed_ = true;
+            l->node_ = nullptr;
+            l->claimed_.clear();
+            touches.erase(it);
+            return;
+        }
+    }
+    auto& keys = impl_->keyListeners;
+    for (auto it = keys.begin(); it != keys.end(); ++it) {
+        if (static_cast<Ref*>(it->get()) == listener) {
+            KeyListener* l = it->get();
+            l->removed_ = true;
+            l->node_ = nullptr;
+            keys.erase(it);
+            return;
+        }
+    }
+}
+
+void InputDispatcher::removeListenersForNode(Node* node, bool recursive) {
+    if (!node) return;
+    auto& touches = impl_->touchListeners;
+    for (auto it = touches.begin(); it != touches.end();) {
+        TouchListener* l = it->get();
+        if (l->node_ == node) {
+            l->removed_ = true;
+            l->node_ = nullptr;
+            l->claimed_.clear();
+            it = touches.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    auto& keys = impl_->keyListeners;
+    for (auto it = keys.begin(); it != keys.end();) {
+        KeyListener* l = it->get();
+        if (l->node_ == node) {
+            l->removed_ = true;
+            l->node_ = nullptr;
+            it = keys.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    if (recursive) {
+        // Copy: a removal must not be disturbed by the tree changing under it.
+        std::vector<Node*> children = node->children();
+        for (Node* child : children) removeListenersForNode(child, true);
+    }
+}
+
+void InputDispatcher::pauseListenersForNode(Node* node) {
+    for (const auto& l : impl_->touchListeners)
+        if (l->node_ == node) l->paused_ = true;
+    for (const auto& l : impl_->keyListeners)
+        if (l->node_ == node) l->paused_ = true;
+}
+
+void InputDispatcher::resumeListenersForNode(Node* node) {
+    for (const auto& l : impl_->touchListeners)
+        if (l->node_ == node) l->paused_ = false;
+    for (const auto& l : impl_->keyListeners)
+        if (l->node_ == node) l->paused_ = false;
+}
+
+void InputDispatcher::removeAll() {
+    std::vector<RefPtr<TouchListener>> touches;
+    touches.swap(impl_->touchListeners);
+    for (const auto& l : touches) {
+        l->removed_ = true;
+        l->node_ = nullptr;
+        l->claimed_.clear();
+    }
+    std::vector<RefPtr<KeyListener>> keys;
+    keys.swap(impl_->keyListeners);
+    for (const auto& l : keys) {
+        l->removed_ = true;
+        l->node_ = nullptr;
+    }
+    impl_->touches.clear();
+}
+
+std::size_t InputDispatcher::listenerCount() const {
+    return impl_->touchListeners.size() + impl_->keyListeners.size();
+}
+
+void InputDispatcher::dispatchTouch(TouchPhase phase, int touchId, Vec2 location) {
+    auto& touches = impl_->touches;
+
+    if (phase == TouchPhase::Began) {
+        if (touches.count(touchId)) {
+            // A second began for a touch still down: the first one is cancelled.
+            log("Touch %d began again before it ended: cancelling the first one", touchId);
+            dispatchTouch(TouchPhase::Cancelled, touchId, touches[touchId]->location());
+        }
+        auto* touch = new Touch();
+        RefPtr<Touch> held(touch);
+        touch->release();
+        touch->setTouchInfo(touchId, location);
+        touch->setStartLocation(location);
+        touches[touchId] = held;
+
+        InputEvent event;
+        std::vector<RefPtr<TouchListener>> order =
+            orderListeners(impl_->touchListeners, stageRanks());
+        for (const auto& l : order) {
+            if (l->removed_ || l->paused_ || !l->enabled_ || !l->onBegan) continue;
+            RefPtr<Node> node(l->node_);
+            auto handler = l->onBegan; // the handler may clear or replace itself
+            bool claimed = handler(touch, &event);
+            if (claimed && !l->removed_) {
+                l->claimed_.push_back(touchId);
+                if (l->swallow_) break;
+            }
+            if (event.isStopped()) break;
+        }
+        return;
+    }
+
+    auto found = touches.find(touchId);
+    if (found == touches.end()) return; // no touch down with this id
+    RefPtr<Touch> touch = found->second;
+    touch->setTouchInfo(touchId, location);
+
+    InputEvent event;
+    std::vector<RefPtr<TouchListener>> order =
+        orderListeners(impl_->touchListeners, stageRanks());
+    std::vector<RefPtr<TouchListener>> claimers;
+    // Claimers whose node left the stage still hear the touch end, so that
+    // they can let go of it; fixed ones keep their order.
+    for (const auto& l : order)
+        if (std::find(l->claimed_.begin(), l->claimed_.end(), touchId) != l->claimed_.end()) claimers.push_back(l);
+    for (const auto& l : impl_->touchListeners)
+        if (std::find(l->claimed_.begin(), l->claimed_.end(), touchId) != l->claimed_.end() &&
+            std::find_if(claimers.begin(), claimers.end(), [&](const RefPtr<TouchListener>& c) {
+                return c.get() == l.get();
+            }) == claimers.end())
+            claimers.push_back(l);
+
+    const bool ends = phase == TouchPhase::Ended || phase == TouchPhase::Cancelled;
+    if (ends) {
+        touches.erase(touchId);
+        for (const auto& l : claimers) {
+            auto& ids = l->claimed_;
+            ids.erase(std::remove(ids.begin(), ids.end(), touchId), ids.end());
+        }
+    }
+    for (const auto& l : claimers) {
+        if (l->removed_ || l->paused_ || !l->enabled_) continue;
+        std::function<void(Touch*, InputEvent*)> handler;
+        switch (phase) {
+        case TouchPhase::Moved: handler = l->onMoved; break;
+        case TouchPhase::Ended: handler = l->onEnded; break;
+        case TouchPhase::Cancelled: handler = l->onCancelled; break;
+        case TouchPhase::Began: break;
+        }
+        if (!handler) continue;
+        RefPtr<Node> node(l->node_);
+        handler(touch.get(), &event);
+        if (event.isStopped()) break;
+    }
+}
+
+void InputDispatcher::dispatchKey(int keyCode, bool pressed) {
+    InputEvent event;
+    std::vector<RefPtr<KeyListener>> order =
+        orderListeners(impl_->keyListeners, stageRanks());
+    for (const auto& l : order) {
+        if (l->removed_ || l->paused_) continue;
+        auto handler = pressed ? l->onPressed : l->onReleased;
+        if (!handler) continue;
+        RefPtr<Node> node(l->node_);
+        handler(keyCode, &event);
+        if (event.isStopped()) break;
+    }
+}
+
+} // namespace engine
