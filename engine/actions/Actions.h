@@ -21,9 +21,10 @@ enum class Ease {
     BounceIn, BounceOut, BounceInOut,
 };
 
-// The eased value of t in [0, 1]; rate is the power of In/Out/InOut and the
-// period of the elastic eases (0 means the default 0.3).
-float easeValue(Ease ease, float t, float rate = 2.0f);
+// The eased value of t in [0, 1] (0 at 0 and 1 at 1 for every curve); rate is
+// the power of In/Out/InOut (0: the default 2) and the period of the elastic
+// eases (0: the default 0.3). The other curves ignore it.
+float easeValue(Ease ease, float t, float rate = 0.0f);
 
 namespace act {
 
@@ -53,7 +54,7 @@ TimedAction* spawn(std::initializer_list<Action*> actions);
 TimedAction* spawn(const std::vector<Action*>& actions);
 TimedAction* repeat(Action* action, unsigned times);
 Action* forever(Action* action);
-TimedAction* ease(TimedAction* action, Ease ease, float rate = 2.0f);
+TimedAction* ease(TimedAction* action, Ease ease, float rate = 0.0f);
 
 // Instant actions (duration 0).
 TimedAction* call(std::function<void()> fn);
