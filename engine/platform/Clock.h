@@ -1,5 +1,5 @@
 // The wall-clock and local-calendar seam. Game code reads time only here;
-// tests and the command-line player set it.
+// tests and the command-line player set it. Reads are safe from any thread.
 #pragma once
 
 #include <cstdint>
@@ -25,6 +25,7 @@ public:
     // Freezes the clock at the given time; it then moves only by advance().
     static void setFixedMicros(int64_t micros);
     static void setFixedSeconds(int64_t seconds) { setFixedMicros(seconds * 1000000); }
+    // Moves a fixed clock; the real clock is not moved.
     static void advanceMicros(int64_t micros);
     static void advanceSeconds(double seconds) { advanceMicros(static_cast<int64_t>(seconds * 1e6)); }
     static void useRealClock();
@@ -34,7 +35,8 @@ public:
     static void setTimeZoneOffset(int seconds);
     static int timeZoneOffset();
 
-    // Calendar fields of a time in seconds since the epoch.
+    // Calendar fields of a time in seconds since the epoch (proleptic
+    // Gregorian, computed here: the C library's time zone plays no part).
     static CivilTime localTime(int64_t seconds);
     static CivilTime utcTime(int64_t seconds);
     static CivilTime localNow() { return localTime(nowSeconds()); }

@@ -21,7 +21,7 @@ public:
     PropertyValue(int v);
     PropertyValue(int64_t v);
     PropertyValue(double v);
-    PropertyValue(const char* v);
+    PropertyValue(const char* v); // null reads as ""
     PropertyValue(std::string v);
     PropertyValue(Array v);
     PropertyValue(Dictionary v);
@@ -31,7 +31,16 @@ public:
 
     // Conversions between kinds: numbers and booleans convert to each other,
     // strings are parsed as numbers ("true" reads as true), numbers format as text;
-    // arrays and dictionaries read as false, 0 and "".
+    // arrays and dictionaries read as false, 0 and "". In detail:
+    //   asBool:   a number is true when not 0; a string is true when it is
+    //             "true" or "yes" (any case) or parses as a number other than 0.
+    //   asInt:    a real is cut toward zero and held to the int64 range (NaN 0);
+    //             a string is read as its leading number ("12", " 7px" 7, "3.9" 3,
+    //             "abc" 0); true is 1.
+    //   asDouble: as asInt without the cut.
+    //   asString: an integer as decimal, a real as the shortest text that reads
+    //             back the same ("0.1", "2", "1e+20"), booleans "true" / "false".
+    // Null reads as false, 0 and "".
     bool asBool() const;
     int64_t asInt() const;
     double asDouble() const;
@@ -43,6 +52,7 @@ public:
     Array& array();            // turns the value into an array first when it is not one
     Dictionary& dictionary();  // turns the value into a dictionary first when it is not one
 
+    // Same kind and same content; an integer 1 and a real 1.0 differ.
     bool operator==(const PropertyValue& o) const;
     bool operator!=(const PropertyValue& o) const { return !(*this == o); }
 
@@ -52,17 +62,21 @@ private:
     int64_t int_ = 0;
     double real_ = 0;
     std::string string_;
+    // Shared between copies and copied before a change (array(), dictionary()).
     std::shared_ptr<Array> array_;
     std::shared_ptr<Dictionary> dictionary_;
 };
 
 // XML property-list files (plist version 1.0: dict, array, string, integer,
-// real, true, false). Paths go through the file utilities' lookup.
+// real, true, false). Reads go through the file utilities' lookup, writes to
+// the path as Files::writePath gives it.
 class PropertyList {
 public:
-    // A missing or damaged file gives a null value and a log line.
+    // A missing or damaged file gives a null value and a log line naming it.
     static PropertyValue read(const std::string& path);
+    // Damaged text gives a null value and a log line naming nameForLog.
     static PropertyValue parse(const std::string& xml, const std::string& nameForLog);
+    // A null value is written as an empty dictionary.
     static std::string serialize(const PropertyValue& value);
     // Writes atomically; false (and a log line) on failure.
     static bool write(const PropertyValue& value, const std::string& path);

@@ -1,5 +1,7 @@
 // The key-value settings store. Values live in memory until flush(), which
 // writes the whole store atomically to "settings.plist" in the writable path.
+// The file is read on first use, so the writable path must be set before.
+// Engine thread only.
 #pragma once
 
 #include <map>
@@ -15,7 +17,7 @@ public:
 
     // A key stored as another type is converted as PropertyValue converts
     // (a string "12" reads as 12, a number as its decimal text); a missing
-    // key gives the default.
+    // key gives the default. getInt holds a larger number to the int range.
     bool getBool(const std::string& key, bool defaultValue = false) const;
     int getInt(const std::string& key, int defaultValue = 0) const;
     float getFloat(const std::string& key, float defaultValue = 0) const;
@@ -43,9 +45,13 @@ public:
 
 private:
     Settings();
-    void load();
-    std::map<std::string, PropertyValue> values_;
-    bool loaded_ = false;
+    void ensureLoaded() const;
+    void load() const;
+    const PropertyValue* find(const std::string& key) const;
+    void set(const std::string& key, PropertyValue value);
+    // Read lazily from const getters, hence mutable.
+    mutable std::map<std::string, PropertyValue> values_;
+    mutable bool loaded_ = false;
 };
 
 } // namespace engine
