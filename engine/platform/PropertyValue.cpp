@@ -71,9 +71,13 @@ int64_t leadingInt(const std::string& s) {
     return clampToInt64(leadingDouble(s));
 }
 
+// Shortest text that reads back the same; whole numbers below 1e21 in plain
+// digits, so that a time stored as a real reads as "1767225600000".
 std::string formatReal(double v) {
     char buffer[64];
-    auto r = std::to_chars(buffer, buffer + sizeof buffer, v);
+    const bool whole = std::isfinite(v) && std::fabs(v) < 1e21 && v == std::floor(v);
+    auto r = whole ? std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::fixed)
+                   : std::to_chars(buffer, buffer + sizeof buffer, v);
     if (r.ec != std::errc()) return "0";
     return std::string(buffer, r.ptr);
 }

@@ -39,7 +39,8 @@ public:
     //             "abc" 0); true is 1.
     //   asDouble: as asInt without the cut.
     //   asString: an integer as decimal, a real as the shortest text that reads
-    //             back the same ("0.1", "2", "1e+20"), booleans "true" / "false".
+    //             back the same ("0.1", "2", "1e-07", "1e+30"; whole numbers
+    //             below 1e21 in plain digits), booleans "true" / "false".
     // Null reads as false, 0 and "".
     bool asBool() const;
     int64_t asInt() const;
