@@ -86,6 +86,12 @@ std::vector<RefPtr<L>> orderListeners(const std::vector<RefPtr<L>>& all,
     return ordered;
 }
 
+// A handler earlier in the same dispatch may have taken the node off stage.
+template <class L>
+bool leftStage(const L* l) {
+    return l->node() && !l->node()->isRunning();
+}
+
 } // namespace
 
 struct InputDispatcher::Impl {
@@ -298,7 +304,7 @@ void InputDispatcher::dispatchTouch(TouchPhase phase, int touchId, Vec2 location
         std::vector<RefPtr<TouchListener>> order =
             orderListeners(impl_->touchListeners, stageRanks());
         for (const auto& l : order) {
-            if (l->removed_ || l->paused_ || !l->enabled_ || !l->onBegan) continue;
+            if (l->removed_ || l->paused_ || !l->enabled_ || !l->onBegan || leftStage(l.get())) continue;
             RefPtr<Node> node(l->node_);
             auto handler = l->onBegan; // the handler may clear or replace itself
             bool claimed = handler(touch, &event);
@@ -319,28 +325,21 @@ void InputDispatcher::dispatchTouch(TouchPhase phase, int touchId, Vec2 location
     InputEvent event;
     std::vector<RefPtr<TouchListener>> order =
         orderListeners(impl_->touchListeners, stageRanks());
+    // The claimers hear the rest of the touch in the order of the stage as it
+    // is now; those off stage or paused miss it.
     std::vector<RefPtr<TouchListener>> claimers;
-    // Claimers whose node left the stage still hear the touch end, so that
-    // they can let go of it; fixed ones keep their order.
     for (const auto& l : order)
         if (std::find(l->claimed_.begin(), l->claimed_.end(), touchId) != l->claimed_.end()) claimers.push_back(l);
-    for (const auto& l : impl_->touchListeners)
-        if (std::find(l->claimed_.begin(), l->claimed_.end(), touchId) != l->claimed_.end() &&
-            std::find_if(claimers.begin(), claimers.end(), [&](const RefPtr<TouchListener>& c) {
-                return c.get() == l.get();
-            }) == claimers.end())
-            claimers.push_back(l);
 
-    const bool ends = phase == TouchPhase::Ended || phase == TouchPhase::Cancelled;
-    if (ends) {
+    if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) {
         touches.erase(touchId);
-        for (const auto& l : claimers) {
+        for (const auto& l : impl_->touchListeners) {
             auto& ids = l->claimed_;
             ids.erase(std::remove(ids.begin(), ids.end(), touchId), ids.end());
         }
     }
     for (const auto& l : claimers) {
-        if (l->removed_ || l->paused_ || !l->enabled_) continue;
+        if (l->removed_ || l->paused_ || !l->enabled_ || leftStage(l.get())) continue;
         std::function<void(Touch*, InputEvent*)> handler;
         switch (phase) {
         case TouchPhase::Moved: handler = l->onMoved; break;
@@ -360,7 +359,7 @@ void InputDispatcher::dispatchKey(int keyCode, bool pressed) {
     std::vector<RefPtr<KeyListener>> order =
         orderListeners(impl_->keyListeners, stageRanks());
     for (const auto& l : order) {
-        if (l->removed_ || l->paused_) continue;
+        if (l->removed_ || l->paused_ || leftStage(l.get())) continue;
         auto handler = pressed ? l->onPressed : l->onReleased;
         if (!handler) continue;
         RefPtr<Node> node(l->node_);
