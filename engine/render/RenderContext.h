@@ -90,8 +90,8 @@ public:
                        BlendFunc blend = BlendFunc::premultipliedAlpha());
     // Lays the UTF-8 text out in the box (node space) with line wrapping at
     // the box width (no wrapping when the width is 0) and the style's
-    // alignment; a box of height 0 is as high as the text, growing down from
-    // the box's top (its origin y).
+    // alignment; a box of width or height 0 takes the text's width or height
+    // (from the box's origin). Text taller than the box overflows it.
     void drawText(const std::string& text, const TextStyle& style, const Rect& box,
                   const AffineTransform& nodeToWorld, uint8_t opacity = 255);
     // The size the text takes, wrapped at maxWidth (0: no wrapping).

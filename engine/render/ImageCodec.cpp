@@ -1,0 +1,170 @@
+#include "engine/render/ImageCodec.h"
+
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+
+#include <jpeglib.h>
+#include <png.h>
+
+namespace engine::codec {
+
+namespace {
+
+bool isPng(const uint8_t* b, std::size_t n) {
+    static const uint8_t sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    return n >= 8 && std::memcmp(b, sig, 8) == 0;
+}
+
+bool isJpeg(const uint8_t* b, std::size_t n) { return n >= 3 && b[0] == 0xff && b[1] == 0xd8 && b[2] == 0xff; }
+
+bool sizeAccepted(long long w, long long h) { return w > 0 && h > 0 && w <= kMaxSide && h <= kMaxSide; }
+
+bool decodePng(const uint8_t* bytes, std::size_t size, PixelBuffer& out, std::string& why) {
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, bytes, size)) {
+        why = std::string("damaged PNG data (") + image.message + ")";
+        png_image_free(&image);
+        return false;
+    }
+    if (!sizeAccepted(image.width, image.height)) {
+        why = "picture too large (" + std::to_string(image.width) + " x " + std::to_string(image.height) + ")";
+        png_image_free(&image);
+        return false;
+    }
+    image.format = PNG_FORMAT_RGBA;
+    std::vector<uint8_t> pixels(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) {
+        why = std::string("damaged PNG data (") + image.message + ")";
+        png_image_free(&image);
+        return false;
+    }
+    out.width = static_cast<int>(image.width);
+    out.height = static_cast<int>(image.height);
+    out.rgba.swap(pixels);
+    return true;
+}
+
+struct JpegError {
+    jpeg_error_mgr mgr;
+    std::jmp_buf jump;
+    char message[JMSG_LENGTH_MAX];
+};
+
+void jpegFail(j_common_ptr info) {
+    auto* err = reinterpret_cast<JpegError*>(info->err);
+    (*info->err->format_message)(info, err->message);
+    std::longjmp(err->jump, 1);
+}
+
+void jpegQuiet(j_common_ptr, int) {}
+
+// Kept apart from decodeJpeg so that no object with a destructor lives in the
+// frame that longjmp returns to.
+bool readJpeg(jpeg_decompress_struct& info, JpegError& err, const uint8_t* bytes, std::size_t size,
+              uint8_t* (*grow)(void*, int, int), void* target) {
+    if (setjmp(err.jump)) return false;
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, bytes, static_cast<unsigned long>(size));
+    jpeg_read_header(&info, TRUE);
+    info.out_color_space = JCS_EXT_RGBA;
+    jpeg_start_decompress(&info);
+    uint8_t* pixels = grow(target, static_cast<int>(info.output_width), static_cast<int>(info.output_height));
+    if (!pixels) {
+        std::snprintf(err.message, sizeof err.message, "picture too large (%u x %u)", info.output_width,
+                      info.output_height);
+        return false;
+    }
+    const std::size_t stride = static_cast<std::size_t>(info.output_width) * 4;
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW row = pixels + stride * info.output_scanline;
+        jpeg_read_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_decompress(&info);
+    return true;
+}
+
+uint8_t* growBuffer(void* target, int w, int h) {
+    auto* out = static_cast<PixelBuffer*>(target);
+    if (!sizeAccepted(w, h)) return nullptr;
+    out->width = w;
+    out->height = h;
+    out->rgba.assign(static_cast<std::size_t>(w) * h * 4, 0);
+    return out->rgba.data();
+}
+
+bool decodeJpeg(const uint8_t* bytes, std::size_t size, PixelBuffer& out, std::string& why) {
+    jpeg_decompress_struct info;
+    JpegError err;
+    std::memset(&info, 0, sizeof info);
+    std::memset(&err, 0, sizeof err);
+    info.err = jpeg_std_error(&err.mgr);
+    err.mgr.error_exit = jpegFail;
+    err.mgr.emit_message = jpegQuiet;
+    PixelBuffer decoded;
+    const bool ok = readJpeg(info, err, bytes, size, growBuffer, &decoded);
+    jpeg_destroy_decompress(&info);
+    if (!ok) {
+        why = std::string("damaged JPEG data (") + err.message + ")";
+        return false;
+    }
+    out = std::move(decoded);
+    return true;
+}
+
+} // namespace
+
+bool decode(const uint8_t* bytes, std::size_t size, PixelBuffer& out, std::string& why) {
+    if (size == 0) {
+        why = "empty file";
+        return false;
+    }
+    if (isPng(bytes, size)) return decodePng(bytes, size, out, why);
+    if (isJpeg(bytes, size)) return decodeJpeg(bytes, size, out, why);
+    why = "not a PNG or JPEG picture";
+    return false;
+}
+
+bool decodeFile(const std::string& fullPath, PixelBuffer& out, std::string& why) {
+    std::ifstream in(fullPath, std::ios::binary);
+    if (!in) {
+        why = "no such file";
+        return false;
+    }
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) {
+        why = "read error";
+        return false;
+    }
+    return decode(bytes.data(), bytes.size(), out, why);
+}
+
+bool encodePng(const uint8_t* rgba, int width, int height, std::vector<uint8_t>& out, std::string& why) {
+    if (!rgba || !sizeAccepted(width, height)) {
+        why = "no pixels";
+        return false;
+    }
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(width);
+    image.height = static_cast<png_uint_32>(height);
+    image.format = PNG_FORMAT_RGBA;
+    png_alloc_size_t size = 0;
+    if (!png_image_write_get_memory_size(image, size, 0, rgba, 0, nullptr)) {
+        why = std::string("PNG encoding failed (") + image.message + ")";
+        return false;
+    }
+    out.resize(size);
+    if (!png_image_write_to_memory(&image, out.data(), &size, 0, rgba, 0, nullptr)) {
+        why = std::string("PNG encoding failed (") + image.message + ")";
+        return false;
+    }
+    out.resize(size);
+    return true;
+}
+
+} // namespace engine::codec

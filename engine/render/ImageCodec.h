@@ -1,0 +1,34 @@
+// Decoding of PNG and JPEG bytes into straight-alpha RGBA8888 pixels and PNG
+// encoding. Plain data and no engine state, so the texture cache's worker
+// thread can decode with it.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct PixelBuffer {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> rgba; // width * height * 4 bytes, row 0 at the top
+};
+
+namespace codec {
+
+// Largest picture accepted (each side), so that a damaged header cannot ask
+// for an absurd allocation.
+constexpr int kMaxSide = 16384;
+
+// Decodes by content (PNG or JPEG signature). On failure returns false and
+// sets why (e.g. "damaged PNG data (IDAT: incorrect data check)").
+bool decode(const uint8_t* bytes, std::size_t size, PixelBuffer& out, std::string& why);
+// Reads a file (an absolute path) and decodes it; why says "no such file" when missing.
+bool decodeFile(const std::string& fullPath, PixelBuffer& out, std::string& why);
+// Encodes straight-alpha RGBA8888, row 0 at the top.
+bool encodePng(const uint8_t* rgba, int width, int height, std::vector<uint8_t>& out, std::string& why);
+
+} // namespace codec
+} // namespace engine
