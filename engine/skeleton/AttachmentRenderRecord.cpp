@@ -1,0 +1,31 @@
+#include "engine/skeleton/AttachmentRenderRecord.h"
+
+#include "engine/render/Texture.h"
+#include "engine/skeleton/SkeletonRuntime.h"
+
+namespace engine {
+
+AttachmentRenderRecord::~AttachmentRenderRecord() {
+    if (texture_) texture_->release();
+}
+
+AttachmentRenderRecord* AttachmentRenderRecord::of(const spAttachment* attachment) {
+    if (!attachment) return nullptr;
+    switch (attachment->type) {
+    case SP_ATTACHMENT_REGION:
+    case SP_ATTACHMENT_MESH:
+    case SP_ATTACHMENT_WEIGHTED_MESH:
+        return static_cast<AttachmentRenderRecord*>(attachment->rendererObject);
+    default:
+        return nullptr;
+    }
+}
+
+void AttachmentRenderRecord::setTexture(Texture* texture) {
+    if (texture == texture_) return;
+    if (texture) texture->retain();
+    if (texture_) texture_->release();
+    texture_ = texture;
+}
+
+} // namespace engine

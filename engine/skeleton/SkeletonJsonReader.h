@@ -1,0 +1,20 @@
+// Reads skeleton files (the skeleton JSON format, the subset described in
+// docs/skeleton-formats.md) into setup data whose attachments draw from an
+// atlas's regions. Used by SkeletonModel.
+#pragma once
+
+#include <string>
+
+#include "engine/skeleton/SkeletonRuntime.h"
+
+namespace engine {
+
+class SkeletonJsonReader {
+public:
+    // Null and a log line when the file is missing or damaged or an
+    // attachment names a region the atlas lacks. The atlas must outlive the data.
+    static spSkeletonData* readFile(const std::string& path, spAtlas* atlas, float scale = 1);
+    static spSkeletonData* parse(const std::string& text, spAtlas* atlas, float scale, const std::string& nameForLog);
+};
+
+} // namespace engine
