@@ -14,8 +14,12 @@ class Application {
 public:
     enum Platform { PLATFORM_ANDROID = 3, PLATFORM_IPAD = 5 };
 
+    // Registers itself as the one application; a second one logs and takes
+    // over. The destructor unregisters it.
     Application();
     virtual ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
 
     // The one application; null before one is made.
     static Application* instance();
@@ -35,6 +39,7 @@ public:
     void enterForeground();
 
     // Device language as a lower-case code ("zh", "en", "fr"); "en" unless set.
+    // The setter lower-cases; an empty code restores "en".
     static std::string deviceLanguage();
     static void setDeviceLanguage(const std::string& code);
     // Platform code; 3 (Android) unless set.

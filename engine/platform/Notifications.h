@@ -1,6 +1,7 @@
 // Named notifications: observers registered with a target, posted by name.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -14,12 +15,15 @@ public:
     using Handler = std::function<void(Ref* object)>;
     static Notifications& instance();
 
-    // One target may observe one name once; a second observe replaces it.
+    // One target may observe one name once; a second observe replaces it
+    // (the new handler then comes last in the order). An empty handler is ignored.
     void observe(const void* target, const std::string& name, Handler handler);
     void remove(const void* target, const std::string& name);
     void removeAll(const void* target);
     // Calls every observer of the name in registration order; observers
-    // removed during the post are not called after their removal.
+    // removed during the post are not called after their removal, observers
+    // added during the post are not called in it. A handler may remove
+    // itself; the object is kept alive until the post ends. Engine thread only.
     void post(const std::string& name, Ref* object = nullptr);
     std::size_t observerCount(const std::string& name) const;
 
@@ -32,8 +36,10 @@ private:
         unsigned long id;
         bool removed;
     };
+    void compact();
     std::vector<Observer> observers_;
     unsigned long nextId_ = 1;
+    int posting_ = 0; // nesting depth of post(); removed entries are erased at 0
 };
 
 } // namespace engine
