@@ -1,0 +1,27 @@
+// The process-wide state of the first-run tutorial: whether its overlay runs
+// now and whether the player has ever got through it. The ads facade holds
+// ads back on these two answers.
+#pragma once
+
+class GuidanceLayer;
+
+// Settings-store key: true once the tutorial counts as done.
+extern const char* const KEY_INIT_GUIDANCE;
+
+class GuidanceController {
+public:
+    static GuidanceController* getInstance();
+
+    // The tutorial overlay exists and has not ended.
+    bool isProgramGuiding() const { return m_bRunning; }
+    // The tutorial has never been finished ("key_init_guidance" is not true).
+    bool isInitialGuidance() const;
+
+private:
+    friend struct GuidanceControllerTestAccess;
+    GuidanceController() = default;
+
+    static GuidanceController* m_pInstance;
+    GuidanceLayer* m_pGuidanceLayer = nullptr; // retained while running
+    bool m_bRunning = false;
+};

@@ -1,0 +1,81 @@
+#include "JavaBinding.h"
+
+#include "BridgeLog.h"
+#include "JNIHelper.h"
+
+JavaBinding::~JavaBinding() {
+    if (!clazz && !object) return;
+    JNIEnv* env = JNIHelper::getJNIEnv();
+    JNIHelper::deleteGlobalRef(env, object);
+    JNIHelper::deleteGlobalRef(env, clazz);
+}
+
+JavaBindingPtr BindingSlot::get() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return binding_;
+}
+
+void BindingSlot::set(JavaBindingPtr binding) {
+    JavaBindingPtr old;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        old = std::move(binding_);
+        binding_ = std::move(binding);
+    }
+    // `old` goes here, outside the lock: its references are deleted now or
+    // by the last call still holding it.
+}
+
+JavaBindingPtr registerJavaHalf(JNIEnv* env, jobject object, const JavaHalfSpec& spec,
+                                const JavaMethodSpec* methods, std::size_t count, bool& ok) {
+    auto binding = std::make_shared<JavaBinding>(count);
+    ok = false;
+    if (!env) return binding;
+
+    jclass localClass = object ? env->GetObjectClass(object) : nullptr;
+    if (!localClass) {
+        JNIHelper::clearException(env, "GetObjectClass");
+        BRIDGE_LOG("%s", spec.classFailure);
+        return binding;
+    }
+    jclass lookupClass = localClass;
+    if (spec.keepClass) {
+        binding->clazz = static_cast<jclass>(JNIHelper::makeGlobalRef(env, localClass));
+        lookupClass = binding->clazz;
+        localClass = nullptr;
+        if (!lookupClass) {
+            BRIDGE_LOG("%s", spec.classFailure);
+            return binding;
+        }
+    }
+
+    auto cacheObject = [&]() {
+        binding->object = JNIHelper::makeGlobalRef(env, object);
+        if (spec.objectNote) BRIDGE_LOG("%s", spec.objectNote);
+        if (!binding->object) {
+            BRIDGE_LOG("%s", spec.objectFailure);
+            return false;
+        }
+        return true;
+    };
+    auto done = [&](bool result) {
+        if (localClass) env->DeleteLocalRef(localClass);
+        ok = result;
+        return binding;
+    };
+
+    if (spec.objectFirst && !cacheObject()) return done(false);
+    for (std::size_t i = 0; i < count; ++i) {
+        jmethodID id = env->GetMethodID(lookupClass, methods[i].name, methods[i].signature);
+        if (!id) {
+            // NoSuchMethodError is pending: returning with it would make the
+            // Android side's registration throw instead of reading false.
+            if (env->ExceptionCheck()) env->ExceptionClear();
+            BRIDGE_LOG("%s", methods[i].failure);
+            return done(false);
+        }
+        binding->methods[i] = id;
+    }
+    if (!spec.objectFirst && !cacheObject()) return done(false);
+    return done(true);
+}

@@ -1,0 +1,67 @@
+// What an Android half caches of its Android-side object: the object, its
+// class and the method ids looked up on that class, made by one registration
+// and published as one unit. A call copies the published unit and keeps it
+// for its length, so a registration on the Android side's thread never
+// changes what a running call uses, and the global references of a replaced
+// unit are deleted when the last call using them is done.
+#pragma once
+
+#include <jni.h>
+
+#include <cstddef>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+struct JavaBinding {
+    explicit JavaBinding(std::size_t methodCount) : methods(methodCount, nullptr) {}
+    ~JavaBinding(); // deletes both global references
+    JavaBinding(const JavaBinding&) = delete;
+    JavaBinding& operator=(const JavaBinding&) = delete;
+
+    jmethodID method(std::size_t index) const { return index < methods.size() ? methods[index] : nullptr; }
+
+    jclass clazz = nullptr;   // global reference, or null
+    jobject object = nullptr; // global reference, or null
+    std::vector<jmethodID> methods;
+};
+
+using JavaBindingPtr = std::shared_ptr<const JavaBinding>;
+
+// The published unit of one half. Thread-safe.
+class BindingSlot {
+public:
+    JavaBindingPtr get() const;
+    // The unit replaced is released after the lock is left.
+    void set(JavaBindingPtr binding);
+    void clear() { set(nullptr); }
+
+private:
+    mutable std::mutex mutex_;
+    JavaBindingPtr binding_;
+};
+
+// One Android-side method in a half's lookup list.
+struct JavaMethodSpec {
+    const char* name;
+    const char* signature;
+    const char* failure; // logged when the lookup fails
+};
+
+// How a half registers, in the frame every half shares.
+struct JavaHalfSpec {
+    const char* classFailure;  // logged when the object has no class
+    const char* objectFailure; // logged when no global reference can be made
+    bool objectFirst;          // cache the object before the lookups, or only after all succeeded
+    bool keepClass;            // keep a global class reference after registration
+    const char* objectNote;    // progress note logged right after caching the object, or null
+};
+
+// The registration handshake: a fresh unit for `object` with its class, the
+// object (first or last) and the lookups in list order, stopping at the first
+// that fails. A failed lookup's pending Java exception is cleared, so the
+// Android side gets false rather than an exception. Returns the unit, which
+// the half publishes whatever the outcome (a registration always replaces
+// what an earlier one cached), and sets `ok`.
+JavaBindingPtr registerJavaHalf(JNIEnv* env, jobject object, const JavaHalfSpec& spec,
+                                const JavaMethodSpec* methods, std::size_t count, bool& ok);
