@@ -77,7 +77,8 @@ public:
     static PropertyValue read(const std::string& path);
     // Damaged text gives a null value and a log line naming nameForLog.
     static PropertyValue parse(const std::string& xml, const std::string& nameForLog);
-    // A null value is written as an empty dictionary.
+    // A null root is written as an empty dictionary, a null inside a
+    // container as an empty string (the format has no null).
     static std::string serialize(const PropertyValue& value);
     // Writes atomically; false (and a log line) on failure.
     static bool write(const PropertyValue& value, const std::string& path);
