@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/base/Ref.h"
@@ -17,7 +18,8 @@ public:
 
     // Called once when the action starts on a node.
     virtual void startWithTarget(Node* target);
-    // Called once a frame with the frame's dt.
+    // Called once a frame with the frame's dt (the first step included: an
+    // action run before a frame's action step advances by that whole frame).
     virtual void step(float dt) = 0;
     virtual bool isDone() const = 0;
     // Called when the action ends or is stopped; the target is forgotten.
@@ -73,8 +75,12 @@ public:
 
 private:
     struct Entry;
-    std::vector<Entry*> entries_;
+    Entry* find(const Node* target) const;
+    void purge();
+    std::vector<Entry*> entries_;                        // in order of first action
+    std::unordered_map<const Node*, Entry*> byTarget_;   // live entries only
     bool updating_ = false;
+    bool needsPurge_ = false;
 };
 
 } // namespace engine

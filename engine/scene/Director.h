@@ -68,6 +68,9 @@ public:
     // director's run: the stage becomes empty and the scene exits.
     void popScene();
     Scene* runningScene() const { return running_; }
+    // Whether the scene is on the stack; a popped or replaced scene leaves it
+    // at once, though it keeps running until the next tick.
+    bool isSceneInStack(const Scene* scene) const;
     Scene* pendingScene() const { return next_; }
     std::size_t sceneStackSize() const { return stack_.size(); }
 
@@ -94,15 +97,19 @@ public:
 private:
     Director();
     void switchToNextScene();
+    void setNext(Scene* scene);
     View* view_ = nullptr;
     double frameInterval_ = 1.0 / 60;
-    Scene* running_ = nullptr;        // retained through stack_
+    Scene* running_ = nullptr;        // retained
     Scene* next_ = nullptr;           // retained
     std::vector<Scene*> stack_;       // retained
     bool popToEmpty_ = false;
     bool nextAlreadyEntered_ = false;
     double elapsed_ = 0;
     unsigned long frames_ = 0;
+    Scheduler* scheduler_;
+    ActionManager* actionManager_;
+    InputDispatcher* input_;
 };
 
 } // namespace engine

@@ -189,6 +189,9 @@ protected:
     bool cascadeColor_ = false;
 
     bool running_ = false;
+    // Between onEnterTransitionDidFinish and the next exit: children added
+    // now get onEnterTransitionDidFinish at once too.
+    bool transitionFinished_ = false;
 };
 
 } // namespace engine

@@ -8,6 +8,7 @@
 #include <limits>
 #include <mutex>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace engine {
@@ -34,8 +35,12 @@ public:
     void scheduleOnce(const void* target, const std::string& key, Callback callback, float delay);
     bool isScheduled(const void* target, const std::string& key) const;
     void unschedule(const void* target, const std::string& key);
+    // Drops the target's updates and timers; a paused target stays paused.
     void unscheduleAllForTarget(const void* target);
+    // Drops every update and timer and forgets every pause.
     void unscheduleAll();
+    // unscheduleAllForTarget and forgets the pause too (a node being destroyed).
+    void forgetTarget(const void* target);
 
     void pauseTarget(const void* target);
     void resumeTarget(const void* target);
@@ -44,6 +49,8 @@ public:
     // Thread-safe: run fn on the engine thread during the next update().
     void runOnEngineThread(std::function<void()> fn);
     std::size_t pendingEngineThreadFunctions() const;
+    // Drops queued functions without running them (director reset).
+    void clearEngineThreadQueue();
 
     // One frame: queued engine-thread functions, then updates, then timers.
     // Callbacks may schedule, unschedule (themselves too) and release their
@@ -57,9 +64,12 @@ private:
     struct Update;
     struct Timer;
     void runQueued();
-    std::vector<Update*> updates_;
-    std::vector<Timer*> timers_;
-    std::vector<const void*> pausedTargets_;
+    void purge();
+    std::vector<Update*> updates_;   // sorted by priority, then arrival
+    std::vector<Timer*> timers_;     // in order of scheduling
+    std::unordered_set<const void*> pausedTargets_;
+    unsigned nextArrival_ = 0;
+    bool needsPurge_ = false;
     mutable std::mutex queueMutex_;
     std::vector<std::function<void()>> queue_;
     float timeScale_ = 1.0f;

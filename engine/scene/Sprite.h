@@ -37,5 +37,7 @@ protected:
 
 // Reads width and height from a PNG or JPEG file's header without decoding it.
 bool readPictureSize(const std::string& fullPath, Size& out);
+// The same; on failure `why` says what is wrong ("no such file", "not a PNG or JPEG file", ...).
+bool readPictureSize(const std::string& fullPath, Size& out, std::string& why);
 
 } // namespace engine

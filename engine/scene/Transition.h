@@ -19,6 +19,10 @@ public:
     void cleanup() override;
     void visit(RenderContext& context, const AffineTransform& parentToWorld) override;
     ~TransitionScene() override;
+    // Called by the director when the transition becomes the running scene:
+    // the scene it replaces (retained; may be null for a first scene).
+    void takeOutgoing(Scene* outgoing);
+    bool isFinished() const { return finished_; }
 
 protected:
     bool initWithScene(float duration, Scene* incoming);
@@ -28,6 +32,8 @@ protected:
     Scene* out_ = nullptr;
     float duration_ = 0;
     bool incomingOnTop_ = true;
+    bool drawIn_ = true, drawOut_ = true; // what visit draws under the transition's own children
+    bool finished_ = false;
 };
 
 // Fades the outgoing scene into a colour over the first half, then out of
@@ -36,9 +42,13 @@ class FadeTransition : public TransitionScene {
 public:
     static FadeTransition* create(float duration, Scene* incoming, Color3B color = Color3B::black());
 
+    void update(float dt) override;
+
 protected:
     void start() override;
     Color3B color_;
+    Node* overlay_ = nullptr; // the colour layer, a child of the transition
+    float time_ = 0;
 };
 
 } // namespace engine

@@ -1,0 +1,254 @@
+#include "engine/scene/Director.h"
+
+#include <algorithm>
+
+#include "engine/actions/Action.h"
+#include "engine/base/Log.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Scheduler.h"
+#include "engine/scene/Transition.h"
+
+namespace engine {
+
+// --- view -------------------------------------------------------------------
+
+View* View::create(const std::string& name, Size frameSize) {
+    auto* view = new View();
+    view->name_ = name;
+    view->frameSize_ = frameSize;
+    view->recompute();
+    view->autorelease();
+    return view;
+}
+
+void View::setFrameSize(Size size) {
+    if (size.width <= 0 || size.height <= 0) {
+        log("Failed to set frame size %gx%g on view '%s': sizes must be positive", size.width, size.height,
+            name_.c_str());
+        return;
+    }
+    frameSize_ = size;
+    recompute();
+}
+
+void View::setDesignResolution(Size size, ResolutionPolicy policy) {
+    if (size.width <= 0 || size.height <= 0) {
+        log("Failed to set design resolution %gx%g on view '%s': sizes must be positive", size.width,
+            size.height, name_.c_str());
+        return;
+    }
+    design_ = size;
+    policy_ = policy;
+    recompute();
+}
+
+void View::recompute() {
+    if (design_.width <= 0 || design_.height <= 0 || frameSize_.width <= 0 || frameSize_.height <= 0) {
+        scaleX_ = scaleY_ = 1;
+        return;
+    }
+    const float sx = frameSize_.width / design_.width;
+    const float sy = frameSize_.height / design_.height;
+    switch (policy_) {
+    case ResolutionPolicy::ExactFit: scaleX_ = sx; scaleY_ = sy; break;
+    case ResolutionPolicy::NoBorder: scaleX_ = scaleY_ = std::max(sx, sy); break;
+    case ResolutionPolicy::ShowAll: scaleX_ = scaleY_ = std::min(sx, sy); break;
+    }
+}
+
+// No border fills the frame and crops the design area along one axis; the
+// other policies show all of it (stretched, or with borders outside it).
+Size View::visibleSize() const {
+    if (design_.width <= 0 || design_.height <= 0) return frameSize_;
+    if (policy_ == ResolutionPolicy::NoBorder) return Size(frameSize_.width / scaleX_, frameSize_.height / scaleY_);
+    return design_;
+}
+
+Vec2 View::visibleOrigin() const {
+    if (design_.width <= 0 || design_.height <= 0 || policy_ != ResolutionPolicy::NoBorder) return Vec2();
+    const Size visible = visibleSize();
+    return Vec2((design_.width - visible.width) / 2, (design_.height - visible.height) / 2);
+}
+
+// --- director ---------------------------------------------------------------
+
+Director& Director::instance() {
+    // Never destroyed: nodes released during static destruction still reach it.
+    static Director* director = new Director();
+    return *director;
+}
+
+Director::Director()
+    : scheduler_(new Scheduler()), actionManager_(new ActionManager()), input_(new InputDispatcher()) {
+    view_ = View::create("default");
+    view_->retain();
+}
+
+void Director::setView(View* view) {
+    if (!view) {
+        log("Failed to set the view: view is null");
+        return;
+    }
+    view->retain();
+    if (view_) view_->release();
+    view_ = view;
+}
+
+Size Director::designSize() const {
+    if (!view_) return Size();
+    Size design = view_->designResolution();
+    return design.width > 0 && design.height > 0 ? design : view_->frameSize();
+}
+
+Size Director::visibleSize() const { return view_ ? view_->visibleSize() : Size(); }
+
+Vec2 Director::visibleOrigin() const { return view_ ? view_->visibleOrigin() : Vec2(); }
+
+Scheduler& Director::scheduler() { return *scheduler_; }
+ActionManager& Director::actionManager() { return *actionManager_; }
+InputDispatcher& Director::input() { return *input_; }
+
+bool Director::isSceneInStack(const Scene* scene) const {
+    return scene && std::find(stack_.begin(), stack_.end(), scene) != stack_.end();
+}
+
+void Director::setNext(Scene* scene) {
+    if (scene) scene->retain();
+    if (next_) next_->release();
+    next_ = scene;
+}
+
+void Director::runWithScene(Scene* scene) {
+    if (!scene) {
+        log("Failed to run scene: scene is null");
+        return;
+    }
+    if (!stack_.empty()) {
+        log("Failed to run scene %p: a scene is already running; replace or push it instead",
+            static_cast<void*>(scene));
+        return;
+    }
+    scene->retain();
+    stack_.push_back(scene);
+    popToEmpty_ = false;
+    setNext(scene);
+}
+
+void Director::replaceScene(Scene* scene) {
+    if (!scene) {
+        log("Failed to replace scene: scene is null");
+        return;
+    }
+    if (stack_.empty()) {
+        runWithScene(scene);
+        return;
+    }
+    scene->retain();
+    Scene* old = stack_.back();
+    stack_.back() = scene;
+    popToEmpty_ = false;
+    setNext(scene);
+    old->release();
+}
+
+void Director::pushScene(Scene* scene) {
+    if (!scene) {
+        log("Failed to push scene: scene is null");
+        return;
+    }
+    scene->retain();
+    stack_.push_back(scene);
+    popToEmpty_ = false;
+    setNext(scene);
+}
+
+void Director::popScene() {
+    if (stack_.empty()) {
+        log("Failed to pop scene: no scene is running");
+        return;
+    }
+    Scene* old = stack_.back();
+    stack_.pop_back();
+    if (stack_.empty()) {
+        popToEmpty_ = true;
+        setNext(nullptr);
+    } else {
+        setNext(stack_.back());
+    }
+    old->release();
+}
+
+void Director::switchToNextScene() {
+    Scene* incoming = next_; // the reference moves to running_
+    next_ = nullptr;
+    popToEmpty_ = false;
+    const bool alreadyEntered = nextAlreadyEntered_;
+    nextAlreadyEntered_ = false;
+    if (incoming == running_) {
+        // Asked to run what already runs (e.g. push then pop in one frame).
+        if (incoming) incoming->release();
+        return;
+    }
+
+    auto* transition = dynamic_cast<TransitionScene*>(incoming);
+    Scene* outgoing = running_;
+    running_ = incoming;
+    if (outgoing) {
+        if (transition) {
+            // The transition takes the outgoing scene over and ends it.
+            transition->takeOutgoing(outgoing);
+        } else {
+            outgoing->onExitTransitionDidStart();
+            outgoing->onExit();
+            // A scene still on the stack (pushed over) keeps its timers and actions.
+            if (!isSceneInStack(outgoing)) outgoing->cleanup();
+        }
+        outgoing->release();
+    }
+    if (running_ && !alreadyEntered) {
+        RefPtr<Scene> keep(running_);
+        running_->onEnter();
+        if (running_ == keep.get()) running_->onEnterTransitionDidFinish();
+    }
+}
+
+void Director::tick(float dt) {
+    if (next_ || popToEmpty_) switchToNextScene();
+    scheduler_->update(dt);
+    actionManager_->update(dt * scheduler_->timeScale());
+    AutoreleasePool::drain();
+    elapsed_ += dt;
+    ++frames_;
+}
+
+void Director::stepFrames(int n) {
+    for (int i = 0; i < n; ++i) tick(static_cast<float>(frameInterval_));
+}
+
+void Director::reset() {
+    Scene* running = running_;
+    running_ = nullptr;
+    if (running) {
+        running->onExitTransitionDidStart();
+        running->onExit();
+        running->cleanup();
+        running->release();
+    }
+    setNext(nullptr);
+    std::vector<Scene*> stack;
+    stack.swap(stack_);
+    for (Scene* s : stack) s->release();
+    popToEmpty_ = false;
+    nextAlreadyEntered_ = false;
+    scheduler_->unscheduleAll();
+    scheduler_->clearEngineThreadQueue();
+    actionManager_->removeAll();
+    input_->removeAll();
+    AutoreleasePool::drain();
+    elapsed_ = 0;
+    frames_ = 0;
+    frameInterval_ = 1.0 / 60;
+}
+
+} // namespace engine
