@@ -226,18 +226,12 @@ public:
         Action::startWithTarget(target);
         inner_->startWithTarget(target);
         elapsed_ = 0;
-        firstStep_ = true;
     }
 
     void step(float dt) override {
         RefPtr<Action> self(this);
         if (!target_) return;
-        // The first frame shows the start state, like a timed action's first step.
-        if (firstStep_) {
-            firstStep_ = false;
-        } else {
-            elapsed_ += dt;
-        }
+        elapsed_ += dt;
         const float length = inner_->duration();
         if (length <= 0) {
             // An instant inner action runs once a frame.
@@ -275,7 +269,6 @@ public:
 private:
     RefPtr<TimedAction> inner_;
     float elapsed_ = 0;
-    bool firstStep_ = true;
 };
 
 } // namespace
