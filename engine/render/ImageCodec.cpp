@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include <jpeglib.h>
+#include <jerror.h>
 #include <png.h>
 
 namespace engine::codec {
@@ -60,7 +61,11 @@ void jpegFail(j_common_ptr info) {
     std::longjmp(err->jump, 1);
 }
 
-void jpegQuiet(j_common_ptr, int) {}
+// Warnings are quiet, except running out of data: the library would fill the
+// missing rows with grey and call the picture good.
+void jpegWarning(j_common_ptr info, int level) {
+    if (level < 0 && info->err->msg_code == JWRN_JPEG_EOF) jpegFail(info);
+}
 
 // Kept apart from decodeJpeg so that no object with a destructor lives in the
 // frame that longjmp returns to.
@@ -103,7 +108,7 @@ bool decodeJpeg(const uint8_t* bytes, std::size_t size, PixelBuffer& out, std::s
     std::memset(&err, 0, sizeof err);
     info.err = jpeg_std_error(&err.mgr);
     err.mgr.error_exit = jpegFail;
-    err.mgr.emit_message = jpegQuiet;
+    err.mgr.emit_message = jpegWarning;
     PixelBuffer decoded;
     const bool ok = readJpeg(info, err, bytes, size, growBuffer, &decoded);
     jpeg_destroy_decompress(&info);
