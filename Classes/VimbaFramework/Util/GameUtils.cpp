@@ -1,0 +1,58 @@
+#include "VimbaFramework/Util/GameUtils.h"
+
+#include <cctype>
+
+#include "engine/platform/Clock.h"
+#include "engine/platform/Settings.h"
+
+const char* KEY_LAUNCH_TIME = "key_launch_time";
+
+namespace {
+
+bool isBlank(char c)
+{
+    // UTF-8 bytes above 127 are negative chars; isspace needs them as unsigned.
+    return std::isspace(static_cast<unsigned char>(c)) != 0;
+}
+
+} // namespace
+
+std::vector<std::string> GameUtils::split(std::string& text, const std::string& separator)
+{
+    trim(text);
+    if (separator.empty())
+        return {text};
+    text += separator;
+    std::vector<std::string> pieces;
+    std::size_t pos = 0;
+    for (std::size_t found; (found = text.find(separator, pos)) != std::string::npos; pos = found + separator.size())
+        pieces.push_back(text.substr(pos, found - pos));
+    return pieces;
+}
+
+std::string GameUtils::trim(std::string& text)
+{
+    std::size_t end = text.size();
+    while (end > 0 && isBlank(text[end - 1]))
+        --end;
+    text.erase(end);
+    std::size_t start = 0;
+    while (start < text.size() && isBlank(text[start]))
+        ++start;
+    text.erase(0, start);
+    return text;
+}
+
+int64_t GameUtils::getLaunchTime()
+{
+    return static_cast<int64_t>(engine::Settings::instance().getDouble(KEY_LAUNCH_TIME, 0));
+}
+
+void GameUtils::setLaunchTime()
+{
+    const int64_t micros = engine::Clock::nowMicros();
+    const int64_t millis = (micros / 1000000) * 1000 + (micros % 1000000) / 1000;
+    engine::Settings& settings = engine::Settings::instance();
+    settings.setDouble(KEY_LAUNCH_TIME, static_cast<double>(millis));
+    settings.flush();
+}
