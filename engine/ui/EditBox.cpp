@@ -1,0 +1,83 @@
+#include "engine/ui/EditBox.h"
+
+#include "engine/render/RenderContext.h"
+#include "engine/ui/Picture.h"
+#include "engine/ui/TextEntry.h"
+#include "engine/ui/TextWidget.h"
+
+namespace engine {
+
+EditBox* EditBox::create(Size size, const std::string& backgroundPicture) {
+    auto* e = new EditBox();
+    if (!e->init()) {
+        delete e;
+        return nullptr;
+    }
+    e->setContentSize(size);
+    e->background_ = backgroundPicture;
+    e->setTouchEnabled(true);
+    e->autorelease();
+    return e;
+}
+
+void EditBox::setText(const std::string& text) { text_ = limitCharacters(text, maxLength_); }
+
+void EditBox::setMaxLength(int length) {
+    maxLength_ = length < 0 ? 0 : length;
+    text_ = limitCharacters(text_, maxLength_);
+}
+
+void EditBox::openKeyboard() {
+    if (editing_) return;
+    editing_ = true;
+    if (listener_) listener_->editBoxEditingBegan(this);
+}
+
+void EditBox::closeKeyboard() {
+    if (!editing_) return;
+    editing_ = false;
+    if (listener_) listener_->editBoxEditingEnded(this);
+}
+
+void EditBox::changed() {
+    if (listener_) listener_->editBoxTextChanged(this, text_);
+}
+
+void EditBox::insertText(const std::string& text) {
+    if (!editing_ || text.empty()) return;
+    const std::string next = limitCharacters(text_ + text, maxLength_);
+    if (next == text_) return;
+    text_ = next;
+    changed();
+}
+
+void EditBox::deleteBackward() {
+    if (!editing_ || text_.empty()) return;
+    text_ = utf8::dropLast(text_);
+    changed();
+}
+
+void EditBox::pressReturn() {
+    if (!editing_) return;
+    RefPtr<EditBox> keep(this);
+    if (listener_) listener_->editBoxReturn(this);
+    closeKeyboard();
+}
+
+void EditBox::handleTouchEnded(Touch*, bool inside) {
+    if (inside) openKeyboard();
+}
+
+void EditBox::draw(RenderContext& context, const AffineTransform& nodeToWorld) {
+    const Size s = contentSize();
+    const Rect r(0, 0, s.width, s.height);
+    ui_picture::draw(context, background_, r, nodeToWorld, displayedColor(), displayedOpacity());
+    TextStyle style;
+    style.fontFile = font_;
+    style.fontSize = fontSize_;
+    style.color = text_.empty() ? Color4B(200, 200, 200, 255) : fontColor_;
+    style.alignV = TextAlignV::Center;
+    context.drawText(text_.empty() ? placeholder_ : text_, style, r, nodeToWorld, displayedOpacity());
+}
+
+} // namespace engine

@@ -1,0 +1,742 @@
+#include "engine/ui/LayoutReader.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "engine/base/Log.h"
+#include "engine/platform/Files.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CheckBox.h"
+#include "engine/ui/EditBox.h"
+#include "engine/ui/EditorData.h"
+#include "engine/ui/ImageWidget.h"
+#include "engine/ui/PagePanel.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/ProgressBar.h"
+#include "engine/ui/ScrollPanel.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/TextEntry.h"
+#include "engine/ui/TextWidget.h"
+
+namespace engine {
+
+using json = nlohmann::json;
+
+namespace {
+
+// Reads one file's JSON; logs and answers false on failure.
+bool readDocument(const std::string& path, json& out) {
+    std::string text;
+    if (!Files::instance().readText(path, text)) {
+        log("Failed to load layout '%s': no such file", path.c_str());
+        return false;
+    }
+    try {
+        out = json::parse(text);
+    } catch (const json::parse_error& e) {
+        log("Failed to load layout '%s': not valid JSON (byte %zu)", path.c_str(), static_cast<std::size_t>(e.byte));
+        return false;
+    }
+    if (!out.is_object()) {
+        log("Failed to load layout '%s': the file holds no JSON object", path.c_str());
+        return false;
+    }
+    return true;
+}
+
+// Typed reads of a node's fields; a field of the wrong type is reported and
+// left at its default.
+class Fields {
+public:
+    Fields(const json& j, const std::string& source, const std::string& node) : j_(j), source_(source), node_(node) {}
+
+    bool has(const char* key) const { return j_.contains(key) && !j_[key].is_null(); }
+
+    bool number(const char* key, float& out) const {
+        if (!has(key)) return false;
+        if (!j_[key].is_number()) return wrong(key);
+        out = j_[key].get<float>();
+        return true;
+    }
+    bool integer(const char* key, int& out) const {
+        if (!has(key)) return false;
+        if (!j_[key].is_number_integer()) return wrong(key);
+        const long long v = j_[key].get<long long>();
+        if (v < INT32_MIN || v > INT32_MAX) return wrong(key);
+        out = static_cast<int>(v);
+        return true;
+    }
+    bool boolean(const char* key, bool& out) const {
+        if (!has(key)) return false;
+        if (!j_[key].is_boolean()) return wrong(key);
+        out = j_[key].get<bool>();
+        return true;
+    }
+    bool text(const char* key, std::string& out) const {
+        if (!has(key)) return false;
+        if (!j_[key].is_string()) return wrong(key);
+        out = j_[key].get<std::string>();
+        return true;
+    }
+    // An array of exactly n numbers.
+    bool numbers(const char* key, std::size_t n, float* out) const {
+        if (!has(key)) return false;
+        const json& v = j_[key];
+        if (!v.is_array() || v.size() != n) return wrong(key);
+        for (std::size_t i = 0; i < n; ++i) {
+            if (!v[i].is_number()) return wrong(key);
+        }
+        for (std::size_t i = 0; i < n; ++i) out[i] = v[i].get<float>();
+        return true;
+    }
+    bool vec2(const char* key, Vec2& out) const {
+        float v[2];
+        if (!numbers(key, 2, v)) return false;
+        out = Vec2(v[0], v[1]);
+        return true;
+    }
+    bool size(const char* key, Size& out) const {
+        float v[2];
+        if (!numbers(key, 2, v)) return false;
+        out = Size(std::max(0.0f, v[0]), std::max(0.0f, v[1]));
+        return true;
+    }
+    bool color3(const char* key, Color3B& out) const {
+        float v[3];
+        if (!numbers(key, 3, v)) return false;
+        out = Color3B(byte(v[0]), byte(v[1]), byte(v[2]));
+        return true;
+    }
+    bool color4(const char* key, Color4B& out) const {
+        const json* v = has(key) ? &j_[key] : nullptr;
+        if (!v) return false;
+        float c[4] = {255, 255, 255, 255};
+        if (!v->is_array() || (v->size() != 3 && v->size() != 4)) return wrong(key);
+        for (std::size_t i = 0; i < v->size(); ++i) {
+            if (!(*v)[i].is_number()) return wrong(key);
+            c[i] = (*v)[i].get<float>();
+        }
+        out = Color4B(byte(c[0]), byte(c[1]), byte(c[2]), byte(c[3]));
+        return true;
+    }
+    const json* object(const char* key) const {
+        if (!has(key)) return nullptr;
+        if (!j_[key].is_object()) {
+            wrong(key);
+            return nullptr;
+        }
+        return &j_[key];
+    }
+    const json* array(const char* key) const {
+        if (!has(key)) return nullptr;
+        if (!j_[key].is_array()) {
+            wrong(key);
+            return nullptr;
+        }
+        return &j_[key];
+    }
+    Fields sub(const json& j) const { return Fields(j, source_, node_); }
+    const std::string& source() const { return source_; }
+    const std::string& nodeName() const { return node_; }
+
+    static uint8_t byte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 255.0f) + 0.5f); }
+
+private:
+    bool wrong(const char* key) const {
+        log("Layout '%s': field '%s' of node '%s' has the wrong type; ignored", source_.c_str(), key, node_.c_str());
+        return false;
+    }
+    const json& j_;
+    const std::string& source_;
+    std::string node_;
+};
+
+Node* loadTree(const std::string& path, int depth);
+
+struct Reader {
+    std::string source;
+    int depth = 0;
+
+    Node* build(const json& j) {
+        if (!j.is_object()) {
+            log("Layout '%s': a node is not a JSON object; skipped", source.c_str());
+            return nullptr;
+        }
+        std::string name;
+        if (j.contains("name") && j["name"].is_string()) name = j["name"].get<std::string>();
+        Fields f(j, source, name);
+        std::string kind = "node";
+        f.text("kind", kind);
+
+        Node* node = makeKind(kind, f);
+        if (!node) return nullptr;
+        applyCommon(node, f, kind);
+        if (auto* w = dynamic_cast<Widget*>(node)) applyWidget(w, f);
+        if (EditorData* data = editorDataOf(node)) applyEditorData(data, f);
+
+        if (const json* children = f.array("children")) {
+            for (const json& c : *children) {
+                Node* child = build(c);
+                if (!child) continue;
+                int z = 0;
+                if (c.is_object()) Fields(c, source, child->name()).integer("z", z);
+                auto* pages = dynamic_cast<PagePanel*>(node);
+                auto* page = dynamic_cast<Panel*>(child);
+                if (pages && page && !dynamic_cast<ScrollPanel*>(child)) {
+                    page->setLocalZOrder(z);
+                    pages->addPage(page);
+                } else {
+                    node->addChild(child, z);
+                }
+            }
+        }
+        return node;
+    }
+
+    Node* makeKind(const std::string& kind, const Fields& f) {
+        if (kind == "node") return LayoutNode::create();
+        if (kind == "sprite") {
+            LayoutSprite* s = LayoutSprite::create();
+            std::string picture;
+            if (s && f.text("picture", picture) && !picture.empty() && !s->setPicture(picture)) {
+                log("Layout '%s': picture '%s' of sprite '%s' cannot be loaded", source.c_str(), picture.c_str(),
+                    f.nodeName().c_str());
+            }
+            bool flip = false;
+            if (s && f.boolean("flipX", flip)) s->setFlippedX(flip);
+            if (s && f.boolean("flipY", flip)) s->setFlippedY(flip);
+            return s;
+        }
+        if (kind == "button") return makeButton(f);
+        if (kind == "checkbox") return makeCheckBox(f);
+        if (kind == "text") return makeText(f);
+        if (kind == "textfield") return makeTextEntry(f);
+        if (kind == "editbox") return makeEditBox(f);
+        if (kind == "slider") return makeSlider(f);
+        if (kind == "loadingbar") return makeProgressBar(f);
+        if (kind == "imageview") return makeImage(f);
+        if (kind == "panel") {
+            Panel* p = Panel::create();
+            if (p) applyPanel(p, f);
+            return p;
+        }
+        if (kind == "scrollview") {
+            ScrollPanel* s = ScrollPanel::create();
+            if (s) applyScroll(s, f);
+            return s;
+        }
+        if (kind == "pageview") {
+            PagePanel* p = PagePanel::create();
+            if (!p) return nullptr;
+            applyPanel(p, f);
+            p->setClipping(true);
+            float threshold = 0;
+            if (f.number("turnThreshold", threshold)) p->setTurnThreshold(threshold);
+            return p;
+        }
+        if (kind == "file") return makeNested(f);
+        log("Layout '%s': unknown kind '%s' of node '%s'; loaded as a plain node", source.c_str(), kind.c_str(),
+            f.nodeName().c_str());
+        return LayoutNode::create();
+    }
+
+    Node* makeNested(const Fields& f) {
+        std::string file;
+        if (!f.text("file", file) || file.empty()) {
+            log("Layout '%s': node '%s' names no nested file", source.c_str(), f.nodeName().c_str());
+            return LayoutNode::create();
+        }
+        if (depth + 1 > LayoutReader::kMaxNesting) {
+            log("Failed to load layout '%s': nested more than %d files deep (from '%s')", file.c_str(),
+                LayoutReader::kMaxNesting, source.c_str());
+            return LayoutNode::create();
+        }
+        Node* nested = loadTree(file, depth + 1);
+        return nested ? nested : LayoutNode::create();
+    }
+
+    Node* makeButton(const Fields& f) {
+        Button* b = Button::create();
+        if (!b) return nullptr;
+        bool fixed = false;
+        if (f.boolean("nineSlice", fixed) || f.boolean("fixedSize", fixed)) b->setFixedSize(fixed);
+        if (const json* p = f.object("pictures")) {
+            Fields pf = f.sub(*p);
+            std::string normal, pressed, disabled;
+            pf.text("normal", normal);
+            pf.text("pressed", pressed);
+            pf.text("disabled", disabled);
+            b->loadPictures(normal, pressed, disabled);
+        }
+        if (const json* t = f.object("title")) {
+            Fields tf = f.sub(*t);
+            std::string s;
+            float size = 0;
+            Color3B color;
+            if (tf.text("text", s)) b->setTitleText(s);
+            if (tf.text("font", s)) b->setTitleFont(s);
+            if (tf.number("fontSize", size)) b->setTitleFontSize(size);
+            if (tf.color3("color", color)) b->setTitleColor(color);
+        }
+        bool zoom = false;
+        float amount = 0;
+        if (f.boolean("zoomOnPress", zoom)) b->setZoomOnPress(zoom);
+        if (f.number("pressZoom", amount)) b->setPressZoom(amount);
+        return b;
+    }
+
+    Node* makeCheckBox(const Fields& f) {
+        CheckBox* c = CheckBox::create();
+        if (!c) return nullptr;
+        if (const json* p = f.object("pictures")) {
+            Fields pf = f.sub(*p);
+            std::string bg, bgPressed, mark, bgDisabled, markDisabled;
+            pf.text("background", bg);
+            pf.text("backgroundPressed", bgPressed);
+            pf.text("mark", mark);
+            pf.text("backgroundDisabled", bgDisabled);
+            pf.text("markDisabled", markDisabled);
+            c->loadPictures(bg, bgPressed, mark, bgDisabled, markDisabled);
+        }
+        bool selected = false;
+        if (f.boolean("selected", selected)) c->setSelected(selected);
+        return c;
+    }
+
+    static TextAlignH alignH(const std::string& s) {
+        return s == "center" ? TextAlignH::Center : s == "right" ? TextAlignH::Right : TextAlignH::Left;
+    }
+    static TextAlignV alignV(const std::string& s) {
+        return s == "center" ? TextAlignV::Center : s == "bottom" ? TextAlignV::Bottom : TextAlignV::Top;
+    }
+
+    Node* makeText(const Fields& f) {
+        TextWidget* t = TextWidget::create();
+        if (!t) return nullptr;
+        std::string s, h = "left", v = "top";
+        float size = 0;
+        Color4B color;
+        bool fixed = false;
+        if (f.boolean("fixedArea", fixed)) t->setFixedArea(fixed);
+        if (f.text("font", s)) t->setFontName(s);
+        if (f.number("fontSize", size)) t->setFontSize(size);
+        if (f.color4("textColor", color)) t->setTextColor(color);
+        f.text("hAlign", h);
+        f.text("vAlign", v);
+        t->setAlignment(alignH(h), alignV(v));
+        if (f.text("text", s)) t->setString(s);
+        return t;
+    }
+
+    Node* makeTextEntry(const Fields& f) {
+        TextEntry* t = TextEntry::create();
+        if (!t) return nullptr;
+        std::string s;
+        float size = 0;
+        int length = 0;
+        bool on = false;
+        Color4B color;
+        if (f.integer("maxLength", length)) t->setMaxLength(length);
+        if (f.text("placeholder", s)) t->setPlaceholder(s);
+        if (f.text("text", s)) t->setText(s);
+        if (f.text("font", s)) t->setFontName(s);
+        if (f.number("fontSize", size)) t->setFontSize(size);
+        if (f.boolean("password", on)) t->setPasswordMode(on);
+        if (f.color4("textColor", color)) t->setTextColor(color);
+        if (f.color4("placeholderColor", color)) t->setPlaceholderColor(color);
+        return t;
+    }
+
+    Node* makeEditBox(const Fields& f) {
+        Size size;
+        std::string picture, s;
+        f.size("size", size);
+        f.text("picture", picture);
+        EditBox* e = EditBox::create(size, picture);
+        if (!e) return nullptr;
+        int length = 0;
+        float fontSize = 0;
+        if (f.integer("maxLength", length)) e->setMaxLength(length);
+        if (f.text("placeholder", s)) e->setPlaceholder(s);
+        if (f.text("text", s)) e->setText(s);
+        if (f.text("font", s)) e->setFontName(s);
+        if (f.number("fontSize", fontSize)) e->setFontSize(fontSize);
+        return e;
+    }
+
+    Node* makeSlider(const Fields& f) {
+        Slider* s = Slider::create();
+        if (!s) return nullptr;
+        if (const json* p = f.object("pictures")) {
+            Fields pf = f.sub(*p);
+            std::string bar, progress, thumb;
+            pf.text("bar", bar);
+            pf.text("progress", progress);
+            pf.text("thumb", thumb);
+            s->loadPictures(bar, progress, thumb);
+        }
+        int v = 0;
+        if (f.integer("maxPercent", v)) s->setMaxPercent(v);
+        if (f.integer("percent", v)) s->setPercent(v);
+        return s;
+    }
+
+    Node* makeProgressBar(const Fields& f) {
+        ProgressBar* p = ProgressBar::create();
+        if (!p) return nullptr;
+        std::string s;
+        float percent = 0;
+        bool fixed = false;
+        if (f.boolean("nineSlice", fixed)) p->setFixedSize(fixed);
+        if (f.text("picture", s)) p->loadPicture(s);
+        if (f.number("percent", percent)) p->setPercent(percent);
+        if (f.text("direction", s)) {
+            p->setDirection(s == "rightToLeft" ? ProgressBar::Direction::RightToLeft
+                                               : ProgressBar::Direction::LeftToRight);
+        }
+        return p;
+    }
+
+    Node* makeImage(const Fields& f) {
+        ImageWidget* i = ImageWidget::create();
+        if (!i) return nullptr;
+        bool nine = false;
+        float insets[4];
+        std::string s;
+        if (f.boolean("nineSlice", nine)) i->setNineSlice(nine);
+        if (f.numbers("capInsets", 4, insets)) i->setCapInsets(Rect(insets[0], insets[1], insets[2], insets[3]));
+        if (f.text("picture", s)) i->loadPicture(s);
+        return i;
+    }
+
+    void applyPanel(Panel* p, const Fields& f) {
+        bool clip = false;
+        if (f.boolean("clipping", clip)) p->setClipping(clip);
+        std::string s;
+        if (f.text("layoutType", s)) {
+            p->setLayoutType(s == "vertical"     ? Panel::LayoutType::Vertical
+                             : s == "horizontal" ? Panel::LayoutType::Horizontal
+                             : s == "relative"   ? Panel::LayoutType::Relative
+                                                 : Panel::LayoutType::Absolute);
+        }
+        if (const json* bg = f.object("background")) {
+            Fields bf = f.sub(*bg);
+            Color3B color;
+            int opacity = 255;
+            if (bf.color3("color", color)) {
+                p->setBackgroundColor(color);
+                p->setBackgroundType(Panel::BackgroundType::Solid);
+            }
+            if (bf.integer("opacity", opacity)) p->setBackgroundOpacity(Fields::byte(static_cast<float>(opacity)));
+            if (bf.text("picture", s)) p->setBackgroundPicture(s);
+        }
+    }
+
+    void applyScroll(ScrollPanel* s, const Fields& f) {
+        applyPanel(s, f);
+        std::string d;
+        if (f.text("direction", d)) {
+            s->setDirection(d == "horizontal" ? ScrollPanel::Direction::Horizontal
+                            : d == "both"     ? ScrollPanel::Direction::Both
+                            : d == "none"     ? ScrollPanel::Direction::None
+                                              : ScrollPanel::Direction::Vertical);
+        }
+        bool on = false;
+        if (f.boolean("bounce", on)) s->setBounceEnabled(on);
+        if (f.boolean("scrollBar", on)) s->setScrollBarEnabled(on);
+    }
+
+    void applyCommon(Node* node, const Fields& f, const std::string& kind) {
+        std::string s;
+        int i = 0;
+        float v = 0;
+        Vec2 p;
+        Size size;
+        Color3B color;
+        bool b = false;
+        if (f.text("name", s)) node->setName(s);
+        if (f.integer("tag", i)) node->setTag(i);
+        if (f.vec2("anchor", p)) node->setAnchorPoint(p);
+        if (kind != "sprite" && f.size("size", size)) {
+            if (auto* scroll = dynamic_cast<ScrollPanel*>(node)) {
+                scroll->setContentSize(size);
+                Size inner = size;
+                if (f.size("innerSize", inner)) scroll->setInnerSize(inner);
+            } else {
+                node->setContentSize(size);
+            }
+        }
+        if (f.vec2("position", p)) node->setPosition(p);
+        float sc[2];
+        if (f.number("scale", v)) node->setScale(v);
+        else if (f.numbers("scale", 2, sc)) node->setScale(sc[0], sc[1]);
+        if (f.number("rotation", v)) node->setRotation(v);
+        if (f.boolean("visible", b)) node->setVisible(b);
+        if (f.integer("opacity", i)) node->setOpacity(Fields::byte(static_cast<float>(i)));
+        if (f.color3("color", color)) node->setColor(color);
+        if (f.boolean("cascadeOpacity", b)) node->setCascadeOpacity(b);
+        if (f.boolean("cascadeColor", b)) node->setCascadeColor(b);
+    }
+
+    void applyWidget(Widget* w, const Fields& f) {
+        bool b = false;
+        std::string s;
+        if (f.boolean("touchEnabled", b)) w->setTouchEnabled(b);
+        if (f.boolean("enabled", b)) w->setEnabled(b);
+        if (f.boolean("swallowTouches", b)) w->setSwallowTouches(b);
+        if (f.boolean("propagateTouches", b)) w->setPropagateTouches(b);
+        if (f.text("customProperty", s)) w->setCustomProperty(s);
+        if (f.text("callbackName", s)) w->setCallbackName(s);
+        if (f.text("callbackType", s)) w->setCallbackType(s);
+        float m[4];
+        const bool hasMargin = f.numbers("margin", 4, m);
+        std::string align, gravity;
+        const bool hasAlign = f.text("align", align);
+        const bool hasGravity = f.text("gravity", gravity);
+        if (hasMargin || hasAlign || hasGravity) {
+            LayoutParameter param;
+            if (hasMargin) param.margin = Margin{m[0], m[1], m[2], m[3]};
+            using A = LayoutParameter::Align;
+            static const std::pair<const char*, A> kAligns[] = {
+                {"topLeft", A::TopLeft},       {"topCenter", A::TopCenter},       {"topRight", A::TopRight},
+                {"centerLeft", A::CenterLeft}, {"center", A::Center},             {"centerRight", A::CenterRight},
+                {"bottomLeft", A::BottomLeft}, {"bottomCenter", A::BottomCenter}, {"bottomRight", A::BottomRight}};
+            for (const auto& [key, value] : kAligns) {
+                if (align == key) param.align = value;
+            }
+            using G = LayoutParameter::Gravity;
+            param.gravity = gravity == "start" ? G::Start : gravity == "center" ? G::Center
+                            : gravity == "end" ? G::End : G::None;
+            w->setLayoutParameter(param);
+        }
+    }
+
+    void applyEditorData(EditorData* data, const Fields& f) {
+        if (const json* l = f.object("layout")) {
+            Fields lf = f.sub(*l);
+            LayoutComponent c;
+            float v = 0;
+            if (lf.number("percentX", v)) c.percentX = v;
+            if (lf.number("percentY", v)) c.percentY = v;
+            if (lf.number("percentWidth", v)) c.percentWidth = v;
+            if (lf.number("percentHeight", v)) c.percentHeight = v;
+            lf.boolean("stretchWidth", c.stretchWidth);
+            lf.boolean("stretchHeight", c.stretchHeight);
+            std::string edge;
+            if (lf.text("horizontalEdge", edge)) {
+                using H = LayoutComponent::HorizontalEdge;
+                c.horizontalEdge = edge == "left" ? H::Left : edge == "right" ? H::Right
+                                   : edge == "center" ? H::Center : H::None;
+            }
+            if (lf.text("verticalEdge", edge)) {
+                using V = LayoutComponent::VerticalEdge;
+                c.verticalEdge = edge == "top" ? V::Top : edge == "bottom" ? V::Bottom
+                                 : edge == "center" ? V::Center : V::None;
+            }
+            lf.number("left", c.left);
+            lf.number("right", c.right);
+            lf.number("top", c.top);
+            lf.number("bottom", c.bottom);
+            data->setLayoutComponent(c);
+        }
+        if (const json* audio = f.array("audio")) {
+            for (const json& a : *audio) {
+                if (!a.is_object()) continue;
+                Fields af = f.sub(a);
+                AudioComponent c;
+                af.text("name", c.name);
+                af.text("file", c.file);
+                af.boolean("loop", c.loop);
+                af.number("volume", c.volume);
+                data->addAudioComponent(c);
+            }
+        }
+    }
+};
+
+Node* treeFromDocument(const json& doc, const std::string& source, int depth) {
+    if (!doc.contains("root") || !doc["root"].is_object()) {
+        log("Failed to load layout '%s': no root node", source.c_str());
+        return nullptr;
+    }
+    Reader reader{source, depth};
+    Node* root = reader.build(doc["root"]);
+    if (!root) {
+        log("Failed to load layout '%s': the root node cannot be built", source.c_str());
+        return nullptr;
+    }
+    LayoutReader::layout(root);
+    return root;
+}
+
+Node* loadTree(const std::string& path, int depth) {
+    json doc;
+    if (!readDocument(path, doc)) return nullptr;
+    return treeFromDocument(doc, path, depth);
+}
+
+bool easeByName(const std::string& name, Ease& out) {
+    static const std::pair<const char*, Ease> kEases[] = {
+        {"linear", Ease::Linear},       {"in", Ease::In},           {"out", Ease::Out},
+        {"inOut", Ease::InOut},         {"sineIn", Ease::SineIn},   {"sineOut", Ease::SineOut},
+        {"sineInOut", Ease::SineInOut}, {"backIn", Ease::BackIn},   {"backOut", Ease::BackOut},
+        {"backInOut", Ease::BackInOut}, {"bounceOut", Ease::BounceOut}, {"elasticOut", Ease::ElasticOut}};
+    for (const auto& [key, value] : kEases) {
+        if (name == key) {
+            out = value;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool propertyByName(const std::string& name, TimelineProperty& out) {
+    static const std::pair<const char*, TimelineProperty> kProps[] = {
+        {"position", TimelineProperty::Position}, {"scale", TimelineProperty::Scale},
+        {"rotation", TimelineProperty::Rotation}, {"opacity", TimelineProperty::Opacity},
+        {"visible", TimelineProperty::Visible},   {"color", TimelineProperty::Color},
+        {"picture", TimelineProperty::Picture},   {"event", TimelineProperty::Event}};
+    for (const auto& [key, value] : kProps) {
+        if (name == key) {
+            out = value;
+            return true;
+        }
+    }
+    return false;
+}
+
+// Null when the document has no timeline; a damaged timeline is reported and
+// its bad parts skipped.
+std::shared_ptr<TimelineData> timelineFromDocument(const json& doc, const std::string& source) {
+    if (!doc.contains("timeline") || doc["timeline"].is_null()) return nullptr;
+    const json& t = doc["timeline"];
+    if (!t.is_object()) {
+        log("Layout '%s': the timeline is not a JSON object; ignored", source.c_str());
+        return nullptr;
+    }
+    auto data = std::make_shared<TimelineData>();
+    Fields tf(t, source, "timeline");
+    int lastFrame = 0;
+    if (const json* anims = tf.array("animations")) {
+        for (const json& a : *anims) {
+            if (!a.is_object()) continue;
+            Fields af(a, source, "timeline");
+            TimelineAnimation anim;
+            if (!af.text("name", anim.name) || !af.integer("start", anim.start) || !af.integer("end", anim.end) ||
+                anim.start < 0 || anim.end < anim.start) {
+                log("Layout '%s': an animation needs a name and a frame range start <= end; skipped", source.c_str());
+                continue;
+            }
+            lastFrame = std::max(lastFrame, anim.end);
+            data->animations.push_back(anim);
+        }
+    }
+    if (const json* tracks = tf.array("tracks")) {
+        for (const json& tr : *tracks) {
+            if (!tr.is_object()) continue;
+            Fields trf(tr, source, "timeline");
+            TimelineTrack track;
+            std::string property;
+            trf.text("target", track.target);
+            if (!trf.text("property", property) || !propertyByName(property, track.property)) {
+                log("Layout '%s': timeline track of '%s' has an unknown property '%s'; skipped", source.c_str(),
+                    track.target.c_str(), property.c_str());
+                continue;
+            }
+            const json* frames = trf.array("frames");
+            if (!frames) continue;
+            for (const json& k : *frames) {
+                if (!k.is_object()) continue;
+                Fields kf(k, source, track.target);
+                TimelineKeyframe key;
+                if (!kf.integer("frame", key.frame) || key.frame < 0) continue;
+                kf.boolean("tween", key.tween);
+                std::string ease;
+                if (kf.text("ease", ease) && !easeByName(ease, key.ease)) {
+                    log("Layout '%s': unknown ease '%s'; linear used", source.c_str(), ease.c_str());
+                }
+                if (k.contains("value")) {
+                    const json& v = k["value"];
+                    if (v.is_number()) key.values.push_back(v.get<float>());
+                    else if (v.is_boolean()) key.values.push_back(v.get<bool>() ? 1.0f : 0.0f);
+                    else if (v.is_string()) key.text = v.get<std::string>();
+                    else if (v.is_array()) {
+                        for (const json& x : v) {
+                            if (x.is_number()) key.values.push_back(x.get<float>());
+                        }
+                    }
+                }
+                lastFrame = std::max(lastFrame, key.frame);
+                track.frames.push_back(key);
+            }
+            std::stable_sort(track.frames.begin(), track.frames.end(),
+                             [](const TimelineKeyframe& a, const TimelineKeyframe& b) { return a.frame < b.frame; });
+            data->tracks.push_back(std::move(track));
+        }
+    }
+    data->duration = lastFrame;
+    int duration = 0;
+    if (tf.integer("duration", duration) && duration >= lastFrame) data->duration = duration;
+    return data;
+}
+
+void layoutNode(Node* node) {
+    const Size size = node->contentSize();
+    for (Node* child : node->children()) {
+        EditorData* data = editorDataOf(child);
+        if (data && data->layoutComponent()) data->layoutComponent()->apply(child, size);
+    }
+    if (auto* panel = dynamic_cast<Panel*>(node)) panel->doLayout();
+    for (Node* child : node->children()) layoutNode(child);
+}
+
+} // namespace
+
+Node* LayoutReader::load(const std::string& path) { return loadTree(path, 0); }
+
+Node* LayoutReader::loadFromText(const std::string& text, const std::string& source) {
+    json doc;
+    try {
+        doc = json::parse(text);
+    } catch (const json::parse_error& e) {
+        log("Failed to load layout '%s': not valid JSON (byte %zu)", source.c_str(), static_cast<std::size_t>(e.byte));
+        return nullptr;
+    }
+    if (!doc.is_object()) {
+        log("Failed to load layout '%s': the file holds no JSON object", source.c_str());
+        return nullptr;
+    }
+    return treeFromDocument(doc, source, 0);
+}
+
+std::shared_ptr<const TimelineData> LayoutReader::timelineFromText(const std::string& text, const std::string& source) {
+    json doc;
+    try {
+        doc = json::parse(text);
+    } catch (const json::parse_error&) {
+        return nullptr;
+    }
+    if (!doc.is_object()) return nullptr;
+    return timelineFromDocument(doc, source);
+}
+
+Timeline* LayoutReader::loadTimeline(const std::string& path) {
+    json doc;
+    if (!readDocument(path, doc)) return nullptr;
+    std::shared_ptr<TimelineData> data = timelineFromDocument(doc, path);
+    return data ? Timeline::create(std::move(data)) : nullptr;
+}
+
+Widget* LayoutReader::loadWidgetFile(const std::string& path) {
+    Node* root = load(path);
+    if (!root) return nullptr;
+    auto* widget = dynamic_cast<Widget*>(root);
+    if (!widget) log("Failed to load widget file '%s': its root is not a widget", path.c_str());
+    return widget;
+}
+
+void LayoutReader::layout(Node* root) {
+    if (root) layoutNode(root);
+}
+
+} // namespace engine
