@@ -1,5 +1,6 @@
 #include "engine/scene/Scene.h"
 
+#include "engine/render/RenderContext.h"
 #include "engine/scene/Director.h"
 
 namespace engine {
@@ -53,6 +54,8 @@ bool LayerColor::initWithColor(Color4B color, float width, float height) {
     return true;
 }
 
-void LayerColor::draw(RenderContext&, const AffineTransform&) {}
+void LayerColor::draw(RenderContext& context, const AffineTransform& nodeToWorld) {
+    context.fillRect(Rect(Vec2(), contentSize()), nodeToWorld, Color4B(displayedColor(), displayedOpacity()));
+}
 
 } // namespace engine

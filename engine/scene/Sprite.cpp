@@ -6,6 +6,10 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/Files.h"
+#include "engine/render/RenderContext.h"
+#include "engine/render/SpriteFrame.h"
+#include "engine/render/Texture.h"
+#include "engine/render/TextureCache.h"
 
 namespace engine {
 
@@ -41,23 +45,69 @@ bool Sprite::setPicture(const std::string& picturePath) {
         log("Failed to load picture '': empty path");
         return false;
     }
-    const std::string full = Files::instance().fullPath(picturePath);
-    if (full.empty()) {
-        log("Failed to load picture '%s': no such file", picturePath.c_str());
-        return false;
-    }
-    Size size;
-    std::string why;
-    if (!readPictureSize(full, size, why)) {
-        log("Failed to load picture '%s': %s", picturePath.c_str(), why.c_str());
-        return false;
-    }
+    // The cache logs what failed and why.
+    Texture* texture = TextureCache::instance().load(picturePath);
+    if (!texture) return false;
     picturePath_ = picturePath;
-    setContentSize(size);
+    setTexture(texture);
     return true;
 }
 
-void Sprite::draw(RenderContext&, const AffineTransform&) {}
+Sprite* Sprite::createWithTexture(Texture* texture) {
+    if (!texture) return nullptr;
+    return createWithTexture(texture, Rect(Vec2(), texture->contentSize()), false);
+}
+
+Sprite* Sprite::createWithTexture(Texture* texture, const Rect& rect, bool rotated) {
+    if (!texture) return nullptr;
+    auto* sprite = new Sprite();
+    sprite->init();
+    sprite->setTexture(texture, rect, rotated);
+    sprite->autorelease();
+    return sprite;
+}
+
+Sprite* Sprite::createWithSpriteFrame(SpriteFrame* frame) {
+    if (!frame) return nullptr;
+    return createWithTexture(frame->texture(), frame->rect(), frame->isRotated());
+}
+
+void Sprite::setTexture(Texture* texture) {
+    if (!texture) {
+        setTexture(nullptr, Rect(), false);
+        return;
+    }
+    setTexture(texture, Rect(Vec2(), texture->contentSize()), false);
+}
+
+void Sprite::setTexture(Texture* texture, const Rect& rect, bool rotated) {
+    texture_.reset(texture);
+    textureRect_ = rect;
+    textureRotated_ = rotated;
+    if (texture) setContentSize(rect.size);
+}
+
+void Sprite::setSpriteFrame(SpriteFrame* frame) {
+    if (!frame) return;
+    setTexture(frame->texture(), frame->rect(), frame->isRotated());
+}
+
+void Sprite::draw(RenderContext& context, const AffineTransform& nodeToWorld) {
+    if (!texture_) return;
+    TextureDraw d;
+    d.texture = texture_.get();
+    d.rotated = textureRotated_;
+    // A turned frame occupies the swapped extent in the texture.
+    d.source = textureRotated_ ? Rect(textureRect_.origin, Size(textureRect_.size.height, textureRect_.size.width))
+                               : textureRect_;
+    d.dest = Rect(Vec2(), contentSize());
+    d.flipX = flipX_;
+    d.flipY = flipY_;
+    d.color = displayedColor();
+    d.opacity = displayedOpacity();
+    d.blend = blend_;
+    context.drawTexture(d, nodeToWorld);
+}
 
 namespace {
 

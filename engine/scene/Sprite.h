@@ -4,10 +4,12 @@
 
 #include <string>
 
+#include "engine/render/BlendFunc.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
 
+class SpriteFrame;
 class Texture;
 
 class Sprite : public Node {
@@ -22,6 +24,22 @@ public:
     bool setPicture(const std::string& picturePath);
     const std::string& picturePath() const { return picturePath_; }
 
+    // A sprite showing a texture, whole or a rectangle of it (texels, origin
+    // at the texture's first row; rotated: stored turned a quarter turn
+    // clockwise). Null for a null texture.
+    static Sprite* createWithTexture(Texture* texture);
+    static Sprite* createWithTexture(Texture* texture, const Rect& rect, bool rotated = false);
+    static Sprite* createWithSpriteFrame(SpriteFrame* frame);
+    // Shows the texture (retained); the content size becomes the rectangle's size.
+    void setTexture(Texture* texture);
+    void setTexture(Texture* texture, const Rect& rect, bool rotated = false);
+    void setSpriteFrame(SpriteFrame* frame);
+    Texture* texture() const { return texture_.get(); }
+    const Rect& textureRect() const { return textureRect_; }
+    bool isTextureRectRotated() const { return textureRotated_; }
+    BlendFunc blendFunc() const { return blend_; }
+    void setBlendFunc(BlendFunc blend) { blend_ = blend; }
+
     bool flippedX() const { return flipX_; }
     bool flippedY() const { return flipY_; }
     void setFlippedX(bool f) { flipX_ = f; }
@@ -33,6 +51,10 @@ protected:
     Sprite();
     std::string picturePath_;
     bool flipX_ = false, flipY_ = false;
+    RefPtr<Texture> texture_;
+    Rect textureRect_;
+    bool textureRotated_ = false;
+    BlendFunc blend_ = BlendFunc::premultipliedAlpha();
 };
 
 // Reads width and height from a PNG or JPEG file's header without decoding it.
