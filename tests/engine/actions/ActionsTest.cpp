@@ -251,13 +251,15 @@ TEST_F(ActionsTest, ForeverRestartsUntilStopped) {
     int calls = 0;
     Action* forever = start(node_, act::forever(act::sequence({act::delay(0.25f), act::call([&] { ++calls; })})));
     Action* drift = start(node_, act::forever(act::moveBy(0.5f, Vec2(10, 0))));
-    for (int i = 0; i < 8; ++i) director().tick(0.125f);
-    EXPECT_EQ(calls, 4);
-    EXPECT_FLOAT_EQ(node_->positionX(), 30); // two whole runs of the move
+    // Frames of 0.375 s: time left over from one run counts towards the next.
+    for (int i = 0; i < 4; ++i) director().tick(0.375f);
+    EXPECT_EQ(calls, 6);
+    EXPECT_FLOAT_EQ(node_->positionX(), 40); // three whole runs of the move
+    EXPECT_EQ(node_->runningActionCount(), 2u);
     // A huge frame ends a bounded number of runs and does not hang.
     director().tick(1e6f);
-    EXPECT_GT(calls, 4);
-    EXPECT_LE(calls, 4 + 101);
+    EXPECT_GT(calls, 6);
+    EXPECT_LE(calls, 6 + 101);
     node_->stopAction(forever);
     node_->stopAction(drift);
     const int stoppedAt = calls;
