@@ -1,0 +1,128 @@
+#include "UiTest.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/input/Input.h"
+#include "engine/ui/LayoutReader.h"
+#include "engine/ui/WidgetKinds.h"
+
+using namespace engine;
+
+namespace {
+
+TEST_F(UiTest, SliderReportsOnlyChangesMadeByTouch) {
+    Node* root = stage(LayoutReader::load("csb/screen.csb"));
+    Slider* s = findAs<Slider>(root, "volume"); // 400 wide, from x 120
+    ASSERT_NE(s, nullptr);
+    std::vector<int> seen;
+    s->setEventCallback([&](Ref* sender, int e) {
+        EXPECT_EQ(e, Slider::kPercentChanged);
+        seen.push_back(static_cast<Slider*>(sender)->percent());
+    });
+    s->setPercent(40); // from code: silent
+    inject::touchBegan(Vec2(320, 200));  // 50 %
+    inject::touchMoved(Vec2(320.5f, 200)); // still 50 %: no event
+    inject::touchMoved(Vec2(900, 200));  // clamped to 100 %
+    inject::touchEnded(Vec2(900, 200));
+    EXPECT_EQ(seen, (std::vector<int>{50, 100}));
+    s->setPercent(-5);
+    EXPECT_EQ(s->percent(), 0);
+}
+
+TEST_F(UiTest, LoadingBarClampsItsPercent) {
+    ProgressBar* bar = ProgressBar::create();
+    const std::pair<float, float> cases[] = {{-1, 0}, {0, 0}, {42.5f, 42.5f}, {100, 100}, {250, 100}, {NAN, 0}};
+    for (const auto& [in, out] : cases) {
+        bar->setPercent(in);
+        EXPECT_FLOAT_EQ(bar->percent(), out) << in;
+    }
+}
+
+TEST_F(UiTest, TextFieldKeepsItsMaximumLengthInCharacters) {
+    Node* root = stage(LayoutReader::load("csb/screen.csb"));
+    TextEntry* field = findAs<TextEntry>(root, "name"); // at most 5 characters
+    ASSERT_NE(field, nullptr);
+    std::vector<int> events;
+    field->setEventCallback([&](Ref*, int e) { events.push_back(e); });
+    field->insertText("ignored"); // not attached
+    EXPECT_EQ(field->text(), "");
+    inject::tap(field->convertToWorldSpace(Vec2(10, 10)));
+    ASSERT_TRUE(field->isAttached());
+    field->insertText("我的穿");
+    field->insertText("搭12");
+    EXPECT_EQ(field->text(), "我的穿搭1");
+    field->insertText("x"); // full: nothing changes, no event
+    field->deleteBackward();
+    EXPECT_EQ(field->text(), "我的穿搭");
+    field->detach();
+    EXPECT_EQ(events, (std::vector<int>{TextEntry::kAttach, TextEntry::kInsert, TextEntry::kInsert,
+                                        TextEntry::kDelete, TextEntry::kDetach}));
+}
+
+struct Listener : EditBoxListener {
+    std::vector<std::string> calls;
+    void editBoxEditingBegan(EditBox*) override { calls.push_back("began"); }
+    void editBoxEditingEnded(EditBox*) override { calls.push_back("ended"); }
+    void editBoxTextChanged(EditBox*, const std::string& text) override { calls.push_back("changed " + text); }
+    void editBoxReturn(EditBox*) override { calls.push_back("return"); }
+};
+
+TEST_F(UiTest, EditBoxTypesUpToItsLimitAndReportsToItsListener) {
+    EditBox* box = EditBox::create(Size(200, 45), "");
+    ASSERT_NE(box, nullptr);
+    box->setAnchorPoint(Vec2(0, 0));
+    box->setPosition(Vec2(100, 100));
+    scene_->addChild(box);
+    Listener listener;
+    box->setListener(&listener);
+    box->setMaxLength(15);
+    box->setText("My Wears 1234567890"); // from code: cut, no call
+    EXPECT_EQ(box->text(), "My Wears 123456");
+    inject::tap(Vec2(150, 120));
+    EXPECT_TRUE(box->isEditing());
+    box->insertText("7");
+    box->deleteBackward();
+    box->pressReturn();
+    EXPECT_FALSE(box->isEditing());
+    EXPECT_EQ(listener.calls, (std::vector<std::string>{"began", "changed My Wears 12345", "return", "ended"}));
+    box->setListener(nullptr);
+}
+
+TEST_F(UiTest, TypedTextRevealsOneCharacterPerInterval) {
+    TextWidget* text = TextWidget::create("", "", 20);
+    scene_->addChild(text);
+    text->setStringTyped("种花abc", 1.0f / 60);
+    EXPECT_EQ(text->string(), "种花abc");
+    EXPECT_EQ(text->shownString(), "");
+    frames(2);
+    EXPECT_EQ(text->shownString(), "种花");
+    frames(10);
+    EXPECT_FALSE(text->isTyping());
+    EXPECT_EQ(text->shownString(), "种花abc");
+    text->setStringTyped("again", 1.0f);
+    text->setString("now"); // a plain set ends the reveal
+    EXPECT_EQ(text->shownString(), "now");
+}
+
+TEST_F(UiTest, LinearPanelStacksChildrenByTheirMargins) {
+    Panel* column = Panel::create(Size(200, 300));
+    column->setLayoutType(Panel::LayoutType::Vertical);
+    const Margin margins[] = {{10, 5, 0, 0}, {0, 10, 20, 0}};
+    std::vector<Widget*> items;
+    for (const Margin& m : margins) {
+        Widget* w = Widget::create();
+        w->setContentSize(Size(50, 40));
+        w->setMargin(m);
+        column->addChild(w);
+        items.push_back(w);
+    }
+    items[1]->layoutParameter()->gravity = LayoutParameter::Gravity::End;
+    column->doLayout();
+    // Anchors at the centre: the first sits 5 below the top, 10 from the left.
+    EXPECT_EQ(items[0]->position(), Vec2(35, 275));
+    // The second 10 below the first, 20 from the right edge.
+    EXPECT_EQ(items[1]->position(), Vec2(155, 225));
+}
+
+} // namespace
