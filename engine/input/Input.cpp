@@ -1,3 +1,5 @@
+// Touches, listeners and the dispatcher that hands touches and keys to them
+// in stage order.
 #include "engine/input/Input.h"
 
 #include <algorithm>
