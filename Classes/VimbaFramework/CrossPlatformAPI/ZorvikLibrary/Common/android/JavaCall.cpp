@@ -57,30 +57,30 @@ JavaCall::JavaCall(JavaBindingPtr binding, std::size_t method, const char* name)
 
 void JavaCall::finishVoid(const JavaArgs& a) {
     env_->CallVoidMethodA(binding_->object, id_, a.values());
-    JNIHelper::clearException(env_, name_);
+    threw_ = JNIHelper::clearException(env_, name_);
 }
 
 bool JavaCall::finishBool(const JavaArgs& a) {
     const jboolean answer = env_->CallBooleanMethodA(binding_->object, id_, a.values());
-    if (JNIHelper::clearException(env_, name_)) return false;
+    if ((threw_ = JNIHelper::clearException(env_, name_))) return false;
     return answer == JNI_TRUE;
 }
 
 int JavaCall::finishInt(const JavaArgs& a) {
     const jint answer = env_->CallIntMethodA(binding_->object, id_, a.values());
-    if (JNIHelper::clearException(env_, name_)) return 0;
+    if ((threw_ = JNIHelper::clearException(env_, name_))) return 0;
     return static_cast<int>(answer);
 }
 
 float JavaCall::finishFloat(const JavaArgs& a) {
     const jfloat answer = env_->CallFloatMethodA(binding_->object, id_, a.values());
-    if (JNIHelper::clearException(env_, name_)) return 0.0f;
+    if ((threw_ = JNIHelper::clearException(env_, name_))) return 0.0f;
     return static_cast<float>(answer);
 }
 
 std::string JavaCall::finishString(const JavaArgs& a) {
     jobject answer = env_->CallObjectMethodA(binding_->object, id_, a.values());
-    if (JNIHelper::clearException(env_, name_)) {
+    if ((threw_ = JNIHelper::clearException(env_, name_))) {
         if (answer) env_->DeleteLocalRef(answer);
         return std::string();
     }

@@ -87,6 +87,8 @@ public:
     jobject object() const { return binding_ ? binding_->object : nullptr; }
     jmethodID id() const { return id_; }
     const char* name() const { return name_; }
+    // Whether the call was made and the Android side threw.
+    bool threw() const { return threw_; }
 
 private:
     void finishVoid(const JavaArgs& a);
@@ -99,4 +101,5 @@ private:
     jmethodID id_ = nullptr;
     JNIEnv* env_ = nullptr;
     const char* name_;
+    bool threw_ = false;
 };

@@ -1,0 +1,54 @@
+#include "VimbaFramework/CrossPlatformAPI/ZorvikLibrary/MoreGame/android/TQMoreGameJNI.h"
+
+#include "VimbaFramework/CrossPlatformAPI/ZorvikLibrary/Common/android/JavaCall.h"
+
+namespace {
+enum Method : std::size_t { kShowMoreGameButton, kHideMoreGameButton, kShowMoreGame, kHideMoreGame, kMethodCount };
+
+const JavaMethodSpec kMethods[kMethodCount] = {
+    {"showMoreGameButton", "(I)V", "JNI get Java method showMoreGameButton(int) Failed!"},
+    {"hideMoreGameButton", "(I)V", "JNI get Java method hideMoreGameButton(int) Failed!"},
+    {"showMoreGame", "(II)V", "JNI get Java method showMoreGame(int, int) Failed!"},
+    {"hideMoreGame", "()V", "JNI get Java method hideMoreGame() Failed!"},
+};
+
+const JavaHalfSpec kHalf = {
+    "get TQMoreGameJNI class Failed!",
+    "Cache JNI TQMoreGameJNI jobject Failed!",
+    false, // object last
+    true,
+    nullptr,
+};
+} // namespace
+
+TQMoreGameJNI* TQMoreGameJNI::m_pInstance = nullptr;
+
+TQMoreGameJNI* TQMoreGameJNI::getInstance() {
+    static TQMoreGameJNI* const instance = m_pInstance = new TQMoreGameJNI;
+    return instance;
+}
+
+bool TQMoreGameJNI::init(JNIEnv* env, jobject object) {
+    bool ok = false;
+    binding_.set(registerJavaHalf(env, object, kHalf, kMethods, kMethodCount, ok));
+    return ok;
+}
+
+void TQMoreGameJNI::showMoreGameButton(int type) {
+    JavaCall(binding_.get(), kShowMoreGameButton, "showMoreGameButton").callVoid(type);
+}
+
+void TQMoreGameJNI::hideMoreGameButton(int type) {
+    JavaCall(binding_.get(), kHideMoreGameButton, "hideMoreGameButton").callVoid(type);
+}
+
+void TQMoreGameJNI::showMoreGame(int type, int shown) {
+    JavaCall(binding_.get(), kShowMoreGame, "showMoreGame").callVoid(type, shown);
+}
+
+void TQMoreGameJNI::hideMoreGame() { JavaCall(binding_.get(), kHideMoreGame, "hideMoreGame").callVoid(); }
+
+extern "C" JNIEXPORT jboolean JNICALL
+Java_com_common_android_systemfunction_moregame_MoreGamesJni_nativeInit(JNIEnv* env, jobject thiz) {
+    return TQMoreGameJNI::getInstance()->init(env, thiz) ? JNI_TRUE : JNI_FALSE;
+}

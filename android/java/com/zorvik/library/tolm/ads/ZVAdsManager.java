@@ -1,0 +1,46 @@
+package com.zorvik.library.tolm.ads;
+
+import gardenrobe.standin.StandIn;
+
+/** Stand-in of the in-house service library's ads object. */
+public class ZVAdsManager extends StandIn {
+    static { System.loadLibrary("gardenrobe"); }
+
+    public ZVAdsManager() { super("ZVAdsManager"); }
+
+    public native boolean navtiveInit();
+    public native void onAdsLoaded(int kind);
+    public native void onAdsClicked(int kind);
+    public native void onAdsFailed(int kind, String message);
+    public native void onAdsExpanded(int kind);
+    public native void onAdsCollapsed(int kind);
+    public native void onAdsRewarded(String placement, int value, boolean notEarned);
+
+    /** Registers on its own thread; the answer of navtiveInit. */
+    public boolean register() throws Exception { return onOwnThread(this::navtiveInit); }
+    public void sendLoaded(int kind) throws Exception { deliver(() -> onAdsLoaded(kind)); }
+    public void sendClicked(int kind) throws Exception { deliver(() -> onAdsClicked(kind)); }
+    public void sendFailed(int kind, String message) throws Exception { deliver(() -> onAdsFailed(kind, message)); }
+    public void sendExpanded(int kind) throws Exception { deliver(() -> onAdsExpanded(kind)); }
+    public void sendCollapsed(int kind) throws Exception { deliver(() -> onAdsCollapsed(kind)); }
+    public void sendRewarded(String placement, int value, boolean notEarned) throws Exception { deliver(() -> onAdsRewarded(placement, value, notEarned)); }
+
+    public void preloadAllAds() { call("preloadAllAds"); } // lookup 1
+    public void showBannerAds(String placement) { call("showBannerAds", placement); } // lookup 2
+    public void showNative(int x, int y, int width, int height, String placement) { call("showNative", x, y, width, height, placement); } // lookup 3
+    public boolean needShowAdsTips() { return callBool("needShowAdsTips"); } // lookup 4
+    public boolean isAdsVersionPack() { return callBool("isAdsVersionPack"); } // lookup 5
+    public void rewardUiShow(String placement) { call("rewardUiShow", placement); } // lookup 6
+    public void hideNative() { call("hideNative"); } // lookup 7
+    public void showInterstitialAds(String placement) { call("showInterstitialAds", placement); } // lookup 8
+    public void showCrosspromoAds() { call("showCrosspromoAds"); } // lookup 9
+    public boolean showRewardedAds(String placement) { return callBool("showRewardedAds", placement); } // lookup 10
+    public void setBannerAdsVisibility(boolean visible) { call("setBannerAdsVisibility", visible); } // lookup 11
+    public void removeBannerAds() { call("removeBannerAds"); } // lookup 12
+    public void setLayout(int layout) { call("setLayout", layout); } // lookup 13
+    public void setDebugMode(boolean debug) { call("setDebugMode", debug); } // lookup 14
+    public void setAdsActive(boolean active) { call("setAdsActive", active); } // lookup 15
+    public boolean isRewardAdsAvailable(String placement) { return callBool("isRewardAdsAvailable", placement); } // lookup 16
+    public boolean isInterstitialShowing() { return callBool("isInterstitialShowing"); } // lookup 17
+    public void showFullScreenVideoAd(String placement) { call("showFullScreenVideoAd", placement); } // lookup 18
+}
