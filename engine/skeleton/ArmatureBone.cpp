@@ -1,6 +1,6 @@
 #include "engine/skeleton/ArmatureBone.h"
 
-#include "engine/skeleton/ArmatureSkin.h"
+#include "engine/scene/Sprite.h"
 
 namespace engine {
 
@@ -18,7 +18,7 @@ ArmatureBone* ArmatureBone::create(const ArmatureBoneData* data) {
 
 void ArmatureBone::addDisplay(Node* display, int index) {
     if (!display) return;
-    if (auto* skin = dynamic_cast<ArmatureSkin*>(display)) skin->setBlendFunc(blend_);
+    if (auto* sprite = dynamic_cast<Sprite*>(display)) sprite->setBlendFunc(blend_);
     if (index >= 0 && index < static_cast<int>(displays_.size())) {
         Node* old = displays_[index];
         if (old == display) return;
@@ -52,7 +52,7 @@ Node* ArmatureBone::displayNode() const { return shown_; }
 void ArmatureBone::setBlendFunc(BlendFunc blend) {
     blend_ = blend;
     for (Node* d : displays_)
-        if (auto* skin = dynamic_cast<ArmatureSkin*>(d)) skin->setBlendFunc(blend);
+        if (auto* sprite = dynamic_cast<Sprite*>(d)) sprite->setBlendFunc(blend);
 }
 
 } // namespace engine

@@ -27,7 +27,7 @@ public:
     // The node drawn now, or null.
     Node* displayNode() const;
 
-    // Given to every display that is one of the armature's own pictures.
+    // Given to every sprite among the displays, now and when added.
     BlendFunc blendFunc() const { return blend_; }
     void setBlendFunc(BlendFunc blend);
 
