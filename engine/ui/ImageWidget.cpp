@@ -1,6 +1,7 @@
 #include "engine/ui/ImageWidget.h"
 
 #include "engine/base/Log.h"
+#include "engine/render/NineSliceSprite.h"
 #include "engine/ui/Picture.h"
 
 namespace engine {
@@ -21,7 +22,20 @@ ImageWidget* ImageWidget::create(const std::string& picture) {
     return w;
 }
 
+ImageWidget::~ImageWidget() {
+    if (slices_) slices_->release();
+}
+
+void ImageWidget::setCapInsets(const Rect& insets) {
+    capInsets_ = insets;
+    if (slices_) slices_->setCapInsets(insets);
+}
+
 bool ImageWidget::loadPicture(const std::string& path) {
+    if (slices_ && path != picture_) {
+        slices_->release();
+        slices_ = nullptr;
+    }
     picture_ = path;
     if (path.empty()) return false;
     Size size;
@@ -35,6 +49,22 @@ bool ImageWidget::loadPicture(const std::string& path) {
 
 void ImageWidget::draw(RenderContext& context, const AffineTransform& nodeToWorld) {
     const Size s = contentSize();
+    if (nineSlice_ && !picture_.empty()) {
+        if (!slices_) {
+            slices_ = NineSliceSprite::create(picture_, capInsets_);
+            if (!slices_) {
+                nineSlice_ = false; // logged by the sprite; drawn plainly from now on
+                return;
+            }
+            slices_->retain();
+            slices_->setAnchorPoint(Vec2(0, 0));
+        }
+        slices_->setContentSize(s);
+        slices_->setColor(displayedColor());
+        slices_->setOpacity(displayedOpacity());
+        slices_->draw(context, nodeToWorld);
+        return;
+    }
     ui_picture::draw(context, picture_, Rect(0, 0, s.width, s.height), nodeToWorld, displayedColor(),
                      displayedOpacity());
 }

@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class NineSliceSprite;
+
 class ImageWidget : public Widget {
 public:
     static ImageWidget* create();
@@ -22,9 +24,10 @@ public:
     void setNineSlice(bool nineSlice) { nineSlice_ = nineSlice; }
     // Insets in picture points: the stretched middle of a nine-slice picture.
     Rect capInsets() const { return capInsets_; }
-    void setCapInsets(const Rect& insets) { capInsets_ = insets; }
+    void setCapInsets(const Rect& insets);
 
     void draw(RenderContext& context, const AffineTransform& nodeToWorld) override;
+    ~ImageWidget() override;
 
 protected:
     ImageWidget() = default;
@@ -33,6 +36,8 @@ private:
     std::string picture_;
     bool nineSlice_ = false;
     Rect capInsets_;
+    // Draws the nine-slice mode; made on first use, not a child.
+    NineSliceSprite* slices_ = nullptr;
 };
 
 } // namespace engine

@@ -78,6 +78,11 @@ void PagePanel::removeAllPages() {
     layoutPages();
 }
 
+void PagePanel::removeAllChildren(bool cleanup) {
+    removeAllPages();
+    ScrollPanel::removeAllChildren(cleanup);
+}
+
 void PagePanel::setContentSize(Size size) {
     ScrollPanel::setContentSize(size);
     layoutPages();

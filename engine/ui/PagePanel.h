@@ -44,6 +44,8 @@ public:
     void setTurnCallback(WidgetEventCallback callback) { turned_ = std::move(callback); }
 
     void setContentSize(Size size) override;
+    // Removes the pages too.
+    void removeAllChildren(bool cleanup = true) override;
 
 protected:
     PagePanel() = default;

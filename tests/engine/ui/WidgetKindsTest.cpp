@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "engine/input/Input.h"
+#include "engine/render/Image.h"
+#include "engine/render/ScreenCapture.h"
 #include "engine/ui/LayoutReader.h"
 #include "engine/ui/WidgetKinds.h"
 
@@ -123,6 +125,53 @@ TEST_F(UiTest, LinearPanelStacksChildrenByTheirMargins) {
     EXPECT_EQ(items[0]->position(), Vec2(35, 275));
     // The second 10 below the first, 20 from the right edge.
     EXPECT_EQ(items[1]->position(), Vec2(155, 225));
+}
+
+} // namespace
+
+namespace {
+
+Color4B pixelAt(Image* image, int x, int y) {
+    // Images keep row 0 at the top; world y grows upwards.
+    const uint8_t* p = image->data() + (static_cast<std::size_t>(image->height() - 1 - y) * image->width() + x) * 4;
+    return Color4B(p[0], p[1], p[2], p[3]);
+}
+
+TEST_F(UiTest, WidgetsDrawTheirStateInPixels) {
+    Panel* panel = Panel::create(Size(100, 100));
+    panel->setBackgroundType(Panel::BackgroundType::Solid);
+    panel->setBackgroundColor(Color3B(0, 255, 0));
+    scene_->addChild(panel);
+
+    Button* button = Button::create();
+    button->setFixedSize(true);
+    button->setContentSize(Size(80, 40));
+    button->loadPictures("ui/btn_red.png", "ui/btn_blue.png", "");
+    button->setAnchorPoint(Vec2(0, 0));
+    button->setPosition(Vec2(200, 200));
+    scene_->addChild(button);
+
+    // A clipping view hides the part of its child outside it.
+    ScrollPanel* view = ScrollPanel::create(Size(50, 50));
+    view->setPosition(Vec2(400, 400));
+    Panel* inside = Panel::create(Size(50, 200));
+    inside->setBackgroundType(Panel::BackgroundType::Solid);
+    inside->setBackgroundColor(Color3B(255, 255, 0));
+    view->addChild(inside);
+    scene_->addChild(view);
+    view->jumpToBottom();
+
+    Image* shot = ScreenCapture::captureRunningScene();
+    ASSERT_NE(shot, nullptr);
+    EXPECT_EQ(pixelAt(shot, 50, 50), Color4B(0, 255, 0, 255));
+    EXPECT_EQ(pixelAt(shot, 240, 220), Color4B(255, 0, 0, 255));
+    EXPECT_EQ(pixelAt(shot, 420, 420), Color4B(255, 255, 0, 255));
+    EXPECT_EQ(pixelAt(shot, 420, 470), Color4B(0, 0, 0, 255));
+
+    inject::touchBegan(Vec2(240, 220));
+    shot = ScreenCapture::captureRunningScene();
+    EXPECT_EQ(pixelAt(shot, 240, 220), Color4B(0, 0, 255, 255));
+    inject::touchEnded(Vec2(240, 220));
 }
 
 } // namespace
