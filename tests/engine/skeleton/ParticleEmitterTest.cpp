@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "SkeletonTestSupport.h"
+#include "engine/base/Log.h"
+#include "engine/skeleton/ParticleEmitter.h"
+
+namespace {
+
+using engine::ParticleEmitter;
+using engine::ParticleSettings;
+
+class ParticleEmitterTest : public skeleton_tests::StageTest {};
+
+// "burst": 100 particles a second for 0.1 s, each living 0.2 s, still, 8 points wide.
+TEST_F(ParticleEmitterTest, RemovesItselfOnceStoppedAndEmpty) {
+    ParticleEmitter* burst = ParticleEmitter::create("particles/burst.json");
+    ASSERT_NE(burst, nullptr);
+    burst->setAutoRemoveOnFinish(true);
+    burst->retain();
+    scene_->addChild(burst, 100);
+    frames(3);
+    EXPECT_GT(burst->particleCount(), 0u);
+    EXPECT_TRUE(burst->isActive());
+    frames(4); // past 0.1 s
+    EXPECT_FALSE(burst->isActive());
+    EXPECT_EQ(burst->parent(), scene_);
+    frames(12); // the last particles live 0.2 s from about 0.1 s
+    EXPECT_EQ(burst->particleCount(), 0u);
+    EXPECT_EQ(burst->parent(), nullptr);
+    EXPECT_EQ(scene_->childCount(), 0u);
+    burst->release();
+}
+
+TEST_F(ParticleEmitterTest, StaysWithoutAutoRemoveAndStartsOverOnReset) {
+    ParticleEmitter* burst = ParticleEmitter::create("particles/burst.json");
+    ASSERT_NE(burst, nullptr);
+    scene_->addChild(burst);
+    frames(30);
+    EXPECT_EQ(burst->parent(), scene_);
+    EXPECT_EQ(burst->particleCount(), 0u);
+    EXPECT_FALSE(burst->isActive());
+    burst->resetSystem();
+    EXPECT_TRUE(burst->isActive());
+    EXPECT_FLOAT_EQ(burst->elapsed(), 0);
+    frames(3);
+    EXPECT_GT(burst->particleCount(), 0u);
+}
+
+TEST_F(ParticleEmitterTest, EmitsAtItsRateWithinThePositionVarianceUpToItsLimit) {
+    ParticleSettings s;
+    s.maxParticles = 1000;
+    s.duration = -1;
+    s.emissionRate = 60;
+    s.life = 10;
+    s.positionVariance = engine::Vec2(4, 2);
+    ParticleEmitter* e = ParticleEmitter::createWithSettings(s);
+    ASSERT_NE(e, nullptr);
+    scene_->addChild(e);
+    frames(60);
+    EXPECT_NEAR(static_cast<double>(e->particleCount()), 60, 1);
+    float maxX = 0, maxY = 0;
+    for (const auto& p : e->particles()) {
+        EXPECT_LE(std::fabs(p.position.x), 4.0f);
+        EXPECT_LE(std::fabs(p.position.y), 2.0f);
+        maxX = std::fmax(maxX, std::fabs(p.position.x));
+        maxY = std::fmax(maxY, std::fabs(p.position.y));
+    }
+    EXPECT_GT(maxX, 2.0f); // the variance is used, not just the centre
+    EXPECT_GT(maxY, 1.0f);
+    EXPECT_TRUE(e->isActive()); // -1 emits until stopped
+
+    e->setEmissionRate(6000);
+    frames(60);
+    EXPECT_EQ(e->particleCount(), 1000u);
+
+    e->stopSystem();
+    const size_t alive = e->particleCount();
+    frames(60);
+    EXPECT_EQ(e->particleCount(), alive); // stopping lets the living ones play out
+    advance(10);
+    EXPECT_EQ(e->particleCount(), 0u);
+}
+
+TEST_F(ParticleEmitterTest, ReadsThePropertyListFormat) {
+    ParticleSettings s;
+    ASSERT_TRUE(ParticleSettings::readFile("particles/burst.plist", s));
+    EXPECT_EQ(s.maxParticles, 30);
+    EXPECT_FLOAT_EQ(s.duration, 0.5f);
+    EXPECT_FLOAT_EQ(s.life, 1.5f);
+    EXPECT_FLOAT_EQ(s.lifeVariance, 0.25f);
+    EXPECT_FLOAT_EQ(s.emissionRate, 20); // as many as the limit allows at a steady rate
+    EXPECT_EQ(s.positionVariance, engine::Vec2(7, 3));
+    EXPECT_EQ(s.gravity, engine::Vec2(0, -20));
+    EXPECT_FLOAT_EQ(s.startSize, 12);
+    EXPECT_FLOAT_EQ(s.endSize, 2);
+    EXPECT_FLOAT_EQ(s.startColor.g, 0.5f);
+    EXPECT_FLOAT_EQ(s.endColor.a, 0);
+    // Source alpha with premultiplied texels becomes one.
+    EXPECT_EQ(s.blend, engine::BlendFunc(engine::BlendFactor::One, engine::BlendFactor::One));
+    EXPECT_EQ(s.texturePath, "particles/star.png");
+
+    ParticleEmitter* e = ParticleEmitter::create("particles/burst.plist");
+    ASSERT_NE(e, nullptr);
+    e->setAutoRemoveOnFinish(true);
+    scene_->addChild(e);
+    advance(0.5 + 1.75 + 0.1);
+    EXPECT_EQ(scene_->childCount(), 0u);
+}
+
+TEST_F(ParticleEmitterTest, DrawsParticlesAsTexturedQuads) {
+    ParticleSettings s;
+    s.maxParticles = 1;
+    s.emissionRate = 60;
+    s.life = 5;
+    s.startSize = 8;
+    s.startColor = {1, 0, 0, 1};
+    s.endColor = {1, 0, 0, 1};
+    s.texturePath = "particles/star.png";
+    ParticleEmitter* e = ParticleEmitter::createWithSettings(s);
+    ASSERT_NE(e, nullptr);
+    e->setPosition(16, 16);
+    scene_->addChild(e);
+    frames(2);
+    ASSERT_EQ(e->particleCount(), 1u);
+    skeleton_tests::Snapshot shot(e, 32, 32);
+    EXPECT_EQ(shot.at(16, 16), engine::Color4B(255, 0, 0, 255)); // white star tinted red
+    EXPECT_EQ(shot.at(13, 18), engine::Color4B(255, 0, 0, 255));
+    EXPECT_EQ(shot.at(24, 24), engine::Color4B(0, 0, 0, 0));
+}
+
+struct BadParticles {
+    const char* name;
+    const char* path;
+    const char* logLine;
+};
+
+class ParticleLoadFailureTest : public skeleton_tests::StageTest, public ::testing::WithParamInterface<BadParticles> {};
+
+TEST_P(ParticleLoadFailureTest, GivesNullAndALogLine) {
+    engine::LogCapture log;
+    EXPECT_EQ(ParticleEmitter::create(GetParam().path), nullptr);
+    EXPECT_TRUE(log.contains(GetParam().logLine)) << (log.lines().empty() ? "" : log.lines().back());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ParticleLoadFailureTest,
+    ::testing::Values(
+        BadParticles{"MissingJson", "particles/none.json", "Failed to load particles 'particles/none.json': no such file"},
+        BadParticles{"MissingPlist", "particles/none.plist", "Failed to load particles 'particles/none.plist': no such file"},
+        BadParticles{"WrongType", "particles/damaged.json",
+                     "Failed to load particles 'particles/damaged.json': 'maxParticles' is not a number"},
+        BadParticles{"PlistWithoutLife", "particles/incomplete.plist",
+                     "Failed to load particles 'particles/incomplete.plist': missing maxParticles or particleLifespan"},
+        BadParticles{"DamagedPlist", "particles/damaged.plist",
+                     "Failed to load particles 'particles/damaged.plist': not a property-list dictionary"}),
+    [](const ::testing::TestParamInfo<BadParticles>& info) { return std::string(info.param.name); });
+
+} // namespace
