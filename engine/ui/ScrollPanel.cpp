@@ -156,6 +156,15 @@ void ScrollPanel::stopAutoScroll() {
     unschedule(kAutoScrollKey);
 }
 
+void ScrollPanel::cleanup() {
+    if (autoScrolling_) {
+        autoScrolling_ = false;
+        inner_->setPosition(autoTo_);
+    }
+    tracking_ = dragging_ = false;
+    Panel::cleanup();
+}
+
 void ScrollPanel::autoScrollStep(float dt) {
     RefPtr<ScrollPanel> keep(this);
     autoElapsed_ += dt;

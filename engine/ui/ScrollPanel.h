@@ -68,6 +68,9 @@ public:
     void setInnerPosition(Vec2 position);
     Vec2 innerPosition() const;
 
+    // Cleanup stops the scroll timer: a scroll under way ends where it was going.
+    void cleanup() override;
+
     bool isDragging() const { return dragging_; }
     bool isAutoScrolling() const { return autoScrolling_; }
 

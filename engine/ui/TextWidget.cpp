@@ -87,6 +87,11 @@ void TextWidget::revealStep() {
     }
 }
 
+void TextWidget::cleanup() {
+    Widget::cleanup();
+    typing_ = false;
+}
+
 std::string TextWidget::shownString() const { return typing_ ? utf8::prefix(text_, shownChars_) : text_; }
 
 void TextWidget::setFontName(const std::string& font) {

@@ -42,6 +42,8 @@ public:
     void setTextAreaSize(Size size);
 
     void draw(RenderContext& context, const AffineTransform& nodeToWorld) override;
+    // Cleanup stops the reveal timer: the whole text shows.
+    void cleanup() override;
 
 protected:
     TextWidget() = default;

@@ -23,12 +23,33 @@ bool Widget::init() {
     return true;
 }
 
-Widget::~Widget() {
-    if (listener_) {
-        Director::instance().input().removeListener(listener_);
-        listener_->release();
-        listener_ = nullptr;
-    }
+Widget::~Widget() { unregisterListener(); }
+
+void Widget::registerListener() {
+    unregisterListener();
+    listener_ = TouchListener::create();
+    listener_->retain();
+    listener_->setSwallowTouches(swallow_);
+    // The listener lives no longer than the widget (removed in the
+    // destructor), so the handlers may hold the raw pointer.
+    listener_->onBegan = [this](Touch* t, InputEvent* e) { return onListenerBegan(t, e); };
+    listener_->onMoved = [this](Touch* t, InputEvent* e) { onListenerMoved(t, e); };
+    listener_->onEnded = [this](Touch* t, InputEvent* e) { onListenerEnded(t, e); };
+    listener_->onCancelled = [this](Touch* t, InputEvent* e) { onListenerCancelled(t, e); };
+    Director::instance().input().addListener(listener_, this);
+}
+
+void Widget::unregisterListener() {
+    if (!listener_) return;
+    Director::instance().input().removeListener(listener_);
+    listener_->release();
+    listener_ = nullptr;
+}
+
+void Widget::onEnter() {
+    // Cleanup removes a node's listeners; a fresh one takes the old one's place.
+    if (touchEnabled_ && (!listener_ || listener_->node() != this)) registerListener();
+    Node::onEnter();
 }
 
 void Widget::setEnabled(bool enabled) {
@@ -41,22 +62,10 @@ void Widget::setEnabled(bool enabled) {
 void Widget::setTouchEnabled(bool enabled) {
     if (touchEnabled_ == enabled) return;
     touchEnabled_ = enabled;
-    InputDispatcher& input = Director::instance().input();
     if (enabled) {
-        listener_ = TouchListener::create();
-        listener_->retain();
-        listener_->setSwallowTouches(swallow_);
-        // The listener lives no longer than the widget (removed in the
-        // destructor), so the handlers may hold the raw pointer.
-        listener_->onBegan = [this](Touch* t, InputEvent* e) { return onListenerBegan(t, e); };
-        listener_->onMoved = [this](Touch* t, InputEvent* e) { onListenerMoved(t, e); };
-        listener_->onEnded = [this](Touch* t, InputEvent* e) { onListenerEnded(t, e); };
-        listener_->onCancelled = [this](Touch* t, InputEvent* e) { onListenerCancelled(t, e); };
-        input.addListener(listener_, this);
-    } else if (listener_) {
-        input.removeListener(listener_);
-        listener_->release();
-        listener_ = nullptr;
+        registerListener();
+    } else {
+        unregisterListener();
         setHighlighted(false);
     }
 }

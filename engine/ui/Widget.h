@@ -53,6 +53,9 @@ public:
     static Widget* create();
     bool init() override;
     ~Widget() override;
+    // A widget moved with cleanup (which drops its listener) takes touches
+    // again when it is back on stage.
+    void onEnter() override;
 
     // --- touch ---------------------------------------------------------------
     // A widget claims a touch only while enabled, touch-enabled, visible with
@@ -133,6 +136,8 @@ private:
     void onListenerEnded(Touch* touch, InputEvent* event);
     void onListenerCancelled(Touch* touch, InputEvent* event);
     void propagate(int phase, Touch* touch);
+    void registerListener();
+    void unregisterListener();
 
     bool enabled_ = true;
     bool touchEnabled_ = false;

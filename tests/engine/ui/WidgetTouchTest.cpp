@@ -156,6 +156,24 @@ TEST_F(UiTest, ClickCallbackMayRemoveItsButton) {
     EXPECT_EQ(scene_->childCount(), 0u);
 }
 
+TEST_F(UiTest, WidgetMovedWithCleanupStillTakesTaps) {
+    // The background chooser takes a panel out of a loaded tree and puts it
+    // into its scroll view; removal cleans the panel up on the way.
+    Node* loaded = stage(Node::create());
+    Button* b = stagedButton(loaded);
+    Recorder r;
+    r.attach(b);
+    b->retain();
+    b->removeFromParent();
+    scene_->addChild(b);
+    b->release();
+    inject::tap(Vec2(150, 140));
+    EXPECT_EQ(r.clicks, 1);
+    b->setTouchEnabled(false);
+    inject::tap(Vec2(150, 140));
+    EXPECT_EQ(r.clicks, 1);
+}
+
 struct DragCase {
     const char* what;
     float dx;          // finger travel, negative towards the next page
