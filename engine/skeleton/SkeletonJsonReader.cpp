@@ -51,6 +51,7 @@ struct Reader {
     float scale;
     spSkeletonData* data = nullptr;
     std::string error;
+    std::string nameForLog;
 
     bool fail(const std::string& why) {
         if (error.empty()) error = why;
@@ -298,8 +299,11 @@ struct Reader {
             bb->vertices = copyFloats(vertices);
             return &bb->super;
         }
+        // Linked meshes, paths, points and clipping are not drawn by this
+        // engine; the model loads without them.
         (void)slotIndex;
-        fail("attachment '" + name + "' has the unsupported type '" + type + "'");
+        log("Skeleton '%s': attachment '%s' of type '%s' is not supported and is left out", nameForLog.c_str(),
+            name.c_str(), type.c_str());
         return nullptr;
     }
 
@@ -311,7 +315,10 @@ struct Reader {
             if (!s->is_object()) return fail("bad skin entry for slot '" + s.key() + "'");
             for (auto a = s->begin(); a != s->end(); ++a) {
                 spAttachment* att = attachment(*a, a.key(), slotIndex);
-                if (!att) return false;
+                if (!att) {
+                    if (!error.empty()) return false;
+                    continue;
+                }
                 spSkin_addAttachment(skin, slotIndex, a.key().c_str(), att);
             }
         }
@@ -504,7 +511,7 @@ spSkeletonData* SkeletonJsonReader::parse(const std::string& content, spAtlas* a
         log("Failed to load skeleton '%s': not a JSON object", nameForLog.c_str());
         return nullptr;
     }
-    Reader r{atlas, scale, nullptr, {}};
+    Reader r{atlas, scale, nullptr, {}, nameForLog};
     r.data = static_cast<spSkeletonData*>(spCalloc(1, sizeof(spSkeletonData)));
     if (root.contains("skeleton") && root["skeleton"].is_object()) {
         const Json& s = root["skeleton"];

@@ -177,6 +177,16 @@ TEST_F(SkeletonModelTest, SkinAttachmentGoesOnASlotThroughTheRuntimeFunctions) {
     EXPECT_EQ(spSkin_getAttachment(winter, 0, "dress_1"), nullptr);
 }
 
+TEST_F(SkeletonModelTest, LeavesOutAttachmentKindsItDoesNotDraw) {
+    engine::LogCapture log;
+    SkeletonModel* model = load();
+    ASSERT_NE(model, nullptr);
+    EXPECT_TRUE(log.contains("Skeleton 'model/skeleton.json': attachment 'skirt_long' of type 'linkedmesh' is not "
+                             "supported and is left out"));
+    spSkin* winter = spSkeletonData_findSkin(model->skeletonData(), "winter");
+    EXPECT_EQ(spSkin_getAttachment(winter, 0, "skirt_long"), nullptr);
+}
+
 TEST_F(SkeletonModelTest, NewAtlasPageTakesDefaultsAndIsNotLinked) {
     SkeletonModel* model = load();
     ASSERT_NE(model, nullptr);
