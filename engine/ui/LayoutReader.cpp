@@ -153,11 +153,19 @@ private:
 
 Node* loadTree(const std::string& path, int depth);
 
+// Deeper node trees are cut off: the reader recurses per level.
+constexpr int kMaxTreeDepth = 200;
+
 struct Reader {
     std::string source;
     int depth = 0;
+    int level = 0;
 
     Node* build(const json& j) {
+        if (level >= kMaxTreeDepth) {
+            log("Layout '%s': nodes nested more than %d deep; the deeper ones skipped", source.c_str(), kMaxTreeDepth);
+            return nullptr;
+        }
         if (!j.is_object()) {
             log("Layout '%s': a node is not a JSON object; skipped", source.c_str());
             return nullptr;
@@ -176,7 +184,9 @@ struct Reader {
 
         if (const json* children = f.array("children")) {
             for (const json& c : *children) {
+                ++level;
                 Node* child = build(c);
+                --level;
                 if (!child) continue;
                 int z = 0;
                 if (c.is_object()) Fields(c, source, child->name()).integer("z", z);

@@ -27,6 +27,7 @@ Widget::~Widget() { unregisterListener(); }
 
 void Widget::registerListener() {
     unregisterListener();
+    activeTouch_ = -1;
     listener_ = TouchListener::create();
     listener_->retain();
     listener_->setSwallowTouches(swallow_);
@@ -52,6 +53,13 @@ void Widget::onEnter() {
     Node::onEnter();
 }
 
+void Widget::onExit() {
+    Node::onExit();
+    activeTouch_ = -1;
+    givenUp_ = false;
+    setHighlighted(false);
+}
+
 void Widget::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
@@ -66,6 +74,7 @@ void Widget::setTouchEnabled(bool enabled) {
         registerListener();
     } else {
         unregisterListener();
+        activeTouch_ = -1;
         setHighlighted(false);
     }
 }
@@ -133,8 +142,10 @@ void Widget::propagate(int phase, Touch* touch) {
 
 bool Widget::onListenerBegan(Touch* touch, InputEvent*) {
     if (!enabled_ || !touchEnabled_ || !isVisibleOnStage()) return false;
-    if (!hitTest(touch->location())) return false;
+    // One touch at a time: a second finger on the same widget is declined.
+    if (activeTouch_ >= 0 || !hitTest(touch->location())) return false;
     RefPtr<Widget> keep(this);
+    activeTouch_ = touch->id();
     givenUp_ = false;
     touchBegan_ = touchMoved_ = touch->location();
     setHighlighted(true);
@@ -145,6 +156,7 @@ bool Widget::onListenerBegan(Touch* touch, InputEvent*) {
 }
 
 void Widget::onListenerMoved(Touch* touch, InputEvent*) {
+    if (touch->id() != activeTouch_) return;
     RefPtr<Widget> keep(this);
     touchMoved_ = touch->location();
     if (propagate_) propagate(kTouchMoved, touch);
@@ -154,6 +166,8 @@ void Widget::onListenerMoved(Touch* touch, InputEvent*) {
 }
 
 void Widget::onListenerEnded(Touch* touch, InputEvent*) {
+    if (touch->id() != activeTouch_) return;
+    activeTouch_ = -1;
     RefPtr<Widget> keep(this);
     touchEnded_ = touch->location();
     if (propagate_) propagate(kTouchEnded, touch);
@@ -170,6 +184,8 @@ void Widget::onListenerEnded(Touch* touch, InputEvent*) {
 }
 
 void Widget::onListenerCancelled(Touch* touch, InputEvent*) {
+    if (touch->id() != activeTouch_) return;
+    activeTouch_ = -1;
     RefPtr<Widget> keep(this);
     touchEnded_ = touch->location();
     if (propagate_) propagate(kTouchCancelled, touch);

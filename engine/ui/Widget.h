@@ -56,6 +56,8 @@ public:
     // A widget moved with cleanup (which drops its listener) takes touches
     // again when it is back on stage.
     void onEnter() override;
+    // Leaving the stage drops a touch in progress.
+    void onExit() override;
 
     // --- touch ---------------------------------------------------------------
     // A widget claims a touch only while enabled, touch-enabled, visible with
@@ -145,6 +147,7 @@ private:
     bool swallow_ = true;
     bool propagate_ = false;
     bool givenUp_ = false;
+    int activeTouch_ = -1; // id of the touch the widget follows, -1 none
     TouchListener* listener_ = nullptr; // retained
     WidgetTouchCallback touchCallback_;
     WidgetClickCallback clickCallback_;

@@ -291,3 +291,33 @@ TEST_F(UiTest, ButtonInsideAScrollViewIsNotHitWhereTheViewClipsIt) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(UiTest, SecondFingerOnAPressedButtonIsDeclined) {
+    Button* b = stagedButton(scene_);
+    Recorder r;
+    r.attach(b);
+    inject::touchBegan(Vec2(150, 140), 0);
+    inject::touchBegan(Vec2(160, 140), 1);
+    inject::touchEnded(Vec2(160, 140), 1);
+    inject::touchEnded(Vec2(150, 140), 0);
+    EXPECT_EQ(r.phases, (std::vector<int>{0, 2}));
+    EXPECT_EQ(r.clicks, 1);
+}
+
+TEST_F(UiTest, ButtonTakenOffStageMidTouchTakesTheNextTouch) {
+    Button* b = stagedButton(scene_);
+    Recorder r;
+    r.attach(b);
+    b->retain();
+    inject::touchBegan(Vec2(150, 140));
+    b->removeFromParent(false);
+    inject::touchEnded(Vec2(150, 140));
+    scene_->addChild(b);
+    b->release();
+    inject::tap(Vec2(150, 140));
+    EXPECT_EQ(r.clicks, 1);
+}
+
+} // namespace
