@@ -22,45 +22,72 @@ inline int pixelEdge(float edge, int lo, int hi) {
 
 inline int clamp255(int v) { return v < 0 ? 0 : (v > 255 ? 255 : v); }
 
-inline const uint8_t* texel(const Sampler& s, int x, int y) {
-    x = x < 0 ? 0 : (x >= s.width ? s.width - 1 : x);
-    y = y < 0 ? 0 : (y >= s.height ? s.height - 1 : y);
-    return s.texels + (static_cast<std::size_t>(y) * s.width + x) * 4;
-}
+// Walks texel positions along a span in 16.16 fixed point.
+struct TexelWalk {
+    const Sampler* s = nullptr;
+    int64_t fx = 0, fy = 0, dx = 0, dy = 0;
+    bool clamp = true;
 
-inline void sample(const Sampler& s, float u, float v, int out[4]) {
-    // Clamped first so that far-off (or NaN) coordinates convert safely.
-    float tx = u * static_cast<float>(s.width);
-    float ty = v * static_cast<float>(s.height);
-    if (!(tx > -1.0f)) tx = -1.0f;
-    if (tx > static_cast<float>(s.width) + 1.0f) tx = static_cast<float>(s.width) + 1.0f;
-    if (!(ty > -1.0f)) ty = -1.0f;
-    if (ty > static_cast<float>(s.height) + 1.0f) ty = static_cast<float>(s.height) + 1.0f;
-    if (!s.linear) {
-        const uint8_t* t = texel(s, static_cast<int>(std::floor(tx)), static_cast<int>(std::floor(ty)));
-        out[0] = t[0]; out[1] = t[1]; out[2] = t[2]; out[3] = t[3];
-        return;
+    static int64_t fixed(double texels) {
+        const double f = texels * 65536.0;
+        constexpr double kLimit = 1099511627776.0; // 2^40: far outside any texture, safe to step
+        if (!(f > -kLimit)) return -static_cast<int64_t>(kLimit);
+        if (f > kLimit) return static_cast<int64_t>(kLimit);
+        return static_cast<int64_t>(std::llround(f));
     }
-    const float fx = tx - 0.5f, fy = ty - 0.5f;
-    const float flx = std::floor(fx), fly = std::floor(fy);
-    const int x0 = static_cast<int>(flx), y0 = static_cast<int>(fly);
-    const int wx = static_cast<int>((fx - flx) * 256.0f + 0.5f);
-    const int wy = static_cast<int>((fy - fly) * 256.0f + 0.5f);
-    if ((wx == 0 || wx == 256) && (wy == 0 || wy == 256)) {
-        const uint8_t* t = texel(s, x0 + (wx >> 8), y0 + (wy >> 8));
-        out[0] = t[0]; out[1] = t[1]; out[2] = t[2]; out[3] = t[3];
-        return;
+
+    void start(const Sampler& sampler, float u, float v, float du, float dv, int count) {
+        s = &sampler;
+        // Bilinear sampling centres on texel middles.
+        const double half = sampler.linear ? 0.5 : 0.0;
+        fx = fixed(double(u) * sampler.width - half);
+        fy = fixed(double(v) * sampler.height - half);
+        dx = fixed(double(du) * sampler.width);
+        dy = fixed(double(dv) * sampler.height);
+        const int64_t lastX = fx + dx * (count - 1), lastY = fy + dy * (count - 1);
+        const int64_t reachX = sampler.linear ? sampler.width - 2 : sampler.width - 1;
+        const int64_t reachY = sampler.linear ? sampler.height - 2 : sampler.height - 1;
+        clamp = std::min(fx, lastX) < 0 || std::min(fy, lastY) < 0 || (std::max(fx, lastX) >> 16) > reachX ||
+                (std::max(fy, lastY) >> 16) > reachY;
     }
-    const uint8_t* t00 = texel(s, x0, y0);
-    const uint8_t* t10 = texel(s, x0 + 1, y0);
-    const uint8_t* t01 = texel(s, x0, y0 + 1);
-    const uint8_t* t11 = texel(s, x0 + 1, y0 + 1);
-    for (int c = 0; c < 4; ++c) {
-        const int top = t00[c] * (256 - wx) + t10[c] * wx;
-        const int bottom = t01[c] * (256 - wx) + t11[c] * wx;
-        out[c] = (top * (256 - wy) + bottom * wy + 32768) >> 16;
+
+    void step() { fx += dx; fy += dy; }
+
+    static int clampIndex(int64_t i, int size) {
+        return i < 0 ? 0 : (i >= size ? size - 1 : static_cast<int>(i));
     }
-}
+
+    void fetch(int out[4]) const {
+        const int w = s->width, h = s->height;
+        int x0, y0;
+        if (clamp) {
+            x0 = clampIndex(fx >> 16, w);
+            y0 = clampIndex(fy >> 16, h);
+        } else {
+            x0 = static_cast<int>(fx >> 16);
+            y0 = static_cast<int>(fy >> 16);
+        }
+        const int wx = static_cast<int>((fx >> 8) & 0xff), wy = static_cast<int>((fy >> 8) & 0xff);
+        const uint8_t* t00 = s->texels + (static_cast<std::size_t>(y0) * w + x0) * 4;
+        if (!s->linear || (wx == 0 && wy == 0)) {
+            out[0] = t00[0]; out[1] = t00[1]; out[2] = t00[2]; out[3] = t00[3];
+            return;
+        }
+        int x1 = x0 + 1, y1 = y0 + 1;
+        if (clamp) {
+            x1 = clampIndex(int64_t((fx >> 16) + 1), w);
+            y1 = clampIndex(int64_t((fy >> 16) + 1), h);
+        }
+        const uint8_t* t10 = s->texels + (static_cast<std::size_t>(y0) * w + x1) * 4;
+        const uint8_t* t01 = s->texels + (static_cast<std::size_t>(y1) * w + x0) * 4;
+        const uint8_t* t11 = s->texels + (static_cast<std::size_t>(y1) * w + x1) * 4;
+        for (int c = 0; c < 4; ++c) {
+            const int top = t00[c] * (256 - wx) + t10[c] * wx;
+            const int bottom = t01[c] * (256 - wx) + t11[c] * wx;
+            out[c] = (top * (256 - wy) + bottom * wy + 32768) >> 16;
+        }
+    }
+};
 
 inline int factor(BlendFactor f, int channel, const int s[4], const uint8_t* d) {
     switch (f) {
@@ -157,7 +184,11 @@ void fillConvex(const Target& target, const Vec2* points, int count, const Shadi
         if (colBegin >= colEnd) continue;
 
         const float xc = static_cast<float>(colBegin) + 0.5f;
-        float u = shading.u.at(xc, yc), v = shading.v.at(xc, yc);
+        TexelWalk walk;
+        if (textured) {
+            walk.start(shading.sampler, shading.u.at(xc, yc), shading.v.at(xc, yc), shading.u.a, shading.v.a,
+                       colEnd - colBegin);
+        }
         float cr = 0, cg = 0, cb = 0, ca = 0;
         if (shading.vertexColours) {
             cr = shading.r.at(xc, yc); cg = shading.g.at(xc, yc);
@@ -165,16 +196,38 @@ void fillConvex(const Target& target, const Vec2* points, int count, const Shadi
         }
         const std::size_t base = static_cast<std::size_t>(row) * target.width;
         uint8_t* d = target.pixels + (base + colBegin) * 4;
+        // Texels one to one with pixels (an unscaled, unturned picture): copy them along.
+        if (textured && walk.dx == 65536 && walk.dy == 0 && !shading.vertexColours && !target.marks &&
+            shading.blend == BlendFunc::premultipliedAlpha() &&
+            (!shading.sampler.linear || ((walk.fx & 0xffff) == 0 && (walk.fy & 0xffff) == 0)) && walk.fx >= 0 &&
+            walk.fy >= 0 && (walk.fy >> 16) < shading.sampler.height &&
+            (walk.fx >> 16) + (colEnd - colBegin) <= shading.sampler.width) {
+            const uint8_t* t = shading.sampler.texels +
+                               (static_cast<std::size_t>(walk.fy >> 16) * shading.sampler.width + (walk.fx >> 16)) * 4;
+            const bool tinted = ta != 255 || tr != 255 || tg != 255 || tb != 255;
+            const uint8_t* pass = target.pass ? target.pass + base : nullptr;
+            for (int col = colBegin; col < colEnd; ++col, d += 4, t += 4) {
+                if (pass && !pass[col]) continue;
+                int px[4] = {t[0], t[1], t[2], t[3]};
+                if (tinted) {
+                    px[0] = mul255(px[0], tr); px[1] = mul255(px[1], tg);
+                    px[2] = mul255(px[2], tb); px[3] = mul255(px[3], ta);
+                }
+                blend(shading.blend, px, d);
+            }
+            continue;
+        }
         for (int col = colBegin; col < colEnd; ++col, d += 4) {
             const std::size_t index = base + col;
             if (target.pass && !target.pass[index]) {
-                u += shading.u.a; v += shading.v.a;
+                walk.step();
                 if (shading.vertexColours) { cr += shading.r.a; cg += shading.g.a; cb += shading.b.a; ca += shading.a.a; }
                 continue;
             }
             int s[4];
             if (textured) {
-                sample(shading.sampler, u, v, s);
+                walk.fetch(s);
+                walk.step();
             } else {
                 s[0] = s[1] = s[2] = s[3] = 255;
             }
@@ -185,12 +238,10 @@ void fillConvex(const Target& target, const Vec2* points, int count, const Shadi
                 s[2] = mul255(s[2], mul255(clamp255(static_cast<int>(cb + 0.5f)), va));
                 s[3] = mul255(s[3], va);
                 cr += shading.r.a; cg += shading.g.a; cb += shading.b.a; ca += shading.a.a;
-            } else {
+            } else if (ta != 255 || tr != 255 || tg != 255 || tb != 255) {
                 s[0] = mul255(s[0], tr); s[1] = mul255(s[1], tg);
                 s[2] = mul255(s[2], tb); s[3] = mul255(s[3], ta);
             }
-            u += shading.u.a;
-            v += shading.v.a;
             if (target.marks) {
                 if (target.markThreshold < 0 || s[3] > target.markThreshold) target.marks[index] = 1;
                 continue;

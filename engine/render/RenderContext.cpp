@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/base/Log.h"
 #include "engine/render/FontLibrary.h"
@@ -85,9 +86,14 @@ void RenderContext::clear(Color4B color) {
     const uint8_t px[4] = {static_cast<uint8_t>((color.r * a + 127) / 255),
                            static_cast<uint8_t>((color.g * a + 127) / 255),
                            static_cast<uint8_t>((color.b * a + 127) / 255), a};
-    uint8_t* d = canvas_.data;
-    for (std::size_t i = 0; i < count; ++i, d += 4) {
-        d[0] = px[0]; d[1] = px[1]; d[2] = px[2]; d[3] = px[3];
+    if (count == 0) return;
+    // One pixel, then copies of what is already filled, doubling each time.
+    std::memcpy(canvas_.data, px, 4);
+    const std::size_t total = count * 4;
+    for (std::size_t filled = 4; filled < total;) {
+        const std::size_t n = std::min(filled, total - filled);
+        std::memcpy(canvas_.data + filled, canvas_.data, n);
+        filled += n;
     }
 }
 
