@@ -676,6 +676,10 @@ std::shared_ptr<TimelineData> timelineFromDocument(const json& doc, const std::s
                         }
                     }
                 }
+                // A uniform scale is the same on both axes.
+                if (track.property == TimelineProperty::Scale && key.values.size() == 1) {
+                    key.values.push_back(key.values[0]);
+                }
                 lastFrame = std::max(lastFrame, key.frame);
                 track.frames.push_back(key);
             }

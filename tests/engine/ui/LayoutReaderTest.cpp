@@ -104,6 +104,26 @@ TEST_F(UiTest, LayoutPassFollowsTheRootSize) {
     }
 }
 
+TEST_F(UiTest, PanelsPlaceTheirWidgetsByLayoutParameters) {
+    Node* root = LayoutReader::load("csb/relative.csb");
+    ASSERT_NE(root, nullptr);
+    const PlaceCase designed[] = {
+        {"corner", {580, 45}, {100, 50}}, // 10 from the right, 20 from the bottom
+        {"middle", {270, 455}, {100, 50}},
+        {"row_1", {0, 250}, {200, 40}},   // 10 below the column's top
+        {"row_2", {0, 205}, {200, 40}},   // 5 below the first row
+    };
+    for (const PlaceCase& c : designed) {
+        Node* n = root->findByName(c.name);
+        EXPECT_TRUE(n->position().nearlyEquals(c.position)) << c.name << " " << n->position().x << "," << n->position().y;
+    }
+    root->setContentSize(Size(800, 1200));
+    LayoutReader::layout(root);
+    EXPECT_EQ(root->findByName("box")->contentSize(), Size(800, 1200));
+    EXPECT_TRUE(root->findByName("corner")->position().nearlyEquals(Vec2(740, 45)));
+    EXPECT_TRUE(root->findByName("middle")->position().nearlyEquals(Vec2(350, 575)));
+}
+
 TEST_F(UiTest, NestedFilesLoadInPlaceAndAMissingOneLeavesAPlaceholder) {
     LogCapture logs;
     Node* root = LayoutReader::load("csb/outer.csb");

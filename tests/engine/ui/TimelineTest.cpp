@@ -55,6 +55,29 @@ TEST_F(TimelineTest, NamedAnimationStepsFrameByFrame) {
     EXPECT_EQ(ok_->position(), Vec2(100, 50));
 }
 
+TEST_F(UiTest, TimelineAnimatesEveryKindOfProperty) {
+    Node* root = stage(LayoutReader::load("csb/props.csb"));
+    ASSERT_NE(root, nullptr);
+    Timeline* t = LayoutReader::loadTimeline("csb/props.csb");
+    ASSERT_NE(t, nullptr);
+    root->runAction(t);
+    Sprite* star = findAs<Sprite>(root, "star");
+    ASSERT_NE(star, nullptr);
+    t->play("all", false);
+    frames(5);
+    EXPECT_FLOAT_EQ(star->scaleX(), 1.5f);
+    EXPECT_FLOAT_EQ(star->scaleY(), 2.0f);
+    EXPECT_FLOAT_EQ(star->rotation(), 45);
+    EXPECT_EQ(star->color(), Color3B(155, 205, 255));
+    EXPECT_GT(star->opacity(), 155); // eased in: slower at the start
+    EXPECT_EQ(star->picturePath(), "ui/btn_red.png");
+    frames(1);
+    EXPECT_EQ(star->picturePath(), "ui/btn_blue.png");
+    frames(4);
+    EXPECT_EQ(star->opacity(), 55);
+    EXPECT_EQ(star->color(), Color3B(55, 155, 255));
+}
+
 TEST_F(TimelineTest, UnknownAnimationIsReportedAndNothingPlays) {
     LogCapture logs;
     EXPECT_FALSE(timeline_->play("fly", false));
