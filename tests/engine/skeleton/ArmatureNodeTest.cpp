@@ -19,12 +19,7 @@ struct Heard {
     unsigned long frame;
     ArmatureEvent type;
     std::string movement;
-    bool operator==(const Heard& o) const { return frame == o.frame && type == o.type && movement == o.movement; }
 };
-
-std::ostream& operator<<(std::ostream& os, const Heard& h) {
-    return os << "{frame " << h.frame << ", type " << static_cast<int>(h.type) << ", " << h.movement << "}";
-}
 
 // "dancer": bone "body" at (10, 20), scale (2, 0.5), displays red.png and
 // star.png; bone "hand" inside it. "idle" loops 0.5 s raising the body by
