@@ -1,6 +1,6 @@
 #include "VimbaFramework/Util/CSVParse.h"
 
-#include <sstream>
+#include <cstring>
 
 #include "VimbaFramework/Util/SecretUtility.h"
 #include "engine/platform/Files.h"
@@ -37,18 +37,21 @@ bool CSVParse::loadFile(const std::string& path, bool scrambled)
 
 void CSVParse::loadBytes(const char* bytes, std::size_t length)
 {
-    std::istringstream stream(std::string(bytes, length));
-    std::string line;
     // Lines end at a carriage return only; the line feed of a CR LF pair
     // starts the next line and is dropped there.
-    while (std::getline(stream, line, '\r')) {
+    std::size_t start = 0;
+    while (start < length) {
+        const void* cr = std::memchr(bytes + start, '\r', length - start);
+        const std::size_t end = cr ? static_cast<std::size_t>(static_cast<const char*>(cr) - bytes) : length;
+        std::string line(bytes + start, end - start);
+        start = end + 1;
         const std::size_t lf = line.rfind('\n');
         if (lf != std::string::npos)
             line.erase(lf, 1);
         if (line.empty())
             continue;
         std::vector<std::string> row;
-        split(&row, line);
+        split(&row, std::move(line));
         _rows.push_back(std::move(row));
     }
 }
