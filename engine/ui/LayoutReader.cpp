@@ -268,6 +268,7 @@ struct Reader {
     Node* makeButton(const Fields& f) {
         Button* b = Button::create();
         if (!b) return nullptr;
+        b->setName(f.nodeName());
         bool fixed = false;
         if (f.boolean("nineSlice", fixed) || f.boolean("fixedSize", fixed)) b->setFixedSize(fixed);
         if (const json* p = f.object("pictures")) {
@@ -394,6 +395,7 @@ struct Reader {
     Node* makeProgressBar(const Fields& f) {
         ProgressBar* p = ProgressBar::create();
         if (!p) return nullptr;
+        p->setName(f.nodeName());
         std::string s;
         float percent = 0;
         bool fixed = false;
@@ -410,6 +412,7 @@ struct Reader {
     Node* makeImage(const Fields& f) {
         ImageWidget* i = ImageWidget::create();
         if (!i) return nullptr;
+        i->setName(f.nodeName());
         bool nine = false;
         float insets[4];
         std::string s;
