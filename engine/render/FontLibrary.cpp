@@ -16,6 +16,8 @@ namespace {
 // Glyph bitmaps kept before the cache starts again from empty.
 constexpr std::size_t kGlyphCacheLimit = 8192;
 constexpr int kMaxPixelSize = 1024;
+// Largest text bitmap side; text beyond it is cut off rather than allocated.
+constexpr int kMaxBitmapSide = 4096;
 
 uint32_t nextCodepoint(const std::string& s, std::size_t& i) {
     const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
@@ -250,8 +252,9 @@ bool FontLibrary::render(const std::string& text, const std::string& fontFile, f
     out = TextBitmap();
     if (text.empty() || !layout(text, fontFile, pixelSize, wrapWidth, l)) return false;
     const float width = boxWidth > 0 ? boxWidth : l.width;
-    out.width = std::max(1, static_cast<int>(std::ceil(width)));
-    out.height = std::max(1, static_cast<int>(std::ceil(l.lineHeight * static_cast<float>(l.lines.size()))));
+    const float height = l.lineHeight * static_cast<float>(l.lines.size());
+    out.width = std::clamp(static_cast<int>(std::ceil(std::min(width, float(kMaxBitmapSide)))), 1, kMaxBitmapSide);
+    out.height = std::clamp(static_cast<int>(std::ceil(std::min(height, float(kMaxBitmapSide)))), 1, kMaxBitmapSide);
     out.coverage.assign(static_cast<std::size_t>(out.width) * out.height, 0);
     for (std::size_t n = 0; n < l.lines.size(); ++n) {
         const Line& line = l.lines[n];
