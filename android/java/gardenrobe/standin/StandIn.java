@@ -137,6 +137,35 @@ public abstract class StandIn {
         return "L" + t.getName().replace('.', '/') + ";";
     }
 
+    private Future<?> repeating;
+
+    /**
+     * Calls the named no-argument methods in turn, `times` rounds, on this
+     * stand-in's own thread without waiting; awaitRepeating() waits for the end.
+     */
+    public synchronized void startRepeating(String[] methods, int times) throws Exception {
+        Method[] targets = new Method[methods.length];
+        for (int i = 0; i < methods.length; ++i) targets[i] = getClass().getMethod(methods[i]);
+        repeating = thread.submit(() -> {
+            for (int round = 0; round < times; ++round)
+                for (Method m : targets) m.invoke(this);
+            return null;
+        });
+    }
+
+    public void awaitRepeating() throws Exception {
+        Future<?> done;
+        synchronized (this) { done = repeating; }
+        if (done != null) done.get(WAIT_SECONDS * 3, TimeUnit.SECONDS);
+    }
+
+    /** Whether a live Java thread has the name. */
+    public static boolean threadAlive(String name) {
+        for (Thread t : Thread.getAllStackTraces().keySet())
+            if (t.getName().equals(name) && t.isAlive()) return true;
+        return false;
+    }
+
     /** Name of the current Java thread (for callbacks that check where they run). */
     public static String currentThreadName() { return Thread.currentThread().getName(); }
 }

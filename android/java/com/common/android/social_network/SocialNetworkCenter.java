@@ -12,6 +12,8 @@ public class SocialNetworkCenter extends StandIn {
     public native void nativeNetworkResult(int result);
     public boolean register() throws Exception { return onOwnThread(this::nativeInit); }
     public void sendResult(int result) throws Exception { deliver(() -> nativeNetworkResult(result)); }
+    /** Delivers the result 7 on the calling thread (for repeated delivery). */
+    public void sendResultHere() { nativeNetworkResult(7); }
 
     public void shareWithImage(String path) { call("shareWithImage", path); } // lookup 1
 }

@@ -14,6 +14,7 @@ public class TQSystemFunction extends StandIn {
     public boolean register() throws Exception { return onOwnThread(this::nativeInit); }
     public void destroy() throws Exception { deliver(this::nativeDestroy); }
     public void sendRatingResult() throws Exception { deliver(this::nativeOnRatingResult); }
+    public void sendRatingResultHere() { nativeOnRatingResult(); }
 
     public void sendMailByIntent(String subject, String body) { call("sendMailByIntent", subject, body); } // lookup 1
     public void popAlertDialog(String message, String cancel) { call("popAlertDialog", message, cancel); } // lookup 2

@@ -23,6 +23,8 @@ public class ZVAdsManager extends StandIn {
     public void sendFailed(int kind, String message) throws Exception { deliver(() -> onAdsFailed(kind, message)); }
     public void sendExpanded(int kind) throws Exception { deliver(() -> onAdsExpanded(kind)); }
     public void sendCollapsed(int kind) throws Exception { deliver(() -> onAdsCollapsed(kind)); }
+    /** Delivers a loaded event (kind 1) on the calling thread (for repeated delivery). */
+    public void sendLoadedHere() { onAdsLoaded(1); }
     public void sendRewarded(String placement, int value, boolean notEarned) throws Exception { deliver(() -> onAdsRewarded(placement, value, notEarned)); }
 
     public void preloadAllAds() { call("preloadAllAds"); } // lookup 1
