@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "EngineTest.h"
+#include "VimbaFramework/Util/DBUtil.h"
+#include "VimbaFramework/Util/SQLResult.h"
 #include "ShippedCatalogue.h"
 #include "TableFormat.h"
 
@@ -595,4 +597,52 @@ TEST_F(ShippedCatalogueTest, DatabaseDeclaresTypedColumnsAndHoldsNoNull)
     for (const char* name : {"SeedInfo", "SuitComponent"})
         p.check(!c.db[name].columns.empty() && c.db[name].columns[0].name == "id", name, "does not start with id");
     EXPECT_TRUE(p.empty()) << p.text();
+}
+
+// The packaged file installed in the writable folder, read and written through
+// the game's own database access with the statements the managers run.
+TEST_F(ShippedCatalogueTest, GameStatementsWorkOnTheInstalledDatabase)
+{
+    std::filesystem::copy_file(GARDENROBE_DATABASE, writable_ + DEFAULT_DB_NAME);
+    DBUtil* db = DBUtil::getInstance();
+    ASSERT_TRUE(db->openDefaultDatabase());
+
+    DBTable table = db->findAllData("SeedInfo", "order by id Asc");
+    SQLResult seedRows(table);
+    ASSERT_EQ(seedRows.getRows(), static_cast<int>(seeds.size()));
+    EXPECT_EQ(seedRows.findData<long>(0, "id"), 2001001);
+    EXPECT_EQ(seedRows.findData<int>(0, "seedcount"), 0);
+    EXPECT_GT(seedRows.findData<int>(0, "coin"), 0);
+    EXPECT_EQ(seedRows.findData<int>(0, "index"), toInt(seeds[2001001].at("index")));
+
+    // A seed count and an unlock written as the managers write them read back as numbers.
+    EXPECT_TRUE(db->updateData("SeedInfo", "seedcount = '8'", "id = '2001001'"));
+    EXPECT_TRUE(db->updateData("SuitComponent", "unlock = '1'", "id = '1000001'"));
+    DBTable seed = db->findData("SeedInfo", "id = '2001001'");
+    SQLResult seedRow(seed);
+    EXPECT_EQ(seedRow.findData<int>(0, "seedcount"), 8);
+
+    DBTable hair = db->findData("SuitComponent", "type='hair_style' and unlock = '1' ");
+    SQLResult hairRows(hair);
+    ASSERT_EQ(hairRows.getRows(), 1);
+    EXPECT_EQ(hairRows.findData<int>(0, "id"), 1000001);
+    EXPECT_TRUE(hairRows.findData<bool>(0, "unlock"));
+    EXPECT_EQ(hairRows.findData<std::string>(0, "type"), "hair_style");
+
+    // The default dress and shoes are owned from the start; a suit reads its nine items.
+    DBTable dress = db->findData("SuitComponent", "type='dress' and unlock = '1' ");
+    SQLResult dressRows(dress);
+    ASSERT_EQ(dressRows.getRows(), 1);
+    EXPECT_EQ(dressRows.findData<int>(0, "id"), 1000007);
+    DBTable suit = db->findData("SuitComponent", "suit_id='2001001'");
+    SQLResult suitRows(suit);
+    EXPECT_EQ(suitRows.getRows(), 9);
+    DBTable suitInfo = db->findAllData("SuitInfo", "order by suit_id Asc");
+    SQLResult suitInfoRows(suitInfo);
+    EXPECT_EQ(suitInfoRows.findData<long>(0, "dress"), 1000007);
+    EXPECT_EQ(suitInfoRows.findData<long>(0, "reference_girl_id"), toLong(suits[2001001].at("reference_girl_id")));
+
+    // A wrong value is refused by the table rather than stored.
+    EXPECT_FALSE(db->updateData("SuitComponent", "unlock = '2'", "id = '1000001'"));
+    EXPECT_TRUE(db->closeDatabase());
 }

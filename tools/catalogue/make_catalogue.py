@@ -154,7 +154,7 @@ RARITY = {
             summon=(40, 80, 50, 3), item=(300, 0), wheel_next=90),
     2: dict(seed=(120, 0), periods=(300, 600, 1200, 1800), coins=(30, 50, 80, 120), gems=(0, 0, 0, 1),
             summon=(30, 70, 150, 6), item=(600, 0), wheel_next=92),
-    3: dict(seed=(360, 0), periods=(600, 1800, 3600, 5400), coins=(80, 120, 200, 300), gems=(0, 0, 1, 2),
+    3: dict(seed=(360, 0), periods=(600, 1800, 3600, 5400), coins=(80, 120, 200, 300), gems=(0, 0, 1, 3),
             summon=(25, 60, 400, 12), item=(1200, 0), wheel_next=95),
     4: dict(seed=(0, 10), periods=(900, 2700, 5400, 10800), coins=(120, 200, 300, 500), gems=(0, 1, 2, 5),
             summon=(20, 50, 800, 20), item=(0, 20), wheel_next=100),
@@ -341,7 +341,7 @@ def build():
     # Player levels: row n is level n; experience needed grows with the level.
     level_rows = []
     for lv in range(1, 51):
-        level_rows.append([lv, 8 * lv + 2 * lv * lv, 5 + 5 * (lv // 10)])
+        level_rows.append([lv, 8 * lv + 2 * lv * lv, 10 + 5 * (lv // 5)])
     write_table("config/playInfo.csv", ["level", "experience", "diamond"], level_rows)
 
     # Gold exchange packages (ids are the package buttons' custom properties).
