@@ -321,3 +321,28 @@ TEST_F(UiTest, ButtonTakenOffStageMidTouchTakesTheNextTouch) {
 }
 
 } // namespace
+
+namespace {
+
+// A listener in front that lets touches through (as the tutorial overlay
+// does) sees, when the touch ends, whether the button under it is still pressed.
+TEST_F(UiTest, ListenerInFrontSeesThePressedStateAtTheRelease) {
+    Button* b = stagedButton(scene_);
+    Node* overlay = Node::create();
+    scene_->addChild(overlay, 1000);
+    std::vector<bool> pressedAtEnd;
+    TouchListener* l = TouchListener::create();
+    l->onBegan = [](Touch*, InputEvent*) { return true; };
+    l->onEnded = [&](Touch*, InputEvent*) { pressedAtEnd.push_back(b->isHighlighted()); };
+    Director::instance().input().addListener(l, overlay);
+    Recorder r;
+    r.attach(b);
+    inject::tap(Vec2(150, 140));
+    inject::touchBegan(Vec2(150, 140));
+    inject::touchMoved(Vec2(500, 500));
+    inject::touchEnded(Vec2(500, 500));
+    EXPECT_EQ(pressedAtEnd, (std::vector<bool>{true, false}));
+    EXPECT_EQ(r.clicks, 1);
+}
+
+} // namespace
