@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/skeleton/SkeletonJsonReader.h"
+#include "engine/skeleton/SkeletonTimelines.h"
+
+namespace {
+
+// Page size given, so no picture is loaded.
+spAtlas* parseAtlas(const std::string& text) { return engine::AtlasReader::parse(text, "", "test.atlas", false); }
+
+TEST(SkeletonAtlasReaderTest, ReadsOneLineBoundsOffsetsAndQuarterTurns) {
+    spAtlas* atlas = parseAtlas(
+        "page.png\n"
+        "size: 100, 50\n"
+        "filter: Nearest, MipMapLinearLinear\n"
+        "repeat: xy\n"
+        "leaf\n"
+        "bounds: 10, 5, 20, 30\n"
+        "offsets: 1, 2, 24, 34\n"
+        "rotate: 90\n"
+        "\r\n"
+        "second.png\r\n"
+        "size: 8,8\r\n"
+        "dot\r\n"
+        "  xy: 0, 0\r\n"
+        "  size: 8, 8\r\n");
+    ASSERT_NE(atlas, nullptr);
+    const spAtlasPage* page = atlas->pages;
+    EXPECT_EQ(page->minFilter, SP_ATLAS_NEAREST);
+    EXPECT_EQ(page->magFilter, SP_ATLAS_MIPMAP_LINEAR_LINEAR);
+    EXPECT_EQ(page->uWrap, SP_ATLAS_REPEAT);
+    EXPECT_EQ(page->vWrap, SP_ATLAS_REPEAT);
+    ASSERT_NE(page->next, nullptr);
+    EXPECT_STREQ(page->next->name, "second.png");
+
+    const spAtlasRegion* leaf = spAtlas_findRegion(atlas, "leaf");
+    ASSERT_NE(leaf, nullptr);
+    EXPECT_EQ(leaf->page, page);
+    EXPECT_EQ(leaf->offsetX, 1);
+    EXPECT_EQ(leaf->offsetY, 2);
+    EXPECT_EQ(leaf->originalWidth, 24);
+    EXPECT_EQ(leaf->originalHeight, 34);
+    EXPECT_TRUE(leaf->rotate);
+    // Turned, the 20 x 30 picture takes 30 x 20 texels.
+    EXPECT_FLOAT_EQ(leaf->u, 0.1f);
+    EXPECT_FLOAT_EQ(leaf->v, 0.1f);
+    EXPECT_FLOAT_EQ(leaf->u2, 0.4f);
+    EXPECT_FLOAT_EQ(leaf->v2, 0.5f);
+
+    const spAtlasRegion* dot = spAtlas_findRegion(atlas, "dot");
+    ASSERT_NE(dot, nullptr);
+    EXPECT_EQ(dot->page, page->next);
+    EXPECT_EQ(dot->originalWidth, 8); // orig defaults to size
+    EXPECT_EQ(spAtlas_findRegion(atlas, "stem"), nullptr);
+    spAtlas_dispose(atlas);
+}
+
+// One bone rotated from 0 to 100 degrees over 1 s, with the key's curve.
+struct CurveCase {
+    const char* name;
+    const char* curve; // JSON after "curve":, or "" for none
+    float at;
+    float expected;
+    float tolerance;
+};
+
+class SkeletonCurveTest : public ::testing::TestWithParam<CurveCase> {};
+
+TEST_P(SkeletonCurveTest, ShapesTheValuesBetweenKeys) {
+    spAtlas* atlas = parseAtlas("page.png\nsize: 4,4\n");
+    ASSERT_NE(atlas, nullptr);
+    const std::string curve = *GetParam().curve ? std::string(", \"curve\": ") + GetParam().curve : "";
+    const std::string json =
+        "{ \"bones\": [ { \"name\": \"root\", \"rotation\": 10 } ],"
+        "  \"animations\": { \"turn\": { \"bones\": { \"root\": { \"rotate\": ["
+        "    { \"time\": 0, \"angle\": 0" + curve + " }, { \"time\": 1, \"angle\": 100 } ] } } } } }";
+    spSkeletonData* data = engine::SkeletonJsonReader::parse(json, atlas, 1, "curve.json");
+    ASSERT_NE(data, nullptr);
+    spSkeleton* skeleton = spSkeleton_create(data);
+    const spAnimation* turn = spSkeletonData_findAnimation(data, "turn");
+    ASSERT_NE(turn, nullptr);
+    EXPECT_FLOAT_EQ(turn->duration, 1);
+    engine::applySkeletonAnimation(turn, skeleton, GetParam().at, false);
+    EXPECT_NEAR(skeleton->bones[0]->rotation, 10 + GetParam().expected, GetParam().tolerance);
+    spSkeleton_dispose(skeleton);
+    spSkeletonData_dispose(data);
+    spAtlas_dispose(atlas);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, SkeletonCurveTest,
+    ::testing::Values(CurveCase{"LinearHalfway", "", 0.5f, 50, 0.01f},
+                      CurveCase{"LinearNamed", "\"linear\"", 0.25f, 25, 0.01f},
+                      CurveCase{"SteppedHoldsTheKey", "\"stepped\"", 0.9f, 0, 0.01f},
+                      CurveCase{"BezierEasesIn", "[0.5, 0, 1, 1]", 0.25f, 7.5f, 0.5f},
+                      CurveCase{"BezierSymmetricHalfway", "[0.25, 0, 0.75, 1]", 0.5f, 50, 0.5f},
+                      CurveCase{"BezierAsOneNumberAndThree", "0.5, \"c2\": 0, \"c3\": 1, \"c4\": 1", 0.25f, 7.5f, 0.5f},
+                      CurveCase{"HeldAfterTheEnd", "", 3, 100, 0.01f}),
+    [](const ::testing::TestParamInfo<CurveCase>& info) { return std::string(info.param.name); });
+
+TEST(SkeletonJsonReaderTest, LoopedTimeWrapsAroundTheDuration) {
+    spAtlas* atlas = parseAtlas("page.png\nsize: 4,4\n");
+    ASSERT_NE(atlas, nullptr);
+    spSkeletonData* data = engine::SkeletonJsonReader::parse(
+        "{ \"bones\": [ { \"name\": \"root\" } ], \"animations\": { \"slide\": { \"bones\": { \"root\": {"
+        " \"translate\": [ { \"time\": 0, \"x\": 0 }, { \"time\": 2, \"x\": 20, \"y\": 4 } ],"
+        " \"scale\": [ { \"time\": 0, \"x\": 1, \"y\": 1 }, { \"time\": 2, \"x\": 3, \"y\": 1 } ] } } } } }",
+        atlas, 2, "slide.json");
+    ASSERT_NE(data, nullptr);
+    spSkeleton* skeleton = spSkeleton_create(data);
+    engine::applySkeletonAnimation(spSkeletonData_findAnimation(data, "slide"), skeleton, 2.5f, true);
+    // Translations follow the skeleton scale (2); scale factors do not.
+    EXPECT_NEAR(skeleton->bones[0]->x, 10, 0.01f);
+    EXPECT_NEAR(skeleton->bones[0]->y, 2, 0.01f);
+    EXPECT_NEAR(skeleton->bones[0]->scaleX, 1.5f, 0.01f);
+    spSkeleton_dispose(skeleton);
+    spSkeletonData_dispose(data);
+    spAtlas_dispose(atlas);
+}
+
+} // namespace
