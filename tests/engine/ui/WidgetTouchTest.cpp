@@ -256,10 +256,18 @@ TEST_F(UiTest, ScrollViewDragsItsInnerContainerWithinItsEnds) {
     ASSERT_NE(list, nullptr);
     // View 200 x 300 at (400, 500), inner 900 high: the top shows first.
     EXPECT_EQ(list->innerPosition(), Vec2(0, -600));
+    std::vector<int> events;
+    list->setEventCallback([&](Ref*, int e) {
+        if (events.empty() || events.back() != e) events.push_back(e); // runs of one event count once
+    });
     inject::drag(Vec2(500, 600), Vec2(500, 700), 5);
     EXPECT_TRUE(list->innerPosition().nearlyEquals(Vec2(0, -500), 0.5f));
+    EXPECT_EQ(events, (std::vector<int>{ScrollPanel::kScrolling, ScrollPanel::kScrollEnded}));
+    events.clear();
     inject::drag(Vec2(500, 600), Vec2(500, 300), 5); // pulls past the top: stops at it
     EXPECT_EQ(list->innerPosition(), Vec2(0, -600));
+    EXPECT_EQ(events, (std::vector<int>{ScrollPanel::kScrolling, ScrollPanel::kReachedTop, ScrollPanel::kScrollEnded}));
+    list->setEventCallback(nullptr);
     list->jumpToPercentVertical(100);
     EXPECT_EQ(list->innerPosition(), Vec2(0, 0));
     list->scrollToTop(0.3f, true);
@@ -271,6 +279,19 @@ TEST_F(UiTest, ScrollViewDragsItsInnerContainerWithinItsEnds) {
     EXPECT_EQ(child->parent(), list->innerContainer());
     list->removeAllChildren();
     EXPECT_EQ(list->innerContainer()->childCount(), 0u);
+}
+
+TEST_F(UiTest, BouncingScrollViewSpringsBackInsideItsEnds) {
+    Node* root = stage(LayoutReader::load("csb/screen.csb"));
+    ScrollPanel* list = findAs<ScrollPanel>(root, "list");
+    list->setBounceEnabled(true);
+    int bounced = 0;
+    list->setEventCallback([&](Ref*, int e) { bounced += e == ScrollPanel::kBounced; });
+    inject::drag(Vec2(500, 700), Vec2(500, 600), 5); // past the top by half the travel
+    EXPECT_LT(list->innerPosition().y, -600.0f);
+    frames(30);
+    EXPECT_EQ(list->innerPosition(), Vec2(0, -600));
+    EXPECT_EQ(bounced, 1);
 }
 
 TEST_F(UiTest, ButtonInsideAScrollViewIsNotHitWhereTheViewClipsIt) {
