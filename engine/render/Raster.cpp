@@ -22,6 +22,50 @@ inline int pixelEdge(float edge, int lo, int hi) {
 
 inline int clamp255(int v) { return v < 0 ? 0 : (v > 255 ? 255 : v); }
 
+// Pixels in one 32-bit word: red in the low byte, then green, blue, alpha.
+// Two channels are worked on at once, each in 16 bits of the word.
+inline uint32_t load4(const uint8_t* p) {
+    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+}
+
+inline void store4(uint8_t* p, uint32_t v) {
+    p[0] = uint8_t(v);
+    p[1] = uint8_t(v >> 8);
+    p[2] = uint8_t(v >> 16);
+    p[3] = uint8_t(v >> 24);
+}
+
+inline uint32_t pack(int r, int g, int b, int a) {
+    return uint32_t(r) | uint32_t(g) << 8 | uint32_t(b) << 16 | uint32_t(a) << 24;
+}
+
+// Every channel times k / 255, rounded as mul255.
+inline uint32_t scale4(uint32_t p, uint32_t k) {
+    uint32_t rb = (p & 0x00ff00ffu) * k + 0x00800080u;
+    rb = ((rb + ((rb >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
+    uint32_t ga = ((p >> 8) & 0x00ff00ffu) * k + 0x00800080u;
+    ga = (ga + ((ga >> 8) & 0x00ff00ffu)) & 0xff00ff00u;
+    return rb | ga;
+}
+
+// Channel-wise sum, each kept at 255 at most.
+inline uint32_t addSaturated(uint32_t a, uint32_t b) {
+    uint32_t rb = (a & 0x00ff00ffu) + (b & 0x00ff00ffu);
+    uint32_t ga = ((a >> 8) & 0x00ff00ffu) + ((b >> 8) & 0x00ff00ffu);
+    uint32_t over = rb & 0x01000100u;
+    rb = (rb | (over - (over >> 8))) & 0x00ff00ffu;
+    over = ga & 0x01000100u;
+    ga = (ga | (over - (over >> 8))) & 0x00ff00ffu;
+    return rb | ga << 8;
+}
+
+// (p0 * (256 - w) + p1 * w) / 256 channel-wise, w in 0..256.
+inline uint32_t lerp4(uint32_t p0, uint32_t p1, uint32_t w) {
+    const uint32_t rb = (((p0 & 0x00ff00ffu) * (256 - w) + (p1 & 0x00ff00ffu) * w) >> 8) & 0x00ff00ffu;
+    const uint32_t ga = (((p0 >> 8) & 0x00ff00ffu) * (256 - w) + ((p1 >> 8) & 0x00ff00ffu) * w) & 0xff00ff00u;
+    return rb | ga;
+}
+
 // Walks texel positions along a span in 16.16 fixed point.
 struct TexelWalk {
     const Sampler* s = nullptr;
@@ -57,7 +101,7 @@ struct TexelWalk {
         return i < 0 ? 0 : (i >= size ? size - 1 : static_cast<int>(i));
     }
 
-    void fetch(int out[4]) const {
+    uint32_t fetch() const {
         const int w = s->width, h = s->height;
         int x0, y0;
         if (clamp) {
@@ -67,12 +111,9 @@ struct TexelWalk {
             x0 = static_cast<int>(fx >> 16);
             y0 = static_cast<int>(fy >> 16);
         }
-        const int wx = static_cast<int>((fx >> 8) & 0xff), wy = static_cast<int>((fy >> 8) & 0xff);
+        const uint32_t wx = static_cast<uint32_t>((fx >> 8) & 0xff), wy = static_cast<uint32_t>((fy >> 8) & 0xff);
         const uint8_t* t00 = s->texels + (static_cast<std::size_t>(y0) * w + x0) * 4;
-        if (!s->linear || (wx == 0 && wy == 0)) {
-            out[0] = t00[0]; out[1] = t00[1]; out[2] = t00[2]; out[3] = t00[3];
-            return;
-        }
+        if (!s->linear || (wx == 0 && wy == 0)) return load4(t00);
         int x1 = x0 + 1, y1 = y0 + 1;
         if (clamp) {
             x1 = clampIndex(int64_t((fx >> 16) + 1), w);
@@ -81,11 +122,9 @@ struct TexelWalk {
         const uint8_t* t10 = s->texels + (static_cast<std::size_t>(y0) * w + x1) * 4;
         const uint8_t* t01 = s->texels + (static_cast<std::size_t>(y1) * w + x0) * 4;
         const uint8_t* t11 = s->texels + (static_cast<std::size_t>(y1) * w + x1) * 4;
-        for (int c = 0; c < 4; ++c) {
-            const int top = t00[c] * (256 - wx) + t10[c] * wx;
-            const int bottom = t01[c] * (256 - wx) + t11[c] * wx;
-            out[c] = (top * (256 - wy) + bottom * wy + 32768) >> 16;
-        }
+        const uint32_t top = lerp4(load4(t00), load4(t10), wx);
+        const uint32_t bottom = lerp4(load4(t01), load4(t11), wx);
+        return lerp4(top, bottom, wy);
     }
 };
 
@@ -105,18 +144,23 @@ inline int factor(BlendFactor f, int channel, const int s[4], const uint8_t* d) 
     return 0;
 }
 
-inline void blend(const BlendFunc& f, const int s[4], uint8_t* d) {
-    if (f == BlendFunc::premultipliedAlpha()) {
-        if (s[3] >= 255) {
-            d[0] = static_cast<uint8_t>(s[0]); d[1] = static_cast<uint8_t>(s[1]);
-            d[2] = static_cast<uint8_t>(s[2]); d[3] = 255;
-            return;
-        }
-        if ((s[0] | s[1] | s[2] | s[3]) == 0) return;
-        const int keep = 255 - s[3];
-        for (int c = 0; c < 4; ++c) d[c] = static_cast<uint8_t>(clamp255(s[c] + mul255(d[c], keep)));
+// Premultiplied source over the canvas pixel.
+inline void over(uint32_t src, uint8_t* d) {
+    const uint32_t alpha = src >> 24;
+    if (alpha == 255) {
+        store4(d, src);
         return;
     }
+    if (src == 0) return;
+    store4(d, addSaturated(src, scale4(load4(d), 255 - alpha)));
+}
+
+inline void blend(const BlendFunc& f, uint32_t src, uint8_t* d) {
+    if (f == BlendFunc::premultipliedAlpha()) {
+        over(src, d);
+        return;
+    }
+    const int s[4] = {int(src & 0xff), int((src >> 8) & 0xff), int((src >> 16) & 0xff), int(src >> 24)};
     int out[4];
     for (int c = 0; c < 4; ++c) {
         out[c] = clamp255((s[c] * factor(f.src, c, s, d) + d[c] * factor(f.dst, c, s, d) + 127) / 255);
@@ -159,6 +203,14 @@ void fillConvex(const Target& target, const Vec2* points, int count, const Shadi
     const Color4B tint = shading.tint;
     // Premultiplied constant tint.
     const int tr = mul255(tint.r, tint.a), tg = mul255(tint.g, tint.a), tb = mul255(tint.b, tint.a), ta = tint.a;
+    const bool plainTint = tr == 255 && tg == 255 && tb == 255 && ta == 255;
+    const bool greyTint = tr == ta && tg == ta && tb == ta; // white at some opacity
+    const auto tintOf = [&](uint32_t p) -> uint32_t {
+        if (plainTint) return p;
+        if (greyTint) return scale4(p, static_cast<uint32_t>(ta));
+        return pack(mul255(int(p & 0xff), tr), mul255(int((p >> 8) & 0xff), tg), mul255(int((p >> 16) & 0xff), tb),
+                    mul255(int(p >> 24), ta));
+    };
 
     for (int row = rowBegin; row < rowEnd; ++row) {
         const float yc = static_cast<float>(row) + 0.5f;
@@ -204,16 +256,10 @@ void fillConvex(const Target& target, const Vec2* points, int count, const Shadi
             (walk.fx >> 16) + (colEnd - colBegin) <= shading.sampler.width) {
             const uint8_t* t = shading.sampler.texels +
                                (static_cast<std::size_t>(walk.fy >> 16) * shading.sampler.width + (walk.fx >> 16)) * 4;
-            const bool tinted = ta != 255 || tr != 255 || tg != 255 || tb != 255;
             const uint8_t* pass = target.pass ? target.pass + base : nullptr;
             for (int col = colBegin; col < colEnd; ++col, d += 4, t += 4) {
                 if (pass && !pass[col]) continue;
-                int px[4] = {t[0], t[1], t[2], t[3]};
-                if (tinted) {
-                    px[0] = mul255(px[0], tr); px[1] = mul255(px[1], tg);
-                    px[2] = mul255(px[2], tb); px[3] = mul255(px[3], ta);
-                }
-                blend(shading.blend, px, d);
+                over(tintOf(load4(t)), d);
             }
             continue;
         }
@@ -224,29 +270,23 @@ void fillConvex(const Target& target, const Vec2* points, int count, const Shadi
                 if (shading.vertexColours) { cr += shading.r.a; cg += shading.g.a; cb += shading.b.a; ca += shading.a.a; }
                 continue;
             }
-            int s[4];
-            if (textured) {
-                walk.fetch(s);
-                walk.step();
-            } else {
-                s[0] = s[1] = s[2] = s[3] = 255;
-            }
+            uint32_t px = textured ? walk.fetch() : 0xffffffffu;
+            if (textured) walk.step();
             if (shading.vertexColours) {
                 const int va = clamp255(static_cast<int>(ca + 0.5f));
-                s[0] = mul255(s[0], mul255(clamp255(static_cast<int>(cr + 0.5f)), va));
-                s[1] = mul255(s[1], mul255(clamp255(static_cast<int>(cg + 0.5f)), va));
-                s[2] = mul255(s[2], mul255(clamp255(static_cast<int>(cb + 0.5f)), va));
-                s[3] = mul255(s[3], va);
+                px = pack(mul255(int(px & 0xff), mul255(clamp255(static_cast<int>(cr + 0.5f)), va)),
+                          mul255(int((px >> 8) & 0xff), mul255(clamp255(static_cast<int>(cg + 0.5f)), va)),
+                          mul255(int((px >> 16) & 0xff), mul255(clamp255(static_cast<int>(cb + 0.5f)), va)),
+                          mul255(int(px >> 24), va));
                 cr += shading.r.a; cg += shading.g.a; cb += shading.b.a; ca += shading.a.a;
-            } else if (ta != 255 || tr != 255 || tg != 255 || tb != 255) {
-                s[0] = mul255(s[0], tr); s[1] = mul255(s[1], tg);
-                s[2] = mul255(s[2], tb); s[3] = mul255(s[3], ta);
+            } else {
+                px = tintOf(px);
             }
             if (target.marks) {
-                if (target.markThreshold < 0 || s[3] > target.markThreshold) target.marks[index] = 1;
+                if (target.markThreshold < 0 || int(px >> 24) > target.markThreshold) target.marks[index] = 1;
                 continue;
             }
-            blend(shading.blend, s, d);
+            blend(shading.blend, px, d);
         }
     }
 }
