@@ -80,17 +80,10 @@ Director& Director::instance() {
 }
 
 Director::Director()
-    : scheduler_(new Scheduler()), actionManager_(new ActionManager()), input_(new InputDispatcher()) {
-    view_ = View::create("default");
-    view_->retain();
-}
+    : scheduler_(new Scheduler()), actionManager_(new ActionManager()), input_(new InputDispatcher()) {}
 
 void Director::setView(View* view) {
-    if (!view) {
-        log("Failed to set the view: view is null");
-        return;
-    }
-    view->retain();
+    if (view) view->retain();
     if (view_) view_->release();
     view_ = view;
 }
@@ -243,6 +236,7 @@ void Director::reset() {
     nextAlreadyEntered_ = false;
     scheduler_->unscheduleAll();
     scheduler_->clearEngineThreadQueue();
+    scheduler_->setTimeScale(1.0f);
     actionManager_->removeAll();
     input_->removeAll();
     AutoreleasePool::drain();

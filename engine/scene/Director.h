@@ -51,8 +51,10 @@ public:
     static Director& instance();
 
     View* view() const { return view_; }
-    void setView(View* view); // retained
-    // The design resolution (the frame size when no design resolution is set).
+    // Retained; null removes it. There is none until the launch code or a test sets one.
+    void setView(View* view);
+    // The design resolution (the frame size when no design resolution is set;
+    // zero without a view).
     Size designSize() const;
     Size visibleSize() const;
     Vec2 visibleOrigin() const;

@@ -117,10 +117,12 @@ void Scheduler::unschedule(const void* target, const std::string& key) {
 }
 
 void Scheduler::unscheduleAllForTarget(const void* target) {
+    bool found = false;
     for (Update* u : updates_)
-        if (u->target == target) u->removed = true;
+        if (u->target == target && !u->removed) found = u->removed = true;
     for (Timer* t : timers_)
-        if (t->target == target) t->removed = true;
+        if (t->target == target && !t->removed) found = t->removed = true;
+    if (!found) return;
     needsPurge_ = true;
     if (!updating_) purge();
 }

@@ -29,7 +29,9 @@ public:
 
     // Fires first after delay + interval, then every interval, repeat + 1 times
     // in all (kForever: until unscheduled). An interval of 0 fires every frame.
-    // The same key on the same target replaces the timer's settings.
+    // The same key on the same target replaces the timer's settings. The
+    // callback gets the interval, or with an interval of 0 the time since
+    // scheduling or since its previous call.
     void schedule(const void* target, const std::string& key, Callback callback, float interval,
                   unsigned repeat = kForever, float delay = 0, bool paused = false);
     void scheduleOnce(const void* target, const std::string& key, Callback callback, float delay);

@@ -150,6 +150,26 @@ TEST_F(DirectorTest, FadeTransitionCallsEnterAndExitInOrderOverTicks) {
     EXPECT_EQ(opacityAtEnd, 0);
 }
 
+TEST_F(DirectorTest, TransitionReplacedMidwayEndsBothOfItsScenes) {
+    Journal& journal = journal_;
+    RecordingScene* a = RecordingScene::create("a", &journal);
+    RecordingScene* b = RecordingScene::create("b", &journal);
+    RecordingScene* c = RecordingScene::create("c", &journal);
+    engine::RefPtr<Scene> keepB(b), keepC(c);
+    director().runWithScene(a);
+    frames(1);
+    director().replaceScene(engine::FadeTransition::create(1.0f, b));
+    frames(10);
+    journal.clear();
+    director().replaceScene(c);
+    frames(1);
+    EXPECT_EQ(journal, (Journal{"a exit", "a cleanup", "b exitStart", "b exit", "b cleanup", "c enter", "c finish"}));
+    EXPECT_EQ(director().runningScene(), c);
+    frames(120); // the abandoned fade never hands over
+    EXPECT_EQ(director().runningScene(), c);
+    EXPECT_FALSE(b->isRunning());
+}
+
 TEST_F(DirectorTest, ChildAddedDuringATransitionFinishesWithIt) {
     Journal& journal = journal_;
     director().runWithScene(Scene::create());
@@ -239,6 +259,12 @@ TEST_F(DirectorTest, ViewRefusesEmptySizesAndFallsBackToTheFrame) {
     view->setDesignResolution(Size(0, 960), ResolutionPolicy::NoBorder);
     EXPECT_TRUE(log.contains("Failed to set design resolution"));
     EXPECT_EQ(director().designSize(), Size(300, 400));
+
+    director().setView(nullptr);
+    EXPECT_EQ(director().view(), nullptr);
+    EXPECT_EQ(director().designSize(), Size());
+    EXPECT_EQ(director().visibleSize(), Size());
+    EXPECT_EQ(Scene::create()->contentSize(), Size());
 }
 
 TEST_F(DirectorTest, ScenesAndLayersTakeTheDesignSize) {
