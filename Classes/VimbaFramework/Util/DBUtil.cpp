@@ -166,6 +166,16 @@ bool DBUtil::execute(const std::string& sql, const std::string& failureMessage)
     return rc == SQLITE_OK;
 }
 
+std::string DBUtil::quoteText(const std::string& text)
+{
+    char* literal = sqlite3_mprintf("%Q", text.c_str());
+    if (!literal)
+        return "''";
+    std::string result(literal);
+    sqlite3_free(literal);
+    return result;
+}
+
 bool DBUtil::closeDatabase()
 {
     if (!_db)

@@ -4,8 +4,8 @@
 //
 // The table names, clauses, conditions and values are SQL fragments written
 // by the game's own code and placed into the statement unchanged; a text
-// value inside a fragment must be quoted with SQLite's %q (sqlite3_mprintf),
-// and numbers formatted as numbers. No player or outside input may reach them.
+// value inside a fragment must be quoted with SQLite's quoting (quoteText,
+// or %q of sqlite3_mprintf), and numbers formatted as numbers. No player or outside input may reach them.
 #pragma once
 
 #include <string>
@@ -40,6 +40,9 @@ public:
     bool closeDatabase();
 
     bool isOpen() const { return _db != nullptr; }
+
+    // A text as an SQL literal, quoted by SQLite's own %Q: 'it''s'.
+    static std::string quoteText(const std::string& text);
 
 private:
     bool open(const std::string& name, bool isDefault);

@@ -161,6 +161,18 @@ TEST_F(DBUtilTest, StatementsBuildTheirTextAndLogFailures)
     EXPECT_TRUE(db->isOpen()); // a failed statement keeps the connection
 }
 
+TEST_F(DBUtilTest, QuotedTextsStayValues)
+{
+    const std::string name = "it's'); drop table SeedInfo; --";
+    EXPECT_EQ(DBUtil::quoteText("it's"), "'it''s'");
+    ASSERT_TRUE(db->insertData("SeedInfo", "5", DBUtil::quoteText(name).c_str(), "1", "1", nullptr));
+    DBTable table = db->findData("SeedInfo", ("name = " + DBUtil::quoteText(name)).c_str());
+    SQLResult result(table);
+    ASSERT_EQ(result.getRows(), 1);
+    EXPECT_EQ(result.findData<int>(0, "id"), 5);
+    EXPECT_EQ(db->findAllData("SeedInfo", "").size(), 5u); // the table is still there
+}
+
 TEST_F(DBUtilTest, OpeningAgainClosesTheHeldConnectionFirst)
 {
     // A statement that only completes on the old connection once it is

@@ -20,12 +20,13 @@ namespace {
 
 class TestApp : public vf::LaunchDelegate {
 public:
-    explicit TestApp(bool hd = false) : hd_(hd) {}
-    engine::Size initDesignSize() override { return engine::Size(640, 960); }
+    explicit TestApp(bool hd = false, engine::Size design = engine::Size(640, 960)) : hd_(hd), design_(design) {}
+    engine::Size initDesignSize() override { return design_; }
     bool isEnableHDDisplay() override { return hd_; }
 
 private:
     bool hd_;
+    engine::Size design_;
 };
 
 class LaunchDelegateTest : public testing_support::EngineTest {
@@ -100,17 +101,30 @@ TEST_F(LaunchDelegateTest, LaunchSetsFrameRateSurfaceAndLanguagePaths)
     EXPECT_EQ(vf::Localization::getInstance()->getLanguageCode(), "zh");
 }
 
-TEST_F(LaunchDelegateTest, ZeroFrameIsReportedAndLeavesTheGlobalsAtZero)
+TEST_F(LaunchDelegateTest, EmptyFrameOrDesignIsReportedAndLeavesTheGlobalsAtZero)
 {
-    engine::LogCapture log;
-    engine::Director::instance().setView(engine::View::create("zero", engine::Size(0, 960)));
-    TestApp app;
-    EXPECT_TRUE(app.start());
-    EXPECT_TRUE(log.contains("Failed to fit the screen to the frame 0 x 960"));
-    EXPECT_EQ(vf::SCREEN_SIZE, engine::Size());
-    EXPECT_EQ(vf::DESIGN_OFFSET, engine::Size());
-    EXPECT_EQ(vf::DESIGN_SCALE, 0.0f);
-    EXPECT_EQ(vf::DESIGN_SIZE, engine::Size());
+    struct Case {
+        engine::Size frame, design;
+        const char* line;
+    };
+    const Case cases[] = {
+        {{0, 960}, {640, 960}, "Failed to fit the screen to the frame 0 x 960: the frame or the design size 640 x 960 is empty"},
+        {{2436, 1125}, {0, 0}, "Failed to fit the screen to the frame 2436 x 1125: the frame or the design size 0 x 0 is empty"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        engine::LogCapture log;
+        engine::Director::instance().setView(engine::View::create("empty", c.frame));
+        TestApp app(true, c.design);
+        EXPECT_TRUE(app.start());
+        EXPECT_TRUE(log.contains(c.line));
+        EXPECT_EQ(vf::SCREEN_SIZE, engine::Size());
+        EXPECT_EQ(vf::DESIGN_OFFSET, engine::Size());
+        EXPECT_EQ(vf::DESIGN_SCALE, 0.0f);
+        EXPECT_EQ(vf::BAC_SCALE, 0.0f);
+        EXPECT_EQ(vf::DESIGN_SIZE, engine::Size());
+        EXPECT_FALSE(vf::IPHONE_X);
+    }
 }
 
 TEST_F(LaunchDelegateTest, WithoutHDPointsAndSizesStayInDesignUnits)
