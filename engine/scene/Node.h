@@ -26,12 +26,14 @@ public:
     ~Node() override;
 
     // --- tree ---------------------------------------------------------------
-    // A child added to a running parent enters at once.
+    // A child added to a running parent enters at once (and finishes its
+    // enter transition at once unless the parent is still in its own).
     virtual void addChild(Node* child);
     virtual void addChild(Node* child, int localZOrder);
     virtual void addChild(Node* child, int localZOrder, int tag);
     virtual void addChild(Node* child, int localZOrder, const std::string& name);
-    // cleanup stops the child's actions and timers (recursively) after its exit.
+    // cleanup stops the child's actions and timers and removes its input
+    // listeners (recursively) after its exit; without it they wait, paused.
     virtual void removeChild(Node* child, bool cleanup = true);
     void removeChildByTag(int tag, bool cleanup = true);
     void removeChildByName(const std::string& name, bool cleanup = true);
@@ -119,7 +121,7 @@ public:
     virtual void onEnterTransitionDidFinish();
     virtual void onExitTransitionDidStart();
     virtual void onExit();
-    // Stops actions and timers of this node and its subtree.
+    // Stops actions and timers and removes input listeners of this node and its subtree.
     virtual void cleanup();
     bool isRunning() const { return running_; }
 
