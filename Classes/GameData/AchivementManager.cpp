@@ -1,0 +1,147 @@
+#include "GameData/AchivementManager.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdio>
+#include <string>
+
+#include "engine/platform/Settings.h"
+#include "engine/scene/Director.h"
+
+namespace {
+
+struct Thresholds {
+    int c;
+    int b;
+    int a;
+};
+
+// The lowest count at which each level holds, by type.
+const Thresholds kThresholds[] = {
+    {300, 1000, 3000}, // diamonds spent
+    {50, 600, 2000},   // seeds sown
+    {1, 10, 40},       // suits completed
+};
+
+bool isType(ACHI_TYPE type)
+{
+    return type == ACHI_DIAMOND || type == ACHI_FLOWER || type == ACHI_FASHION;
+}
+
+std::string awardKey(ACHI_TYPE type, ACHI_FLAG flag)
+{
+    char key[32];
+    std::snprintf(key, sizeof key, "%d_%d", static_cast<int>(type), static_cast<int>(flag));
+    return key;
+}
+
+} // namespace
+
+const char* AchivementManager::counterKey(ACHI_TYPE type)
+{
+    switch (type) {
+    case ACHI_DIAMOND:
+        return "achivement_diamond";
+    case ACHI_FLOWER:
+        return "achivement_flower";
+    case ACHI_FASHION:
+        return "achivement_fashion";
+    }
+    return nullptr;
+}
+
+int AchivementManager::getAchivementCounts(ACHI_TYPE type)
+{
+    const char* key = counterKey(type);
+    return key ? engine::Settings::instance().getInt(key, 0) : 0;
+}
+
+ACHI_FLAG AchivementManager::levelOf(ACHI_TYPE type)
+{
+    if (!isType(type))
+        return ACHI_FLAG_NONE;
+    const Thresholds& t = kThresholds[type];
+    const int count = getAchivementCounts(type);
+    if (count >= t.a)
+        return ACHI_FLAG_A;
+    if (count >= t.b)
+        return ACHI_FLAG_B;
+    if (count >= t.c)
+        return ACHI_FLAG_C;
+    return ACHI_FLAG_NONE;
+}
+
+ACHI_FLAG AchivementManager::getDiamondAchivement()
+{
+    return levelOf(ACHI_DIAMOND);
+}
+
+ACHI_FLAG AchivementManager::getFlowerAchivement()
+{
+    return levelOf(ACHI_FLOWER);
+}
+
+ACHI_FLAG AchivementManager::getFashionAchivement()
+{
+    return levelOf(ACHI_FASHION);
+}
+
+void AchivementManager::updateAchivement(ACHI_TYPE type, int amount)
+{
+    const char* key = counterKey(type);
+    if (!key)
+        return;
+    engine::Settings& settings = engine::Settings::instance();
+    // Summed in 64 bits and held to the int range: a counter never wraps.
+    const long long sum = static_cast<long long>(settings.getInt(key, 0)) + amount;
+    settings.setInt(key, static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX)));
+    settings.flush();
+    const ACHI_FLAG level = levelOf(type);
+    if (!isAwardsGained(type, level))
+        offerAward(type, level);
+}
+
+bool AchivementManager::isAwardsGained(ACHI_TYPE type, ACHI_FLAG flag)
+{
+    return engine::Settings::instance().getBool(awardKey(type, flag), false);
+}
+
+void AchivementManager::setAwardsGained(ACHI_TYPE type, ACHI_FLAG flag)
+{
+    engine::Settings& settings = engine::Settings::instance();
+    settings.setBool(awardKey(type, flag), true);
+    settings.flush();
+}
+
+bool AchivementManager::isAchived(int step)
+{
+    ACHI_FLAG level;
+    int rank;
+    if (step > 6) {
+        level = getFashionAchivement();
+        rank = step - 6;
+    } else if (step >= 4) {
+        level = getFlowerAchivement();
+        rank = step - 3;
+    } else {
+        level = getDiamondAchivement();
+        rank = step;
+    }
+    switch (level) {
+    case ACHI_FLAG_NONE:
+        return false;
+    case ACHI_FLAG_C:
+        return rank == 1;
+    case ACHI_FLAG_B:
+        return rank != 3;
+    case ACHI_FLAG_A:
+        return true;
+    }
+    return false;
+}
+
+void AchivementManager::offerAward(ACHI_TYPE, ACHI_FLAG flag)
+{
+    if (flag == ACHI_FLAG_NONE || !engine::Director::instance().runningScene())
+        return;
+}

@@ -1,0 +1,9 @@
+#include "GameData/CollectionDelegateManager.h"
+
+CollectionDelegateManager::CollectionDelegateManager()
+{
+}
+
+CollectionDelegateManager::~CollectionDelegateManager()
+{
+}

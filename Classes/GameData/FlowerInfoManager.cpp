@@ -1,0 +1,144 @@
+#include "GameData/FlowerInfoManager.h"
+
+#include <climits>
+#include <cstdio>
+
+#include "GameData/CollectionDelegateManager.h"
+#include "VimbaFramework/Util/CSVParse.h"
+#include "engine/base/Log.h"
+#include "engine/platform/Settings.h"
+
+namespace {
+
+const char* const kFlowerTable = "config/flower_data.csv";
+
+std::string fullGrowedKey(int id)
+{
+    char key[48];
+    std::snprintf(key, sizeof key, "full_growed_%d", id);
+    return key;
+}
+
+} // namespace
+
+FlowerInfoManager* FlowerInfoManager::_instance = nullptr;
+
+FlowerInfoManager* FlowerInfoManager::getInstance()
+{
+    if (!_instance)
+        _instance = new FlowerInfoManager();
+    return _instance;
+}
+
+void FlowerInfoManager::releaseInstance()
+{
+    delete _instance;
+    _instance = nullptr;
+}
+
+FlowerInfoManager::FlowerInfoManager()
+{
+    loadFlowerInfo();
+}
+
+FlowerInfoManager::~FlowerInfoManager()
+{
+    if (_flowers) {
+        for (auto& entry : *_flowers)
+            delete entry.second;
+        delete _flowers;
+        _flowers = nullptr;
+    }
+    if (_levels) {
+        for (auto& entry : *_levels)
+            delete entry.second;
+        delete _levels;
+        _levels = nullptr;
+    }
+}
+
+void FlowerInfoManager::loadFlowerInfo()
+{
+    if (!_flowers)
+        _flowers = new std::map<int, FlowerInfo*>();
+    vimbaFramework::CSVParse* table = vimbaFramework::CSVParse::create(kFlowerTable, false);
+    if (!table)
+        return;
+    for (uint64_t row = 1; row < table->getRows(); ++row) {
+        FlowerInfo* flower = new FlowerInfo();
+        flower->initFromCSV(table, static_cast<int>(row));
+        // The first row of an id wins.
+        if (!_flowers->emplace(flower->getId(), flower).second)
+            delete flower;
+    }
+}
+
+FlowerInfo* FlowerInfoManager::getInfo(int id)
+{
+    if (_flowers) {
+        const auto found = _flowers->find(id);
+        if (found != _flowers->end())
+            return found->second;
+    }
+    engine::log("can not find flower info with id = %d", id);
+    return nullptr;
+}
+
+std::vector<FlowerInfo*> FlowerInfoManager::getAllFlowerInfo()
+{
+    std::vector<FlowerInfo*> flowers;
+    if (_flowers) {
+        for (auto& entry : *_flowers)
+            flowers.push_back(entry.second);
+    }
+    return flowers;
+}
+
+std::string FlowerInfoManager::levelKey(int flowerId, int plotId)
+{
+    return std::to_string(flowerId) + std::to_string(plotId);
+}
+
+LevelInfo* FlowerInfoManager::getLevelInfo(int flowerId, int plotId)
+{
+    if (!_levels)
+        _levels = new std::map<std::string, LevelInfo*>();
+    const std::string key = levelKey(flowerId, plotId);
+    const auto found = _levels->find(key);
+    if (found != _levels->end())
+        return found->second;
+    LevelInfo* level = new LevelInfo();
+    level->intDataWithFlowerID(flowerId, plotId);
+    _levels->emplace(key, level);
+    return level;
+}
+
+void FlowerInfoManager::destroyLevelInfo(int flowerId, int plotId)
+{
+    if (!_levels)
+        return;
+    const auto found = _levels->find(levelKey(flowerId, plotId));
+    if (found == _levels->end())
+        return;
+    found->second->resetData();
+    delete found->second;
+    _levels->erase(found);
+}
+
+void FlowerInfoManager::addFullGrowedFlower(int id)
+{
+    CollectionDelegateManager::getInstance()->dispatchDelegateEvent(
+        &CollectionDelegate::onCollectionItemStatusChanged, static_cast<long>(id),
+        static_cast<int>(COLLECTION_FLOWER), true);
+    engine::Settings& settings = engine::Settings::instance();
+    const std::string key = fullGrowedKey(id);
+    // A counter at the top of the int range stays there instead of wrapping.
+    const long long count = static_cast<long long>(settings.getInt(key, 0)) + 1;
+    settings.setInt(key, static_cast<int>(count > INT_MAX ? INT_MAX : count));
+    settings.flush();
+}
+
+int FlowerInfoManager::getFullGrowedFlowerCount(int id)
+{
+    return engine::Settings::instance().getInt(fullGrowedKey(id), 0);
+}

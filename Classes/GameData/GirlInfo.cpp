@@ -1,0 +1,26 @@
+#include "GameData/GirlInfo.h"
+
+#include "GameData/RecordFields.h"
+#include "GameData/UnlockFlag.h"
+
+bool GirlInfo::initFromCSV(vimbaFramework::CSVParse* table, int row)
+{
+    if (!table)
+        return false;
+    _id = gamedata::cellInt(table, row, "girl_id");
+    _name = gamedata::cellText(table, row, "name");
+    _description = gamedata::cellText(table, row, "description");
+    _getWay = gamedata::cellText(table, row, "way_to_get");
+    _usage = gamedata::cellText(table, row, "usage");
+    return true;
+}
+
+bool GirlInfo::isUnlock()
+{
+    return gamedata::isUnlocked(getId());
+}
+
+void GirlInfo::unlock()
+{
+    gamedata::storeUnlocked(getId());
+}

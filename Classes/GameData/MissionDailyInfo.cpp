@@ -1,0 +1,74 @@
+#include "GameData/MissionDailyInfo.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+
+#include "VimbaFramework/Util/CSVParse.h"
+#include "VimbaFramework/Util/VXHelper.h"
+#include "engine/platform/Settings.h"
+
+namespace {
+
+const char* const kDonePrefix = "KEY_MISSION_DONE";
+const char* const kRewardPrefix = "KEY_MISSION_REWARD";
+const char* const kProgressPrefix = "KEY_MISSION_PROGRESS";
+
+const char* cell(vimbaFramework::CSVParse* table, int row, const char* column)
+{
+    if (!table || row < 0)
+        return "";
+    return table->getDatas(static_cast<uint32_t>(row), column);
+}
+
+} // namespace
+
+bool MissionDailyInfo::initFromCSV(vimbaFramework::CSVParse* table, int pick)
+{
+    const int row = pick + 1;
+    _missionId = std::atoi(cell(table, row, "mission_id"));
+    _missionType = cell(table, row, "mission_type");
+    _target = std::atoi(cell(table, row, "target"));
+    _description = std::atoi(cell(table, row, "mission_desc"));
+    engine::Settings& settings = engine::Settings::instance();
+    if (VXHelper::getInstance()->isNewDay()) {
+        _complete = false;
+        _rewarded = false;
+        _progress = 0;
+        settings.setBool(key(kDonePrefix), false);
+        settings.setBool(key(kRewardPrefix), false);
+        settings.setInt(key(kProgressPrefix), 0);
+    } else {
+        _complete = settings.getBool(key(kDonePrefix), false);
+        _rewarded = settings.getBool(key(kRewardPrefix), false);
+        _progress = settings.getInt(key(kProgressPrefix), 0);
+    }
+    return true;
+}
+
+bool MissionDailyInfo::missionProgressIncrease(int amount)
+{
+    if (_complete)
+        return false;
+    // Summed in 64 bits: a large report cannot wrap the progress negative.
+    const long long sum = static_cast<long long>(_progress) + amount;
+    _progress = static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX));
+    engine::Settings& settings = engine::Settings::instance();
+    // Progress beyond the target lives in memory only.
+    if (_progress <= _target) {
+        settings.setInt(key(kProgressPrefix), _progress);
+        settings.flush();
+    }
+    if (_progress < _target)
+        return false;
+    _complete = true;
+    settings.setBool(key(kDonePrefix), true);
+    settings.flush();
+    return true;
+}
+
+void MissionDailyInfo::setMissionRewarded()
+{
+    _rewarded = true;
+    engine::Settings::instance().setBool(key(kRewardPrefix), true);
+}

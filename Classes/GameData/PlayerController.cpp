@@ -1,0 +1,124 @@
+#include "GameData/PlayerController.h"
+
+#include <algorithm>
+#include <climits>
+#include <string>
+
+#include "VimbaFramework/Util/CSVParse.h"
+#include "engine/base/Log.h"
+#include "engine/platform/Settings.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/LayoutReader.h"
+#include "engine/ui/TextWidget.h"
+
+const char* LEVEL_KEY = "player_level";
+const char* EXP_KEY = "player_exp";
+
+namespace {
+
+const char* const kLevelTable = "config/playInfo.csv";
+const char* const kGainLayout = "csb/get.csb";
+const int kPopupZOrder = 2147483647;
+
+} // namespace
+
+PlayerController::PlayerController()
+{
+    levelUpCallback = nullptr;
+    expChangedCallback = nullptr;
+    init();
+}
+
+void PlayerController::init()
+{
+    const engine::Settings& settings = engine::Settings::instance();
+    _level = settings.getInt(LEVEL_KEY, 1);
+    _exp = settings.getInt(EXP_KEY, 0);
+    loadLevelRow();
+}
+
+void PlayerController::loadLevelRow()
+{
+    // An unreadable table leaves the record as it was.
+    if (vimbaFramework::CSVParse* table = vimbaFramework::CSVParse::create(kLevelTable, false))
+        _info.initFromCSV(table, _level);
+}
+
+bool PlayerController::hasNextLevel()
+{
+    vimbaFramework::CSVParse* table = vimbaFramework::CSVParse::create(kLevelTable, false);
+    if (!table)
+        return true;
+    return _level >= 0 && static_cast<uint64_t>(_level) + 1 < table->getRows();
+}
+
+void PlayerController::addExp(int amount)
+{
+    // Summed in 64 bits so a large gain cannot wrap the experience.
+    const long long sum = static_cast<long long>(_exp) + amount;
+    _exp = static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX));
+    const int need = getUpdateExp();
+    if (static_cast<long long>(_exp) - need > 0) {
+        if (hasNextLevel()) {
+            _exp -= need;
+            levelUp();
+        } else {
+            // The last level of the table: the player stays there, full.
+            _exp = need;
+        }
+    }
+    if (expChangedCallback)
+        expChangedCallback();
+    engine::Settings& settings = engine::Settings::instance();
+    settings.setInt(EXP_KEY, _exp);
+    settings.flush();
+}
+
+void PlayerController::addExpWithAnimation(int amount, engine::Vec2 position)
+{
+    showExpAnimation(amount, position);
+    addExp(amount);
+}
+
+void PlayerController::showExpAnimation(int amount, engine::Vec2)
+{
+    engine::Scene* scene = engine::Director::instance().runningScene();
+    if (!scene)
+        return;
+    engine::Node* root = engine::LayoutReader::load(kGainLayout);
+    if (!root)
+        return;
+    if (engine::Node* seed = root->findByName("seed_icon"))
+        seed->setVisible(false);
+    if (engine::Node* gold = root->findByName("gold"))
+        gold->setVisible(false);
+    if (auto* quantity = dynamic_cast<engine::TextWidget*>(root->findByName("quantity")))
+        quantity->setString(std::to_string(amount));
+    scene->addChild(root, kPopupZOrder);
+    engine::Timeline* timeline = engine::LayoutReader::loadTimeline(kGainLayout);
+    if (!timeline) {
+        root->removeFromParent(true);
+        return;
+    }
+    root->runAction(timeline);
+    timeline->setLastFrameCallback([root, timeline] {
+        // Clearing destroys this closure, so keep what is needed first.
+        engine::Node* node = root;
+        timeline->clearLastFrameCallback();
+        node->removeFromParent(true);
+    });
+    if (!timeline->play("in", false))
+        root->removeFromParent(true);
+}
+
+void PlayerController::levelUp()
+{
+    ++_level;
+    engine::Settings& settings = engine::Settings::instance();
+    settings.setInt(LEVEL_KEY, _level);
+    settings.flush();
+    if (levelUpCallback)
+        levelUpCallback(_level);
+    loadLevelRow();
+}

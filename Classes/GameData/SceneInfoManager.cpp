@@ -1,0 +1,142 @@
+#include "GameData/SceneInfoManager.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "GameData/CollectionDelegateManager.h"
+#include "VimbaFramework/Util/CSVParse.h"
+#include "engine/platform/Settings.h"
+
+namespace {
+
+const char* const kSceneTable = "config/scene_des_cn.csv";
+const char* const kGardenKey = "KEY_GARDEN_CHOOSE";
+const char* const kDressKey = "KEY_DRESS_CHOOSE";
+const char* const kGardenDefault = "scene/4001004.png";
+const char* const kDressDefault = "scene/4001001.png";
+const char* const kNone = "none";
+const char* const kPicturePrefix = "scene/";
+
+std::string picturePath(long id)
+{
+    char path[64];
+    std::snprintf(path, sizeof path, "scene/%ld.png", id);
+    return path;
+}
+
+} // namespace
+
+SceneInfoManager::SceneInfoManager()
+{
+    vimbaFramework::CSVParse* table = vimbaFramework::CSVParse::create(kSceneTable, false);
+    if (!table)
+        return;
+    for (uint64_t row = 1; row < table->getRows(); ++row) {
+        SceneInfo* scene = new SceneInfo();
+        scene->initFromCSV(table, static_cast<int>(row));
+        _scenes.push_back(scene);
+    }
+}
+
+SceneInfoManager::~SceneInfoManager()
+{
+    for (SceneInfo* scene : _scenes)
+        delete scene;
+    _scenes.clear();
+}
+
+std::vector<SceneInfo*> SceneInfoManager::getAllSceneInfo()
+{
+    return _scenes;
+}
+
+SceneInfo* SceneInfoManager::getSceneInfoByID(long id)
+{
+    for (SceneInfo* scene : _scenes) {
+        if (scene->getId() == id)
+            return scene;
+    }
+    return nullptr;
+}
+
+std::vector<SceneInfo*> SceneInfoManager::getSceneInfoByType(SceneType type)
+{
+    std::vector<SceneInfo*> scenes;
+    if (type != SCENE_TYPE_GARDEN && type != SCENE_TYPE_DRESS)
+        return scenes;
+    const bool garden = type == SCENE_TYPE_GARDEN;
+    for (SceneInfo* scene : _scenes) {
+        if (scene->getIsGarden() == garden)
+            scenes.push_back(scene);
+    }
+    return scenes;
+}
+
+void SceneInfoManager::unlockScene(long id)
+{
+    for (SceneInfo* scene : _scenes) {
+        if (scene->getId() != id)
+            continue;
+        scene->unlock();
+        CollectionDelegateManager::getInstance()->dispatchDelegateEvent(
+            &CollectionDelegate::onCollectionItemStatusChanged, id, static_cast<int>(COLLECTION_SCENE), true);
+    }
+}
+
+std::string SceneInfoManager::getCurrentBackground(SceneType type)
+{
+    const bool garden = type == SCENE_TYPE_GARDEN;
+    const std::string chosen = engine::Settings::instance().getString(garden ? kGardenKey : kDressKey, kNone);
+    if (chosen != kNone)
+        return chosen;
+    return garden ? kGardenDefault : kDressDefault;
+}
+
+std::string SceneInfoManager::getFloricultureBackground()
+{
+    return getCurrentBackground(SCENE_TYPE_GARDEN);
+}
+
+std::string SceneInfoManager::getDressRoomBackground()
+{
+    return getCurrentBackground(SCENE_TYPE_DRESS);
+}
+
+long SceneInfoManager::getCurrentSceneInfoID(SceneType type)
+{
+    const std::string picture = getCurrentBackground(type);
+    const std::string prefix = kPicturePrefix;
+    if (picture.compare(0, prefix.size(), prefix) != 0)
+        return std::atol(picture.c_str());
+    return std::atol(picture.c_str() + prefix.size());
+}
+
+bool SceneInfoManager::setCurrentBackground(long id)
+{
+    SceneInfo* scene = getSceneInfoByID(id);
+    if (!scene)
+        return false;
+    const SceneType space = scene->getIsGarden() ? SCENE_TYPE_GARDEN : SCENE_TYPE_DRESS;
+    const std::string picture = picturePath(id);
+    if (picture == getCurrentBackground(space))
+        return false;
+    engine::Settings& settings = engine::Settings::instance();
+    settings.setString(space == SCENE_TYPE_GARDEN ? kGardenKey : kDressKey, picture);
+    settings.flush();
+    return true;
+}
+
+bool SceneInfoManager::isSceneUnlocked(long id)
+{
+    SceneInfo* last = nullptr;
+    for (SceneInfo* scene : _scenes) {
+        if (scene->getId() == id)
+            last = scene;
+    }
+    return last ? last->isUnlock() : true;
+}
+
+int SceneInfoManager::getAllSceneCount()
+{
+    return static_cast<int>(_scenes.size());
+}

@@ -1,0 +1,37 @@
+#include "GameData/SuitComponent.h"
+
+#include "GameData/RecordFields.h"
+#include "VimbaFramework/Util/SQLResult.h"
+#include "engine/platform/Settings.h"
+
+namespace {
+
+const char* const kViewedPrefix = "Suit_Component_View_Status_Prefix_";
+
+} // namespace
+
+bool SuitComponent::initFromDB(SQLResult* result, int row)
+{
+    if (!result)
+        return false;
+    _id = result->findData<int>(row, "id");
+    _suit_id = result->findData<long>(row, "suit_id");
+    _name = gamedata::localizedText(result->findData<std::string>(row, "name"));
+    _type = result->findData<std::string>(row, "type");
+    _gold = result->findData<int>(row, "gold");
+    _diamond = result->findData<int>(row, "diamond");
+    _unlock = result->findData<bool>(row, "unlock");
+    return true;
+}
+
+bool SuitComponent::IsViewed()
+{
+    return engine::Settings::instance().getBool(kViewedPrefix + std::to_string(get_id()), false);
+}
+
+void SuitComponent::setIsViewed(bool viewed)
+{
+    engine::Settings& settings = engine::Settings::instance();
+    settings.setBool(kViewedPrefix + std::to_string(get_id()), viewed);
+    settings.flush();
+}

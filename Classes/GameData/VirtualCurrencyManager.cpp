@@ -1,0 +1,143 @@
+#include "GameData/VirtualCurrencyManager.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "GameData/AchivementManager.h"
+#include "GameData/MissionManager.h"
+#include "VimbaFramework/Util/CSVParse.h"
+#include "VimbaFramework/Util/Localization.h"
+#include "engine/platform/Notifications.h"
+#include "engine/platform/Settings.h"
+#include "engine/scene/Director.h"
+
+const char* VIRTUAL_CURRENCY_CHANGED_NOTIFICATION = "VirtualCurrencyValueChangedNotification";
+
+namespace {
+
+const char* const kExchangeTable = "config/GoldExchange.csv";
+const int kGoldShortageText = 500100101;
+const int kDiamondShortageText = 500100102;
+
+int toBalance(long long value)
+{
+    return static_cast<int>(std::clamp<long long>(value, 0, INT_MAX));
+}
+
+} // namespace
+
+VirtualCurrencyManager::VirtualCurrencyManager()
+{
+    vimbaFramework::CSVParse* table = vimbaFramework::CSVParse::create(kExchangeTable, false);
+    if (!table)
+        return;
+    for (uint32_t row = 1; row < table->getRows(); ++row) {
+        ExchangeData data;
+        data.id = std::atoi(table->getDatas(row, "id"));
+        data.diamond = std::atoi(table->getDatas(row, "diamond"));
+        data.coin = std::atoi(table->getDatas(row, "coin"));
+        data.present = std::atoi(table->getDatas(row, "present"));
+        // The first row of an id wins.
+        _packages.emplace(data.id, data);
+    }
+}
+
+const char* VirtualCurrencyManager::keyOf(CurrencyType type)
+{
+    switch (type) {
+    case CURRENCY_GOLD:
+        return "KEY_GOLD_VALUE";
+    case CURRENCY_DIAMOND:
+        return "KEY_DIAMOND_VALUE";
+    }
+    return nullptr;
+}
+
+int VirtualCurrencyManager::getVitrualCurrencyValue(CurrencyType type)
+{
+    const char* key = keyOf(type);
+    return key ? engine::Settings::instance().getInt(key, 0) : 0;
+}
+
+void VirtualCurrencyManager::setVitrualCurrencyValue(CurrencyType type, int value)
+{
+    if (value < 0)
+        value = 0;
+    engine::Settings& settings = engine::Settings::instance();
+    const char* key = keyOf(type);
+    const bool changed = key && settings.getInt(key, 0) != value;
+    if (key)
+        settings.setInt(key, value);
+    settings.flush();
+    // Only a balance that was stored and differs is announced.
+    if (changed)
+        engine::Notifications::instance().post(VIRTUAL_CURRENCY_CHANGED_NOTIFICATION);
+}
+
+void VirtualCurrencyManager::addVitrualCurrency(CurrencyType type, int amount)
+{
+    setVitrualCurrencyValue(type, toBalance(static_cast<long long>(getVitrualCurrencyValue(type)) + amount));
+}
+
+bool VirtualCurrencyManager::costVitrualCurrency(CurrencyType type, int amount)
+{
+    const long long rest = static_cast<long long>(getVitrualCurrencyValue(type)) - amount;
+    if (rest < 0) {
+        showShortageDialog(type);
+        return false;
+    }
+    if (type == CURRENCY_DIAMOND)
+        AchivementManager::getInstance()->updateAchivement(ACHI_DIAMOND, amount);
+    else
+        MissionManager::getInstance()->increaseMission(MISSION_GOLD, amount);
+    setVitrualCurrencyValue(type, toBalance(rest));
+    return true;
+}
+
+bool VirtualCurrencyManager::isVitrualCurrencyPlenty(CurrencyType type, int amount)
+{
+    return getVitrualCurrencyValue(type) >= amount;
+}
+
+bool VirtualCurrencyManager::exchangeGoldWithDiamond(int diamonds, int gold)
+{
+    const int balance = getDiamondValue();
+    if (balance < diamonds)
+        return false;
+    setDiamondValue(toBalance(static_cast<long long>(balance) - diamonds));
+    setGoldValue(toBalance(static_cast<long long>(getGoldValue()) + gold));
+    return true;
+}
+
+bool VirtualCurrencyManager::exchangeGoldWithDiamond(int diamonds)
+{
+    const float gold = static_cast<float>(diamonds) * 10.0f;
+    // Truncated toward zero, held to the int range.
+    const int truncated = gold >= 2147483648.0f ? INT_MAX : gold < -2147483648.0f ? INT_MIN : static_cast<int>(gold);
+    return exchangeGoldWithDiamond(diamonds, truncated);
+}
+
+bool VirtualCurrencyManager::exchangeGoldWithPackageID(int packageId)
+{
+    const auto found = _packages.find(packageId);
+    if (found == _packages.end())
+        return false;
+    const ExchangeData& data = found->second;
+    const long long payout = static_cast<long long>(data.coin) + data.present;
+    return exchangeGoldWithDiamond(data.diamond, static_cast<int>(std::clamp<long long>(payout, INT_MIN, INT_MAX)));
+}
+
+VirtualCurrencyManager::ExchangeData VirtualCurrencyManager::getExchangeData(int packageId)
+{
+    const auto found = _packages.find(packageId);
+    return found == _packages.end() ? ExchangeData() : found->second;
+}
+
+void VirtualCurrencyManager::showShortageDialog(CurrencyType type)
+{
+    const int textId = type == CURRENCY_DIAMOND ? kDiamondShortageText : kGoldShortageText;
+    const std::string text = vimbaFramework::Localization::getInstance()->getString(textId);
+    if (!engine::Director::instance().runningScene())
+        return;
+    (void)text; // handed to the message dialog once it is built
+}
