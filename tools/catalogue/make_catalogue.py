@@ -8,6 +8,9 @@ the repository; run it again after changing the lists below:
 
     python3 tools/catalogue/make_catalogue.py
 
+With --check it writes nothing and fails when a committed file differs from
+what the lists give (the test suite runs it so).
+
 Tables are written the way the game's reader expects them: CR LF line ends, no
 byte-order mark, a cell holding a comma wrapped in double quotes (a quote
 itself can never appear inside a cell).
@@ -16,6 +19,7 @@ itself can never appear inside a cell).
 import math
 import os
 import sys
+import tempfile
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 RES = os.path.join(ROOT, "Resources")
@@ -499,5 +503,42 @@ def write_sql(seed_rows, suit_cols, suit_rows, item_rows):
         f.write("\n".join(out))
 
 
+def generated_files(root):
+    out = set()
+    for base, _, files in os.walk(root):
+        for name in files:
+            out.add(os.path.relpath(os.path.join(base, name), root))
+    return out
+
+
+def check():
+    """Builds into a temporary folder and compares with the committed files."""
+    global RES
+    committed = RES
+    with tempfile.TemporaryDirectory() as scratch:
+        RES = scratch
+        build()
+        RES = committed
+        stale = []
+        for rel in sorted(generated_files(scratch)):
+            mine = os.path.join(committed, rel)
+            with open(os.path.join(scratch, rel), "rb") as f:
+                wanted = f.read()
+            if not os.path.exists(mine):
+                stale.append(rel + " is missing")
+                continue
+            with open(mine, "rb") as f:
+                if f.read() != wanted:
+                    stale.append(rel + " differs from what the generator writes")
+        for rel in sorted(generated_files(os.path.join(committed, "config", "level_data"))):
+            if not os.path.exists(os.path.join(scratch, "config", "level_data", rel)):
+                stale.append("config/level_data/" + rel + " belongs to no flower")
+    for line in stale:
+        print(line)
+    return 1 if stale else 0
+
+
 if __name__ == "__main__":
+    if sys.argv[1:] == ["--check"]:
+        sys.exit(check())
     build()
