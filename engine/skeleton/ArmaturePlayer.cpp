@@ -99,7 +99,9 @@ void ArmaturePlayer::update(float dt) {
         events.push_back(ArmatureEvent::Start);
     }
     if (!finished_) {
-        const float d = motion_->duration;
+        // Shorter than this counts as no length, so a loop cannot report an
+        // unbounded number of rounds in one tick.
+        const float d = motion_->duration >= 1e-3f ? motion_->duration : 0;
         const float before = time_;
         time_ += dt;
         if (d <= 0) {

@@ -95,7 +95,8 @@ bool ParticleSettings::fromPropertyList(const PropertyValue& dictionary, const s
         log("Failed to load particles '%s': missing maxParticles or particleLifespan", nameForLog.c_str());
         return false;
     }
-    s.maxParticles = static_cast<int>(d.at("maxParticles").asInt());
+    const int64_t count = d.at("maxParticles").asInt();
+    s.maxParticles = count >= 1 && count <= 16000 ? static_cast<int>(count) : 0; // 0 is refused below
     s.duration = real("duration", -1);
     s.life = real("particleLifespan", 1);
     s.lifeVariance = real("particleLifespanVariance", 0);
@@ -171,7 +172,7 @@ bool ParticleSettings::fromJson(const std::string& text, const std::string& name
     ParticleSettings s;
     float count = static_cast<float>(s.maxParticles);
     real("maxParticles", count);
-    s.maxParticles = static_cast<int>(count);
+    s.maxParticles = count >= 1 && count <= 16000 ? static_cast<int>(count) : 0; // 0 is refused below
     real("duration", s.duration);
     real("emissionRate", s.emissionRate);
     real("life", s.life);

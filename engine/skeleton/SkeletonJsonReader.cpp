@@ -27,6 +27,13 @@ std::string text(const Json& o, const char* key, const std::string& fallback = "
     return it != o.end() && it->is_string() ? it->get<std::string>() : fallback;
 }
 
+// Whole numbers stored as floats; out-of-range values become -1 so that the
+// range checks reject them (a plain cast of a huge float is undefined).
+int wholeNumber(float v) {
+    if (!(v >= -1000000.0f && v <= 1000000.0f) || v != static_cast<float>(static_cast<int>(v))) return -1;
+    return static_cast<int>(v);
+}
+
 bool hexColor(const std::string& s, spColor& out) {
     if (s.size() != 8 && s.size() != 6) return false;
     float c[4] = {1, 1, 1, 1};
@@ -155,9 +162,9 @@ struct Reader {
         out = static_cast<unsigned short*>(spCalloc(t.empty() ? 1 : t.size(), sizeof(unsigned short)));
         count = static_cast<int>(t.size());
         for (size_t i = 0; i < t.size(); ++i) {
-            if (t[i] < 0 || t[i] >= vertexCount || t[i] != static_cast<int>(t[i]))
-                return fail("triangle index out of range");
-            out[i] = static_cast<unsigned short>(t[i]);
+            const int index = wholeNumber(t[i]);
+            if (index < 0 || index >= vertexCount) return fail("triangle index out of range");
+            out[i] = static_cast<unsigned short>(index);
         }
         return true;
     }
@@ -225,7 +232,7 @@ struct Reader {
                 m->uvsCount = static_cast<int>(uvs.size());
                 m->regionUVs = copyFloats(uvs);
                 m->uvs = nullptr;
-                m->hullLength = static_cast<int>(num(a, "hull", 0));
+                m->hullLength = std::max(0, wholeNumber(num(a, "hull", 0)));
                 m->width = num(a, "width", 0) * scale;
                 m->height = num(a, "height", 0) * scale;
                 m->color = c;
@@ -245,14 +252,14 @@ struct Reader {
             size_t i = 0;
             for (int v = 0; v < vertexCount; ++v) {
                 if (i >= vertices.size()) { fail("mesh '" + name + "' has too few weighted vertices"); return nullptr; }
-                const int n = static_cast<int>(vertices[i++]);
+                const int n = wholeNumber(vertices[i++]);
                 if (n <= 0 || i + static_cast<size_t>(n) * 4 > vertices.size()) {
                     fail("mesh '" + name + "' has a bad weighted vertex");
                     return nullptr;
                 }
                 boneList.push_back(n);
                 for (int k = 0; k < n; ++k) {
-                    const int bone = static_cast<int>(vertices[i]);
+                    const int bone = wholeNumber(vertices[i]);
                     if (bone < 0 || bone >= data->bonesCount) { fail("mesh '" + name + "' names an unknown bone"); return nullptr; }
                     boneList.push_back(bone);
                     weights.push_back(vertices[i + 1] * scale);
@@ -273,7 +280,7 @@ struct Reader {
             m->weights = copyFloats(weights);
             m->uvsCount = static_cast<int>(uvs.size());
             m->regionUVs = copyFloats(uvs);
-            m->hullLength = static_cast<int>(num(a, "hull", 0));
+            m->hullLength = std::max(0, wholeNumber(num(a, "hull", 0)));
             m->width = num(a, "width", 0) * scale;
             m->height = num(a, "height", 0) * scale;
             m->color = c;

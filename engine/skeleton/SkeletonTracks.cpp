@@ -93,7 +93,9 @@ void SkeletonTracks::advance(int index, Track& t, float dt, std::vector<Event>& 
         const float before = e.time;
         e.time += dt;
         dt = 0;
-        const float d = e.animation->duration;
+        // Keys closer together than this count as one instant, so a loop
+        // cannot report an unbounded number of rounds in one tick.
+        const float d = e.animation->duration >= 1e-3f ? e.animation->duration : 0;
         if (e.time >= 0) {
             if (d <= 0) {
                 if (!e.completed) {

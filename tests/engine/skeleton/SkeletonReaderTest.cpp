@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
+#include "engine/base/Log.h"
 #include "engine/skeleton/SkeletonJsonReader.h"
 #include "engine/skeleton/SkeletonTimelines.h"
 
@@ -117,6 +119,58 @@ TEST(SkeletonJsonReaderTest, LoopedTimeWrapsAroundTheDuration) {
     EXPECT_NEAR(skeleton->bones[0]->scaleX, 1.5f, 0.01f);
     spSkeleton_dispose(skeleton);
     spSkeletonData_dispose(data);
+    spAtlas_dispose(atlas);
+}
+
+} // namespace
+
+namespace {
+
+std::string readFixture(const std::string& name) {
+    std::string text;
+    FILE* f = std::fopen((std::string(TEST_SOURCE_DIR) + "/fixtures/" + name).c_str(), "rb");
+    if (!f) return text;
+    char buffer[4096];
+    size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) text.append(buffer, n);
+    std::fclose(f);
+    return text;
+}
+
+// Every cut of the files, and every digit turned into a large or negative
+// number, either loads or fails with a log line; nothing reads out of bounds
+// (run under the address sanitizer).
+TEST(SkeletonReaderDamageTest, CutAndAlteredFilesLoadOrFailCleanly) {
+    const std::string atlasText = readFixture("model/skeleton.atlas");
+    const std::string skeletonText = readFixture("model/skeleton.json");
+    ASSERT_FALSE(atlasText.empty());
+    ASSERT_FALSE(skeletonText.empty());
+    engine::LogCapture quiet;
+    for (size_t cut = 0; cut < atlasText.size(); ++cut) spAtlas_dispose(parseAtlas(atlasText.substr(0, cut)));
+
+    spAtlas* atlas = parseAtlas(atlasText);
+    ASSERT_NE(atlas, nullptr);
+    auto load = [&](const std::string& text) {
+        spSkeletonData* data = engine::SkeletonJsonReader::parse(text, atlas, 1, "damaged.json");
+        if (!data) return;
+        spSkeleton* skeleton = spSkeleton_create(data);
+        for (int i = 0; i < data->animationsCount; ++i)
+            engine::applySkeletonAnimation(data->animations[i], skeleton, 0.3f, true);
+        spSkeleton_updateWorldTransform(skeleton);
+        spSkeleton_dispose(skeleton);
+        spSkeletonData_dispose(data);
+    };
+    for (size_t cut = 0; cut < skeletonText.size(); cut += 7) load(skeletonText.substr(0, cut));
+    for (const char* replacement : {"9999", "-3", "0.5"}) {
+        for (size_t i = 0; i < skeletonText.size(); ++i) {
+            if (skeletonText[i] < '0' || skeletonText[i] > '9') continue;
+            load(skeletonText.substr(0, i) + replacement + skeletonText.substr(i + 1));
+        }
+    }
+    for (size_t i = 0; i < atlasText.size(); ++i) {
+        if (atlasText[i] < '0' || atlasText[i] > '9') continue;
+        spAtlas_dispose(parseAtlas(atlasText.substr(0, i) + "-9" + atlasText.substr(i + 1)));
+    }
     spAtlas_dispose(atlas);
 }
 
