@@ -144,4 +144,27 @@ TEST_F(RenderTargetTest, RunningSceneIsDrawnIntoAPictureAtAnyFrame) {
     EXPECT_TRUE(Files::instance().exists(writable_ + "screen.png"));
 }
 
+TEST_F(RenderTargetTest, ScreenPictureHasTheFrameSizeOfTheView) {
+    View* view = View::create("half", Size(320, 480));
+    view->setDesignResolution(Size(640, 960), ResolutionPolicy::NoBorder);
+    Director::instance().setView(view);
+    Scene* scene = Scene::create();
+    scene->addChild(LayerColor::create(Color4B(0, 0, 255, 255)));
+    Sprite* sprite = Sprite::create("quadrants.png");
+    sprite->texture()->setAntialiased(false);
+    sprite->setScale(10);
+    sprite->setPosition(100, 200); // design 60..140 x 160..240, frame 30..70 x 80..120
+    scene->addChild(sprite);
+    Director::instance().runWithScene(scene);
+    frames(1);
+
+    Image* screen = ScreenCapture::captureRunningScene();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->width(), 320);
+    EXPECT_EQ(screen->height(), 480);
+    EXPECT_EQ(screen->pixel(32, 479 - 118), kRed);
+    EXPECT_EQ(screen->pixel(68, 479 - 82), kWhite);
+    EXPECT_EQ(screen->pixel(72, 479 - 100), kBlue);
+}
+
 } // namespace
