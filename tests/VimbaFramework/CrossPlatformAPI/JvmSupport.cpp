@@ -6,8 +6,8 @@
 #include <cstdarg>
 #include <mutex>
 
-#ifndef STANDINS_JAR
-#error "STANDINS_JAR must name the jar of the Android-side stand-ins"
+#ifndef STANDINS_CLASSPATH
+#error "STANDINS_CLASSPATH must name the class folder of the Android-side stand-ins"
 #endif
 
 // Makes the test executable a built-in "gardenrobe" library for the Java VM:
@@ -38,7 +38,7 @@ namespace {
 JavaVM* g_vm = nullptr;
 
 JavaVM* startVm() {
-    static std::string classPath = std::string("-Djava.class.path=") + STANDINS_JAR;
+    static std::string classPath = std::string("-Djava.class.path=") + STANDINS_CLASSPATH;
     JavaVMOption options[] = {
         {const_cast<char*>(classPath.c_str()), nullptr},
         {const_cast<char*>("-Xcheck:jni"), nullptr},
@@ -47,6 +47,8 @@ JavaVM* startVm() {
         {const_cast<char*>("-XX:+UseSerialGC"), nullptr},
         {const_cast<char*>("-XX:TieredStopAtLevel=1"), nullptr},
         {const_cast<char*>("-Dfile.encoding=UTF-8"), nullptr},
+        // No attach listener thread: nothing attaches to a test VM.
+        {const_cast<char*>("-XX:+DisableAttachMechanism"), nullptr},
     };
     JavaVMInitArgs args;
     args.version = JNI_VERSION_1_8;
@@ -119,7 +121,7 @@ JNIEnv* jvm() {
     static std::once_flag once;
     std::call_once(once, [] { g_vm = startVm(); });
     if (!g_vm) {
-        ADD_FAILURE() << "Failed to start the Java VM with the class path " << STANDINS_JAR;
+        ADD_FAILURE() << "Failed to start the Java VM with the class path " << STANDINS_CLASSPATH;
         return nullptr;
     }
     JNIEnv* env = nullptr;

@@ -1,6 +1,7 @@
 #include "VimbaFramework/CrossPlatformAPI/ZorvikLibrary/Ads/TQAdsManager.h"
 
 #include "MetaScreens/GuidanceController.h"
+#include "VimbaFramework/Util/LaunchDelegate.h"
 #include "VimbaFramework/CrossPlatformAPI/ZorvikLibrary/Ads/android/TQAdsManagerJNI.h"
 
 namespace {
@@ -71,8 +72,11 @@ void TQAdsManager::showNativeAds(int x, int y, int width, int height, const char
 
 void TQAdsManager::showNativeAdsCustom(int x, int y, int width, int height, const char* placement) {
     if (heldBack()) return;
-    // The Android side has no custom native ad: the half takes the request and drops it.
-    half()->showNativeAdsCustom(x, y, width, height, placement);
+    // In screen units; the Android side has no custom native ad, so the half
+    // takes the request and drops it.
+    const float scale = vimbaFramework::DESIGN_SCALE;
+    half()->showNativeAdsCustom(static_cast<int>(x * scale), static_cast<int>(y * scale),
+                                static_cast<int>(width * scale), static_cast<int>(height * scale), placement);
 }
 
 void TQAdsManager::hideNativeAds() { half()->hideNativeAds(); }
