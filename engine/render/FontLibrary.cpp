@@ -124,11 +124,6 @@ FontLibrary::Face* FontLibrary::primaryFace(const std::string& fontFile) {
     return f;
 }
 
-bool FontLibrary::canLoad(const std::string& fontFile) {
-    const std::string full = Files::instance().fullPath(fontFile);
-    return !full.empty() && face(full) != nullptr;
-}
-
 const FontLibrary::Glyph* FontLibrary::glyph(uint32_t cp, Face* primary, int px) {
     Face* chosen = primary;
     FT_UInt index = FT_Get_Char_Index(primary->face, cp);

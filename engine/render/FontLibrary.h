@@ -41,9 +41,6 @@ public:
     bool render(const std::string& text, const std::string& fontFile, float pixelSize, float wrapWidth,
                 float boxWidth, TextAlignH align, TextBitmap& out);
 
-    // Whether the font file (through the search paths) can be loaded.
-    bool canLoad(const std::string& fontFile);
-
 private:
     FontLibrary();
     struct Face;
