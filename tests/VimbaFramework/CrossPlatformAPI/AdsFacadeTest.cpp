@@ -50,6 +50,8 @@ struct GateCase {
     bool heldBack;
 };
 
+void PrintTo(const GateCase& c, std::ostream* os) { *os << c.name; }
+
 class AdsGateTest : public AdsFacadeTest, public ::testing::WithParamInterface<GateCase> {};
 
 TEST_P(AdsGateTest, HeldBackRequestsDoNothingWhileTheTutorialRunsOrWasNeverFinished) {

@@ -127,6 +127,8 @@ struct LookupCase {
     int lookup; // 1-based
 };
 
+void PrintTo(const LookupCase& c, std::ostream* os) { *os << halves()[c.half].className << " lookup " << c.lookup; }
+
 std::vector<LookupCase> lookupCases() {
     std::vector<LookupCase> cases;
     for (std::size_t h = 0; h < halves().size(); ++h) {
