@@ -1,0 +1,56 @@
+// Fixture of the game-data tests: the engine fixture with the small tables of
+// fixtures/config as resources and a fresh game database built from
+// fixtures/db/GameData.sql in the writable folder, plus a listener that
+// records collection events.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "EngineTest.h"
+#include "GameData/CollectionDelegate.h"
+
+namespace gamedata_test {
+
+struct CollectionEvent {
+    long id;
+    int type;
+    bool flag;
+    bool operator==(const CollectionEvent& o) const
+    {
+        return std::tie(id, type, flag) == std::tie(o.id, o.type, o.flag);
+    }
+};
+
+void PrintTo(const CollectionEvent& event, std::ostream* out);
+
+// Registered with the collection channel while it lives.
+class CollectionRecorder : public CollectionDelegate {
+public:
+    CollectionRecorder();
+    ~CollectionRecorder();
+    void onCollectionItemStatusChanged(long id, int type, bool flag) override;
+    std::vector<CollectionEvent> events;
+};
+
+class GameDataTest : public testing_support::EngineTest {
+protected:
+    void SetUp() override;
+
+    std::string databasePath() const { return writable_ + "ZorvikDB.db"; }
+    // Runs SQL on the game database directly; fails the test on an error.
+    void sql(const std::string& statements);
+    // The first column of the first row, or -1 when there is none.
+    long long queryNumber(const std::string& select);
+    // Puts a folder where the database file was, so that it cannot be opened;
+    // restoreDatabase puts the file back.
+    void breakDatabase();
+    void restoreDatabase();
+    // What a restart does to the settings store: drop memory, read the file.
+    void restartSettings();
+};
+
+} // namespace gamedata_test
