@@ -14,12 +14,6 @@ namespace engine {
 
 namespace {
 
-template <class T>
-T* autoreleased(T* action) {
-    action->autorelease();
-    return action;
-}
-
 std::vector<RefPtr<TimedAction>> timedParts(const std::vector<Action*>& actions, const char* what) {
     std::vector<RefPtr<TimedAction>> parts;
     parts.reserve(actions.size());

@@ -110,9 +110,7 @@ public:
         TimedAction::stop();
     }
     Action* clone() const override {
-        auto* copy = new EasedAction(static_cast<TimedAction*>(inner_->clone()), ease_, rate_);
-        copy->autorelease();
-        return copy;
+        return autoreleased(new EasedAction(static_cast<TimedAction*>(inner_->clone()), ease_, rate_));
     }
 
 private:
@@ -130,9 +128,7 @@ TimedAction* ease(TimedAction* action, Ease ease, float rate) {
         log("Failed to ease an action: the action is null");
         return nullptr;
     }
-    auto* eased = new EasedAction(action, ease, rate);
-    eased->autorelease();
-    return eased;
+    return autoreleased(new EasedAction(action, ease, rate));
 }
 
 } // namespace act

@@ -7,12 +7,6 @@ namespace engine {
 
 namespace {
 
-template <class T>
-T* autoreleased(T* action) {
-    action->autorelease();
-    return action;
-}
-
 class InstantAction : public TimedAction {
 public:
     InstantAction() : TimedAction(0) {}

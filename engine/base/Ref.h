@@ -28,6 +28,14 @@ private:
     int refCount_ = 1;
 };
 
+// Hands the object to the autorelease pool and gives it back with its own
+// type, for create functions that return what they just made.
+template <class T>
+T* autoreleased(T* object) {
+    object->autorelease();
+    return object;
+}
+
 // Objects made by static create functions sit here until the end of the frame.
 class AutoreleasePool {
 public:
