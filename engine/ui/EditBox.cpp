@@ -2,7 +2,6 @@
 
 #include "engine/render/RenderContext.h"
 #include "engine/ui/Picture.h"
-#include "engine/ui/TextEntry.h"
 #include "engine/ui/TextWidget.h"
 
 namespace engine {
@@ -20,13 +19,6 @@ EditBox* EditBox::create(Size size, const std::string& backgroundPicture) {
     return e;
 }
 
-void EditBox::setText(const std::string& text) { text_ = limitCharacters(text, maxLength_); }
-
-void EditBox::setMaxLength(int length) {
-    maxLength_ = length < 0 ? 0 : length;
-    text_ = limitCharacters(text_, maxLength_);
-}
-
 void EditBox::openKeyboard() {
     if (editing_) return;
     editing_ = true;
@@ -40,21 +32,15 @@ void EditBox::closeKeyboard() {
 }
 
 void EditBox::changed() {
-    if (listener_) listener_->editBoxTextChanged(this, text_);
+    if (listener_) listener_->editBoxTextChanged(this, text_.text());
 }
 
 void EditBox::insertText(const std::string& text) {
-    if (!editing_ || text.empty()) return;
-    const std::string next = limitCharacters(text_ + text, maxLength_);
-    if (next == text_) return;
-    text_ = next;
-    changed();
+    if (editing_ && text_.append(text)) changed();
 }
 
 void EditBox::deleteBackward() {
-    if (!editing_ || text_.empty()) return;
-    text_ = utf8::dropLast(text_);
-    changed();
+    if (editing_ && text_.dropLast()) changed();
 }
 
 void EditBox::pressReturn() {
@@ -77,7 +63,7 @@ void EditBox::draw(RenderContext& context, const AffineTransform& nodeToWorld) {
     style.fontSize = fontSize_;
     style.color = text_.empty() ? Color4B(200, 200, 200, 255) : fontColor_;
     style.alignV = TextAlignV::Center;
-    context.drawText(text_.empty() ? placeholder_ : text_, style, r, nodeToWorld, displayedOpacity());
+    context.drawText(text_.empty() ? placeholder_ : text_.text(), style, r, nodeToWorld, displayedOpacity());
 }
 
 } // namespace engine

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "engine/ui/InputText.h"
 #include "engine/ui/Widget.h"
 
 namespace engine {
@@ -30,13 +31,13 @@ public:
     // backgroundPicture may be empty (no background).
     static EditBox* create(Size size, const std::string& backgroundPicture);
 
-    const std::string& text() const { return text_; }
+    const std::string& text() const { return text_.text(); }
     // Cut to the maximum length; no listener call.
-    void setText(const std::string& text);
+    void setText(const std::string& text) { text_.set(text); }
     const std::string& placeholder() const { return placeholder_; }
     void setPlaceholder(const std::string& text) { placeholder_ = text; }
-    int maxLength() const { return maxLength_; }
-    void setMaxLength(int length);
+    int maxLength() const { return text_.maxLength(); }
+    void setMaxLength(int length) { text_.setMaxLength(length); }
     const std::string& fontName() const { return font_; }
     void setFontName(const std::string& font) { font_ = font; }
     float fontSize() const { return fontSize_; }
@@ -66,8 +67,8 @@ protected:
 
 private:
     void changed();
-    std::string text_, placeholder_, font_, background_;
-    int maxLength_ = 0;
+    InputText text_;
+    std::string placeholder_, font_, background_;
     float fontSize_ = 20;
     Color4B fontColor_ = {255, 255, 255, 255};
     ReturnKey returnKey_ = ReturnKey::Default;

@@ -5,11 +5,6 @@
 
 namespace engine {
 
-std::string limitCharacters(const std::string& text, int max) {
-    if (max <= 0) return text;
-    return utf8::prefix(text, static_cast<std::size_t>(max));
-}
-
 TextEntry* TextEntry::create() {
     auto* t = new TextEntry();
     if (!t->init()) {
@@ -35,13 +30,6 @@ bool TextEntry::init() {
     return true;
 }
 
-void TextEntry::setText(const std::string& text) { text_ = limitCharacters(text, maxLength_); }
-
-void TextEntry::setMaxLength(int length) {
-    maxLength_ = length < 0 ? 0 : length;
-    text_ = limitCharacters(text_, maxLength_);
-}
-
 void TextEntry::fireEvent(int event) {
     if (!event_) return;
     WidgetEventCallback callback = event_;
@@ -61,17 +49,11 @@ void TextEntry::detach() {
 }
 
 void TextEntry::insertText(const std::string& text) {
-    if (!attached_ || text.empty()) return;
-    const std::string next = limitCharacters(text_ + text, maxLength_);
-    if (next == text_) return;
-    text_ = next;
-    fireEvent(kInsert);
+    if (attached_ && text_.append(text)) fireEvent(kInsert);
 }
 
 void TextEntry::deleteBackward() {
-    if (!attached_ || text_.empty()) return;
-    text_ = utf8::dropLast(text_);
-    fireEvent(kDelete);
+    if (attached_ && text_.dropLast()) fireEvent(kDelete);
 }
 
 void TextEntry::handleTouchEnded(Touch*, bool inside) {
@@ -82,13 +64,13 @@ void TextEntry::draw(RenderContext& context, const AffineTransform& nodeToWorld)
     TextStyle style;
     style.fontFile = font_;
     style.fontSize = fontSize_;
-    std::string shown = text_;
+    std::string shown = text_.text();
     if (shown.empty()) {
         shown = placeholder_;
         style.color = placeholderColor_;
     } else {
         style.color = textColor_;
-        if (password_) shown = std::string(utf8::length(text_), '*');
+        if (password_) shown = std::string(utf8::length(shown), '*');
     }
     style.alignV = TextAlignV::Center;
     const Size s = contentSize();

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "engine/ui/InputText.h"
 #include "engine/ui/Widget.h"
 
 namespace engine {
@@ -18,14 +19,14 @@ public:
     static TextEntry* create(const std::string& placeholder, const std::string& font, float fontSize);
     bool init() override;
 
-    const std::string& text() const { return text_; }
+    const std::string& text() const { return text_.text(); }
     // Cut to the maximum length when one is set; no event.
-    void setText(const std::string& text);
+    void setText(const std::string& text) { text_.set(text); }
     const std::string& placeholder() const { return placeholder_; }
     void setPlaceholder(const std::string& text) { placeholder_ = text; }
     // 0: no limit. Counts UTF-8 characters.
-    int maxLength() const { return maxLength_; }
-    void setMaxLength(int length);
+    int maxLength() const { return text_.maxLength(); }
+    void setMaxLength(int length) { text_.setMaxLength(length); }
     bool isPasswordMode() const { return password_; }
     void setPasswordMode(bool on) { password_ = on; }
 
@@ -55,17 +56,14 @@ protected:
 
 private:
     void fireEvent(int event);
-    std::string text_, placeholder_, font_;
+    InputText text_;
+    std::string placeholder_, font_;
     float fontSize_ = 24;
     Color4B textColor_ = {255, 255, 255, 255};
     Color4B placeholderColor_ = {200, 200, 200, 255};
-    int maxLength_ = 0;
     bool password_ = false;
     bool attached_ = false;
     WidgetEventCallback event_;
 };
-
-// Cuts text to at most max UTF-8 characters (max 0: unchanged).
-std::string limitCharacters(const std::string& text, int max);
 
 } // namespace engine
