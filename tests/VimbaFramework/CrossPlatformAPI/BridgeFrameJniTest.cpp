@@ -6,6 +6,7 @@
 #include <android/log_capture.h>
 
 #include <functional>
+#include <memory>
 #include <thread>
 
 #include "BridgeTestSupport.h"
@@ -208,6 +209,22 @@ TEST_F(BridgeFrameJniTest, FailedReRegistrationNeverPairsOldIdsWithTheNewObject)
     TQSystemFunction().popAlertDialog("a", "b");
     EXPECT_TRUE(system.calls().empty());
     EXPECT_TRUE(broken.calls().empty());
+}
+
+TEST_F(BridgeFrameJniTest, ReplacedRegistrationLetsGoOfTheEarlierObject) {
+    for (const char* className : {"com.zorvik.library.tolm.ZVTolm", "com.common.android.systemfunction.TQSystemFunction"}) {
+        auto first = std::make_unique<StandIn>(className);
+        ASSERT_TRUE(first->registerSelf());
+        first->watch();
+        first.reset(); // now only the bridge holds it
+        EXPECT_FALSE(bridge_test::watchedCollected()) << className;
+        SingleTon<RemoteConfigManager>::getInstance()->getSwitchState("kefu");
+        TQSystemFunction().popAlertDialog("a", "b");
+
+        StandIn second(className);
+        ASSERT_TRUE(second.registerSelf());
+        EXPECT_TRUE(bridge_test::watchedCollected()) << className;
+    }
 }
 
 struct ThrowCase {

@@ -177,6 +177,24 @@ bool javaThreadAlive(const std::string& name) {
     return answer == JNI_TRUE;
 }
 
+bool watchedCollected() {
+    JNIEnv* env = jvm();
+    jclass standIn = env->FindClass("gardenrobe/standin/StandIn");
+    jmethodID collected = env->GetStaticMethodID(standIn, "watchedCollected", "()Z");
+    const jboolean answer = env->CallStaticBooleanMethod(standIn, collected);
+    expectNoJavaException("watchedCollected");
+    env->DeleteLocalRef(standIn);
+    return answer == JNI_TRUE;
+}
+
+void StandIn::watch() {
+    JNIEnv* env = jvm();
+    jclass standIn = env->FindClass("gardenrobe/standin/StandIn");
+    env->CallStaticVoidMethod(standIn, env->GetStaticMethodID(standIn, "watch", "(Ljava/lang/Object;)V"), object_);
+    expectNoJavaException("watch");
+    env->DeleteLocalRef(standIn);
+}
+
 void StandIn::startRepeating(const std::vector<std::string>& methods, int times) {
     JNIEnv* env = jvm();
     jclass stringClass = env->FindClass("java/lang/String");

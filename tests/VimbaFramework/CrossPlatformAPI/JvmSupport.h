@@ -34,6 +34,10 @@ private:
     jstring text_ = nullptr;
 };
 
+// Whether every stand-in passed to StandIn::watch has been collected (after
+// full collections).
+bool watchedCollected();
+
 // Whether a live Java thread has the name.
 bool javaThreadAlive(const std::string& name);
 
@@ -69,6 +73,9 @@ public:
 
     // Calls the named no-argument methods in turn, `times` rounds, on its own
     // thread while the test goes on; awaitRepeating waits for the end.
+    // Watches the object for collection (see watchedCollected).
+    void watch();
+
     void startRepeating(const std::vector<std::string>& methods, int times);
     void awaitRepeating();
 

@@ -1,5 +1,6 @@
 package gardenrobe.standin;
 
+import java.lang.ref.WeakReference;
 import java.lang.reflect.Method;
 import java.lang.reflect.Modifier;
 import java.util.ArrayList;
@@ -157,6 +158,19 @@ public abstract class StandIn {
         Future<?> done;
         synchronized (this) { done = repeating; }
         if (done != null) done.get(WAIT_SECONDS * 3, TimeUnit.SECONDS);
+    }
+
+    private static final List<WeakReference<Object>> watched = new ArrayList<>();
+
+    /** Watches the object for collection (to see the bridge let go of it). */
+    public static synchronized void watch(Object object) { watched.add(new WeakReference<>(object)); }
+
+    /** After full collections: whether every watched object is gone. */
+    public static synchronized boolean watchedCollected() {
+        for (int i = 0; i < 3; ++i) System.gc();
+        for (WeakReference<Object> w : watched)
+            if (w.get() != null) return false;
+        return true;
     }
 
     /** Whether a live Java thread has the name. */
