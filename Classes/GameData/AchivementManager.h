@@ -5,14 +5,14 @@
 
 #include "VimbaFramework/Util/SingleTon.h"
 
-enum ACHI_TYPE {
+enum ACHI_TYPE : int {
     ACHI_DIAMOND = 0,
     ACHI_FLOWER = 1,
     ACHI_FASHION = 2,
 };
 
 // Award levels; C is the first, A the highest.
-enum ACHI_FLAG {
+enum ACHI_FLAG : int {
     ACHI_FLAG_NONE = 1001000,
     ACHI_FLAG_C = 1001001,
     ACHI_FLAG_B = 1001002,

@@ -3,7 +3,7 @@
 #pragma once
 
 // The kind of a collection event, passed as int.
-enum CollectionType {
+enum CollectionType : int {
     COLLECTION_FLOWER = 1,
     COLLECTION_SUIT = 2,
     COLLECTION_GIRL = 3,

@@ -10,7 +10,7 @@ class CSVParse;
 }
 
 // Kinds of play that count towards a daily mission.
-enum MISSION_ID {
+enum MISSION_ID : int {
     MISSION_SOW = 1,
     MISSION_FLOWER = 2,
     MISSION_PHOTO = 3,

@@ -9,7 +9,7 @@
 #include "VimbaFramework/Util/SingleTon.h"
 
 // The play spaces whose background can be chosen.
-enum SceneType {
+enum SceneType : int {
     SCENE_TYPE_GARDEN = 1,
     SCENE_TYPE_DRESS = 2,
 };

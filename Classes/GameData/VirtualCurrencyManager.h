@@ -9,7 +9,7 @@
 
 #include "VimbaFramework/Util/SingleTon.h"
 
-enum CurrencyType {
+enum CurrencyType : int {
     CURRENCY_GOLD = 0,
     CURRENCY_DIAMOND = 1,
 };
