@@ -169,7 +169,7 @@ struct Reader {
         return true;
     }
 
-    static AttachmentRenderRecord* makeRecord(spAtlasRegion* r, int vertexCount, const float* uvs,
+    static AttachmentRenderRecord* makeRecord(const spAtlasRegion* r, int vertexCount, const float* uvs,
                                               const unsigned short* tris, int trisCount) {
         auto* record = new AttachmentRenderRecord();
         record->setTexture(static_cast<Texture*>(r->page->rendererObject));
@@ -177,6 +177,30 @@ struct Reader {
         for (int i = 0; i < vertexCount; ++i) record->vertices[i].texCoord = Vec2(uvs[i * 2], uvs[i * 2 + 1]);
         record->indices.assign(tris, tris + trisCount);
         return record;
+    }
+
+    // What a plain and a weighted mesh share: UVs, hull, size, colour, region,
+    // triangles and render record. Disposes of the mesh when its triangles are bad.
+    template <class Mesh>
+    spAttachment* finishMesh(Mesh* m, const Json& a, const std::vector<float>& uvs, const spColor& c,
+                             const spAtlasRegion* r, void (*updateUVs)(Mesh*)) {
+        const int vertexCount = static_cast<int>(uvs.size() / 2);
+        m->uvsCount = static_cast<int>(uvs.size());
+        m->regionUVs = copyFloats(uvs);
+        m->uvs = nullptr;
+        m->hullLength = std::max(0, wholeNumber(num(a, "hull", 0)));
+        m->width = num(a, "width", 0) * scale;
+        m->height = num(a, "height", 0) * scale;
+        m->color = c;
+        m->regionU = r->u; m->regionV = r->v; m->regionU2 = r->u2; m->regionV2 = r->v2;
+        m->regionRotate = r->rotate;
+        updateUVs(m);
+        if (!triangles(a, vertexCount, m->triangles, m->trianglesCount)) {
+            spAttachment_dispose(&m->super);
+            return nullptr;
+        }
+        m->super.rendererObject = makeRecord(r, vertexCount, m->uvs, m->triangles, m->trianglesCount);
+        return &m->super;
     }
 
     spAttachment* attachment(const Json& a, const std::string& name, int slotIndex) {
@@ -229,22 +253,7 @@ struct Reader {
                 for (float& v : vertices) v *= scale;
                 m->verticesCount = static_cast<int>(vertices.size());
                 m->vertices = copyFloats(vertices);
-                m->uvsCount = static_cast<int>(uvs.size());
-                m->regionUVs = copyFloats(uvs);
-                m->uvs = nullptr;
-                m->hullLength = std::max(0, wholeNumber(num(a, "hull", 0)));
-                m->width = num(a, "width", 0) * scale;
-                m->height = num(a, "height", 0) * scale;
-                m->color = c;
-                m->regionU = r->u; m->regionV = r->v; m->regionU2 = r->u2; m->regionV2 = r->v2;
-                m->regionRotate = r->rotate;
-                spMeshAttachment_updateUVs(m);
-                if (!triangles(a, vertexCount, m->triangles, m->trianglesCount)) {
-                    spAttachment_dispose(&m->super);
-                    return nullptr;
-                }
-                m->super.rendererObject = makeRecord(r, vertexCount, m->uvs, m->triangles, m->trianglesCount);
-                return &m->super;
+                return finishMesh(m, a, uvs, c, r, spMeshAttachment_updateUVs);
             }
             // Weighted: per vertex a bone count, then index, x, y, weight per bone.
             std::vector<int> boneList;
@@ -278,21 +287,7 @@ struct Reader {
             std::copy(boneList.begin(), boneList.end(), m->bones);
             m->weightsCount = static_cast<int>(weights.size());
             m->weights = copyFloats(weights);
-            m->uvsCount = static_cast<int>(uvs.size());
-            m->regionUVs = copyFloats(uvs);
-            m->hullLength = std::max(0, wholeNumber(num(a, "hull", 0)));
-            m->width = num(a, "width", 0) * scale;
-            m->height = num(a, "height", 0) * scale;
-            m->color = c;
-            m->regionU = r->u; m->regionV = r->v; m->regionU2 = r->u2; m->regionV2 = r->v2;
-            m->regionRotate = r->rotate;
-            spWeightedMeshAttachment_updateUVs(m);
-            if (!triangles(a, vertexCount, m->triangles, m->trianglesCount)) {
-                spAttachment_dispose(&m->super);
-                return nullptr;
-            }
-            m->super.rendererObject = makeRecord(r, vertexCount, m->uvs, m->triangles, m->trianglesCount);
-            return &m->super;
+            return finishMesh(m, a, uvs, c, r, spWeightedMeshAttachment_updateUVs);
         }
 
         if (type == "boundingbox") {
