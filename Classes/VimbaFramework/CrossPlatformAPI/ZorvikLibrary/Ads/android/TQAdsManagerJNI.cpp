@@ -32,7 +32,7 @@ enum Method : std::size_t {
     kMethodCount
 };
 
-const JavaMethodSpec kMethods[kMethodCount] = {
+const JavaMethodEntry kMethods[kMethodCount] = {
     {"preloadAllAds", "()V", "JNI get Java method preload Failed!"},
     {"showBannerAds", "(Ljava/lang/String;)V", "JNI get Java method showBannerAds Failed!"},
     {"showNative", "(IIIILjava/lang/String;)V", "JNI get Java method showNative Failed!"},
@@ -53,7 +53,7 @@ const JavaMethodSpec kMethods[kMethodCount] = {
     {"showFullScreenVideoAd", "(Ljava/lang/String;)V", "JNI get Java method showInterstitialVideoAds Failed!"},
 };
 
-const JavaHalfSpec kHalf = {
+const JavaHalfRules kHalf = {
     "initial JNI BannerAds class Failed!",
     "Cache JNI jobject Java Failed!",
     true, // object first

@@ -9,7 +9,7 @@
 namespace {
 enum Method : std::size_t { kSendEvent, kSendEventWithMap, kSetDebugMode, kEndSession, kGetDebugMode, kMethodCount };
 
-const JavaMethodSpec kMethods[kMethodCount] = {
+const JavaMethodEntry kMethods[kMethodCount] = {
     {"sendEvent", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
      "JNI get Java method sendEvent(String, String) Failed!"},
     {"sendEvent", "(Ljava/lang/String;Ljava/lang/String;Ljava/util/HashMap;)V",
@@ -19,7 +19,7 @@ const JavaMethodSpec kMethods[kMethodCount] = {
     {"getDebugMode", "()Z", "JNI get Java method getDebugMode Failed!"},
 };
 
-const JavaHalfSpec kHalf = {
+const JavaHalfRules kHalf = {
     "initial JNI Analytics class Failed!",
     "Cache JNI Analytics jobject Java Failed!",
     true, // object first

@@ -26,8 +26,8 @@ void BindingSlot::set(JavaBindingPtr binding) {
     // by the last call still holding it.
 }
 
-JavaBindingPtr registerJavaHalf(JNIEnv* env, jobject object, const JavaHalfSpec& spec,
-                                const JavaMethodSpec* methods, std::size_t count, bool& ok) {
+JavaBindingPtr registerJavaHalf(JNIEnv* env, jobject object, const JavaHalfRules& rules,
+                                const JavaMethodEntry* methods, std::size_t count, bool& ok) {
     auto binding = std::make_shared<JavaBinding>(count);
     ok = false;
     if (!env) return binding;
@@ -35,25 +35,25 @@ JavaBindingPtr registerJavaHalf(JNIEnv* env, jobject object, const JavaHalfSpec&
     jclass localClass = object ? env->GetObjectClass(object) : nullptr;
     if (!localClass) {
         JNIHelper::clearException(env, "GetObjectClass");
-        BRIDGE_LOG("%s", spec.classFailure);
+        BRIDGE_LOG("%s", rules.classFailure);
         return binding;
     }
     jclass lookupClass = localClass;
-    if (spec.keepClass) {
+    if (rules.keepClass) {
         binding->clazz = static_cast<jclass>(JNIHelper::makeGlobalRef(env, localClass));
         lookupClass = binding->clazz;
         localClass = nullptr;
         if (!lookupClass) {
-            BRIDGE_LOG("%s", spec.classFailure);
+            BRIDGE_LOG("%s", rules.classFailure);
             return binding;
         }
     }
 
     auto cacheObject = [&]() {
         binding->object = JNIHelper::makeGlobalRef(env, object);
-        if (spec.objectNote) BRIDGE_LOG("%s", spec.objectNote);
+        if (rules.objectNote) BRIDGE_LOG("%s", rules.objectNote);
         if (!binding->object) {
-            BRIDGE_LOG("%s", spec.objectFailure);
+            BRIDGE_LOG("%s", rules.objectFailure);
             return false;
         }
         return true;
@@ -64,7 +64,7 @@ JavaBindingPtr registerJavaHalf(JNIEnv* env, jobject object, const JavaHalfSpec&
         return binding;
     };
 
-    if (spec.objectFirst && !cacheObject()) return done(false);
+    if (rules.objectFirst && !cacheObject()) return done(false);
     for (std::size_t i = 0; i < count; ++i) {
         jmethodID id = env->GetMethodID(lookupClass, methods[i].name, methods[i].signature);
         if (!id) {
@@ -76,6 +76,6 @@ JavaBindingPtr registerJavaHalf(JNIEnv* env, jobject object, const JavaHalfSpec&
         }
         binding->methods[i] = id;
     }
-    if (!spec.objectFirst && !cacheObject()) return done(false);
+    if (!rules.objectFirst && !cacheObject()) return done(false);
     return done(true);
 }

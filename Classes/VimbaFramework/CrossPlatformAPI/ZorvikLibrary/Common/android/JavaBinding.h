@@ -42,14 +42,14 @@ private:
 };
 
 // One Android-side method in a half's lookup list.
-struct JavaMethodSpec {
+struct JavaMethodEntry {
     const char* name;
     const char* signature;
     const char* failure; // logged when the lookup fails
 };
 
 // How a half registers, in the frame every half shares.
-struct JavaHalfSpec {
+struct JavaHalfRules {
     const char* classFailure;  // logged when the object has no class
     const char* objectFailure; // logged when no global reference can be made
     bool objectFirst;          // cache the object before the lookups, or only after all succeeded
@@ -63,5 +63,5 @@ struct JavaHalfSpec {
 // Android side gets false rather than an exception. Returns the unit, which
 // the half publishes whatever the outcome (a registration always replaces
 // what an earlier one cached), and sets `ok`.
-JavaBindingPtr registerJavaHalf(JNIEnv* env, jobject object, const JavaHalfSpec& spec,
-                                const JavaMethodSpec* methods, std::size_t count, bool& ok);
+JavaBindingPtr registerJavaHalf(JNIEnv* env, jobject object, const JavaHalfRules& rules,
+                                const JavaMethodEntry* methods, std::size_t count, bool& ok);

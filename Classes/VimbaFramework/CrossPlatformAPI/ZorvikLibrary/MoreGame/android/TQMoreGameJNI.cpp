@@ -5,14 +5,14 @@
 namespace {
 enum Method : std::size_t { kShowMoreGameButton, kHideMoreGameButton, kShowMoreGame, kHideMoreGame, kMethodCount };
 
-const JavaMethodSpec kMethods[kMethodCount] = {
+const JavaMethodEntry kMethods[kMethodCount] = {
     {"showMoreGameButton", "(I)V", "JNI get Java method showMoreGameButton(int) Failed!"},
     {"hideMoreGameButton", "(I)V", "JNI get Java method hideMoreGameButton(int) Failed!"},
     {"showMoreGame", "(II)V", "JNI get Java method showMoreGame(int, int) Failed!"},
     {"hideMoreGame", "()V", "JNI get Java method hideMoreGame() Failed!"},
 };
 
-const JavaHalfSpec kHalf = {
+const JavaHalfRules kHalf = {
     "get TQMoreGameJNI class Failed!",
     "Cache JNI TQMoreGameJNI jobject Failed!",
     false, // object last

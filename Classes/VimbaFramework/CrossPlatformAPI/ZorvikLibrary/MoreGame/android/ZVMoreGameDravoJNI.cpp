@@ -14,7 +14,7 @@ enum Method : std::size_t {
     kMethodCount
 };
 
-const JavaMethodSpec kMethods[kMethodCount] = {
+const JavaMethodEntry kMethods[kMethodCount] = {
     {"showMoreGame", "()V", "JNI get Java method showMoreGame() Failed!"},
     {"showMoreGameIcon", "(IIII)V", "JNI get Java method showMoreIcon(int width, int height, int x, int y) Failed!"},
     {"hasMoreGame", "()Z", "JNI get Java method _hasMoreGame() Failed!"},
@@ -23,7 +23,7 @@ const JavaMethodSpec kMethods[kMethodCount] = {
     {"showIntegralWall", "()V", "JNI get Java method _showIntegralWall() Failed!"},
 };
 
-const JavaHalfSpec kHalf = {
+const JavaHalfRules kHalf = {
     "get ZVMoreGameDravoJNI class Failed!",
     "Cache JNI ZVMoreGameDravoJNI jobject Failed!",
     false, // object last

@@ -14,7 +14,7 @@ enum Method : std::size_t {
     kMethodCount
 };
 
-const JavaMethodSpec kMethods[kMethodCount] = {
+const JavaMethodEntry kMethods[kMethodCount] = {
     {"showLoginPrivacyDialog", "()Z", "JNI get Java method _methodShowLoginPrivacyDialog Failed!"},
     {"showPrivacyDetail", "()V", "JNI get Java method _methodShowPrivacyDetail Failed!"},
     {"showUserProtocolDetail", "()V", "JNI get Java method _methodShowUserProtocolDetail Failed!"},
@@ -22,7 +22,7 @@ const JavaMethodSpec kMethods[kMethodCount] = {
     {"showKidsUserProtocolDetail", "()V", "JNI get Java method _methodShowKidsUserProtocolDetail Failed!"},
 };
 
-const JavaHalfSpec kHalf = {
+const JavaHalfRules kHalf = {
     "initial JNI Privacy class Failed!",
     "Cache JNI Privacy jobject Java Failed!",
     true, // object first

@@ -16,7 +16,7 @@ enum Method : std::size_t {
     kMethodCount
 };
 
-const JavaMethodSpec kMethods[kMethodCount] = {
+const JavaMethodEntry kMethods[kMethodCount] = {
     {"showRatingentrance", "()Z", "get method_showRatingntrance id Failed!"},
     {"getSwitchState", "(Ljava/lang/String;)Z", "get method_switch_state id Failed!"},
     {"showOppoMoreGame", "()V", "get showOppoMoreGames id Failed!"},
@@ -26,7 +26,7 @@ const JavaMethodSpec kMethods[kMethodCount] = {
 };
 
 // The class is used for the lookups only; the object keeps it loaded.
-const JavaHalfSpec kHalf = {
+const JavaHalfRules kHalf = {
     "get ZVTolm class Failed!",
     "Cache JNI ZVTolm jobject Failed!",
     true,  // object first

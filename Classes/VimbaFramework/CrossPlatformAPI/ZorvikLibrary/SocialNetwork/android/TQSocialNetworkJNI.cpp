@@ -8,11 +8,11 @@
 namespace {
 enum Method : std::size_t { kShareWithImage, kMethodCount };
 
-const JavaMethodSpec kMethods[kMethodCount] = {
+const JavaMethodEntry kMethods[kMethodCount] = {
     {"shareWithImage", "(Ljava/lang/String;)V", "JNI get Java method shareWithImage(String) Failed!"},
 };
 
-const JavaHalfSpec kHalf = {
+const JavaHalfRules kHalf = {
     "initial JNI SocialNetwork class Failed!",
     "Cache JNI jobject Java Failed!",
     true, // object first

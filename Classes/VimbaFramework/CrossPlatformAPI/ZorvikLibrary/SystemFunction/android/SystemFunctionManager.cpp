@@ -34,7 +34,7 @@ enum Method : std::size_t {
     kMethodCount
 };
 
-const JavaMethodSpec kMethods[kMethodCount] = {
+const JavaMethodEntry kMethods[kMethodCount] = {
     {"sendMailByIntent", "(Ljava/lang/String;Ljava/lang/String;)V", "get Method SendEmail id Failed!"},
     {"popAlertDialog", "(Ljava/lang/String;Ljava/lang/String;)V", "get Method popAlertDialog id Failed!"},
     {"makeToast", "(Ljava/lang/String;)V", "get Method makeToast id Failed!"},
@@ -61,7 +61,7 @@ const JavaMethodSpec kMethods[kMethodCount] = {
     {"getAppVersionString", "()Ljava/lang/String;", "get MethodGetAppVersionString id Failed!"},
 };
 
-const JavaHalfSpec kHalf = {
+const JavaHalfRules kHalf = {
     "get STSystemFunction class Failed!",
     "Cache stSFJava Failed!",
     false, // object last
