@@ -203,7 +203,7 @@ struct Reader {
         return &m->super;
     }
 
-    spAttachment* attachment(const Json& a, const std::string& name, int slotIndex) {
+    spAttachment* attachment(const Json& a, const std::string& name) {
         if (!a.is_object()) { fail("attachment '" + name + "' is not an object"); return nullptr; }
         const std::string type = text(a, "type", "region");
         const std::string path = text(a, "path", text(a, "name", name));
@@ -303,7 +303,6 @@ struct Reader {
         }
         // Linked meshes, paths, points and clipping are not drawn by this
         // engine; the model loads without them.
-        (void)slotIndex;
         log("Skeleton '%s': attachment '%s' of type '%s' is not supported and is left out", nameForLog.c_str(),
             name.c_str(), type.c_str());
         return nullptr;
@@ -316,7 +315,7 @@ struct Reader {
             if (slotIndex < 0) return fail("skin '" + std::string(skin->name) + "' names an unknown slot '" + s.key() + "'");
             if (!s->is_object()) return fail("bad skin entry for slot '" + s.key() + "'");
             for (auto a = s->begin(); a != s->end(); ++a) {
-                spAttachment* att = attachment(*a, a.key(), slotIndex);
+                spAttachment* att = attachment(*a, a.key());
                 if (!att) {
                     if (!error.empty()) return false;
                     continue;
