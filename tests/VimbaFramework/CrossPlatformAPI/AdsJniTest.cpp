@@ -161,6 +161,7 @@ TEST_F(AdsJniTest, PreloadLogsItsTwoProgressNotes) {
     EXPECT_EQ(log.texts(), std::vector<std::string>{"TQAdsManagerJNI------------------->call preload!"});
     StandIn android(kAds);
     ASSERT_TRUE(android.registerSelf());
+    EXPECT_EQ(log.count("Cache JNI jobject Java _adsJava"), 1); // the registration's own note
     log.clear();
     ads()->preload();
     EXPECT_EQ(log.texts(), (std::vector<std::string>{"TQAdsManagerJNI------------------->call preload!",
