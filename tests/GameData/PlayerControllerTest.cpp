@@ -5,6 +5,9 @@
 #include "GameDataTest.h"
 #include "GameData/PlayerController.h"
 #include "engine/platform/Settings.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/TextWidget.h"
 
 namespace gamedata_test {
 namespace {
@@ -87,6 +90,32 @@ TEST_F(PlayerControllerTest, TheGainAnimationIsSkippedWithoutARunningScene)
 {
     PlayerController::getInstance()->addExpWithAnimation(3, engine::Vec2(10, 10));
     EXPECT_EQ(PlayerController::getInstance()->getCurrentExp(), 3);
+}
+
+TEST_F(PlayerControllerTest, TheGainAnimationShowsTheAmountAndGoesAfterItsInAnimation)
+{
+    engine::Scene* scene = engine::Scene::create();
+    engine::Director::instance().runWithScene(scene);
+    frames(1);
+    int levelAtAnimation = 0;
+    PlayerController* player = PlayerController::getInstance();
+    player->levelUpCallback = [&](int level) {
+        levelAtAnimation = scene->findByName("get") ? level : -1; // the animation came first
+    };
+    player->addExpWithAnimation(12, engine::Vec2(100, 100));
+    engine::Node* gain = scene->findByName("get");
+    ASSERT_NE(gain, nullptr);
+    EXPECT_EQ(gain->localZOrder(), 2147483647);
+    EXPECT_FALSE(gain->findByName("seed_icon")->isVisible());
+    EXPECT_FALSE(gain->findByName("gold")->isVisible());
+    EXPECT_TRUE(gain->findByName("exp")->isVisible());
+    auto* quantity = dynamic_cast<engine::TextWidget*>(gain->findByName("quantity"));
+    ASSERT_NE(quantity, nullptr);
+    EXPECT_EQ(quantity->string(), "12");
+    EXPECT_EQ(levelAtAnimation, 2);
+    frames(25);
+    EXPECT_EQ(scene->findByName("get"), nullptr);
+    player->levelUpCallback = nullptr;
 }
 
 } // namespace
