@@ -120,7 +120,96 @@ bool decodeJpeg(const uint8_t* bytes, std::size_t size, PixelBuffer& out, std::s
     return true;
 }
 
+uint32_t bigEndian32(const unsigned char* p) {
+    return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | uint32_t(p[3]);
+}
+
+uint16_t bigEndian16(const unsigned char* p) { return static_cast<uint16_t>((p[0] << 8) | p[1]); }
+
+// PNG: the signature, then the IHDR chunk with width and height first.
+bool pngSize(std::istream& in, int& width, int& height, std::string& why) {
+    unsigned char h[24];
+    if (!in.read(reinterpret_cast<char*>(h), sizeof h)) {
+        why = "PNG header is truncated";
+        return false;
+    }
+    if (std::string(reinterpret_cast<char*>(h + 12), 4) != "IHDR") {
+        why = "PNG header has no IHDR chunk";
+        return false;
+    }
+    const uint32_t w = bigEndian32(h + 16), hgt = bigEndian32(h + 20);
+    if (w == 0 || hgt == 0 || w > 0x7fffffffu || hgt > 0x7fffffffu) {
+        why = "PNG header gives an invalid size";
+        return false;
+    }
+    width = static_cast<int>(w);
+    height = static_cast<int>(hgt);
+    return true;
+}
+
+// JPEG: walk the marker segments up to the first start-of-frame.
+bool jpegSize(std::istream& in, int& width, int& height, std::string& why) {
+    in.seekg(2);
+    for (;;) {
+        int c = in.get();
+        if (c == EOF) break;
+        if (c != 0xFF) {
+            why = "JPEG marker expected";
+            return false;
+        }
+        int marker;
+        do marker = in.get(); while (marker == 0xFF);
+        if (marker == EOF) break;
+        if (marker == 0xD8 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) continue; // no length
+        if (marker == 0xD9 || marker == 0xDA) {
+            why = "JPEG has no frame header before its image data";
+            return false;
+        }
+        unsigned char len[2];
+        if (!in.read(reinterpret_cast<char*>(len), 2)) break;
+        const uint16_t length = bigEndian16(len);
+        if (length < 2) {
+            why = "JPEG segment length is invalid";
+            return false;
+        }
+        const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (frame) {
+            unsigned char f[5]; // precision, height, width
+            if (length < 7 || !in.read(reinterpret_cast<char*>(f), 5)) break;
+            const uint16_t hgt = bigEndian16(f + 1), w = bigEndian16(f + 3);
+            if (w == 0 || hgt == 0) {
+                why = "JPEG frame header gives an invalid size";
+                return false;
+            }
+            width = w;
+            height = hgt;
+            return true;
+        }
+        in.seekg(length - 2, std::ios::cur);
+        if (!in) break;
+    }
+    why = "JPEG header is truncated";
+    return false;
+}
+
 } // namespace
+
+bool readSize(const std::string& fullPath, int& width, int& height, std::string& why) {
+    std::ifstream in(fullPath, std::ios::binary);
+    if (!in) {
+        why = "no such file";
+        return false;
+    }
+    uint8_t magic[8] = {};
+    in.read(reinterpret_cast<char*>(magic), 8);
+    const std::size_t got = static_cast<std::size_t>(in.gcount());
+    in.clear();
+    in.seekg(0);
+    if (isPng(magic, got)) return pngSize(in, width, height, why);
+    if (isJpeg(magic, got)) return jpegSize(in, width, height, why);
+    why = got == 0 ? "empty file" : "not a PNG or JPEG file";
+    return false;
+}
 
 bool decode(const uint8_t* bytes, std::size_t size, PixelBuffer& out, std::string& why) {
     if (size == 0) {

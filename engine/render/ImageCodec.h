@@ -27,6 +27,10 @@ constexpr int kMaxSide = 16384;
 bool decode(const uint8_t* bytes, std::size_t size, PixelBuffer& out, std::string& why);
 // Reads a file (an absolute path) and decodes it; why says "no such file" when missing.
 bool decodeFile(const std::string& fullPath, PixelBuffer& out, std::string& why);
+// Width and height from the header of a PNG or JPEG file (an absolute path),
+// without decoding it and without the size limit of decoding. On failure why
+// says what is wrong ("no such file", "not a PNG or JPEG file", ...).
+bool readSize(const std::string& fullPath, int& width, int& height, std::string& why);
 // Encodes straight-alpha RGBA8888, row 0 at the top.
 bool encodePng(const uint8_t* rgba, int width, int height, std::vector<uint8_t>& out, std::string& why);
 
