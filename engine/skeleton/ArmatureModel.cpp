@@ -1,25 +1,19 @@
 #include "engine/skeleton/ArmatureModel.h"
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
 
+#include "engine/base/JsonFields.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Files.h"
 
 namespace engine {
 namespace {
 
-using Json = nlohmann::json;
+using json_fields::Json;
+using json_fields::textOr;
 
 bool number(const Json& o, const char* key, float& out, std::string& error) {
-    auto it = o.find(key);
-    if (it == o.end()) return true;
-    if (!it->is_number()) {
-        error = std::string("'") + key + "' is not a number";
-        return false;
-    }
-    out = it->get<float>();
-    return true;
+    return json_fields::readNumber(o, key, out, error);
 }
 
 bool integer(const Json& o, const char* key, int& out, std::string& error) {
@@ -31,11 +25,6 @@ bool integer(const Json& o, const char* key, int& out, std::string& error) {
     }
     out = it->get<int>();
     return true;
-}
-
-std::string text(const Json& o, const char* key) {
-    auto it = o.find(key);
-    return it != o.end() && it->is_string() ? it->get<std::string>() : "";
 }
 
 } // namespace
@@ -58,15 +47,15 @@ std::shared_ptr<const ArmatureModel> ArmatureModel::parse(const std::string& con
         return nullptr;
     };
     if (root.is_discarded() || !root.is_object()) return failed("not a JSON object");
-    model->name_ = text(root, "name");
+    model->name_ = textOr(root, "name");
 
     auto bones = root.find("bones");
     if (bones == root.end() || !bones->is_array() || bones->empty()) return failed("no bones");
     for (const Json& b : *bones) {
         if (!b.is_object()) return failed("a bone is not an object");
         ArmatureBoneData d;
-        d.name = text(b, "name");
-        d.parent = text(b, "parent");
+        d.name = textOr(b, "name");
+        d.parent = textOr(b, "parent");
         if (d.name.empty()) return failed("a bone has no name");
         if (model->boneData(d.name)) return failed("bone '" + d.name + "' appears twice");
         if (!d.parent.empty() && !model->boneData(d.parent))
@@ -92,7 +81,7 @@ std::shared_ptr<const ArmatureModel> ArmatureModel::parse(const std::string& con
         for (const Json& m : *motions) {
             if (!m.is_object()) return failed("a movement is not an object");
             ArmatureMotion motion;
-            motion.name = text(m, "name");
+            motion.name = textOr(m, "name");
             if (motion.name.empty()) return failed("a movement has no name");
             if (!number(m, "duration", motion.duration, error) || motion.duration < 0)
                 return failed("movement '" + motion.name + "': bad duration");

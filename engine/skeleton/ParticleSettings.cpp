@@ -1,7 +1,7 @@
 #include "engine/skeleton/ParticleSettings.h"
 
-#include <nlohmann/json.hpp>
 
+#include "engine/base/JsonFields.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/PropertyValue.h"
@@ -9,7 +9,7 @@
 namespace engine {
 namespace {
 
-using Json = nlohmann::json;
+using json_fields::Json;
 
 // Blend factors of the property-list format are written as GL enum values.
 bool glFactor(int64_t value, BlendFactor& out) {
@@ -148,12 +148,7 @@ bool ParticleSettings::fromJson(const std::string& text, const std::string& name
         return false;
     }
     std::string error;
-    auto real = [&](const char* key, float& v) {
-        auto it = root.find(key);
-        if (it == root.end()) return;
-        if (it->is_number()) v = it->get<float>();
-        else if (error.empty()) error = std::string("'") + key + "' is not a number";
-    };
+    auto real = [&](const char* key, float& v) { json_fields::readNumber(root, key, v, error); };
     auto pair = [&](const char* key, Vec2& v) {
         auto it = root.find(key);
         if (it == root.end()) return;

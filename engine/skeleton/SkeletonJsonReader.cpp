@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
-#include <nlohmann/json.hpp>
 #include <vector>
 
+#include "engine/base/JsonFields.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Files.h"
 #include "engine/skeleton/AttachmentRenderRecord.h"
@@ -13,19 +13,10 @@
 namespace engine {
 namespace {
 
-using Json = nlohmann::json;
+using json_fields::Json;
 
-float num(const Json& o, const char* key, float fallback) {
-    if (!o.is_object()) return fallback;
-    auto it = o.find(key);
-    return it != o.end() && it->is_number() ? it->get<float>() : fallback;
-}
-
-std::string text(const Json& o, const char* key, const std::string& fallback = "") {
-    if (!o.is_object()) return fallback;
-    auto it = o.find(key);
-    return it != o.end() && it->is_string() ? it->get<std::string>() : fallback;
-}
+using json_fields::numberOr;
+using json_fields::textOr;
 
 // Whole numbers stored as floats; out-of-range values become -1 so that the
 // range checks reject them (a plain cast of a huge float is undefined).
@@ -89,11 +80,11 @@ struct Reader {
         if (!list.is_array()) return fail("'bones' is not a list");
         data->bones = static_cast<spBoneData**>(spCalloc(list.size(), sizeof(spBoneData*)));
         for (const Json& b : list) {
-            const std::string name = text(b, "name");
+            const std::string name = textOr(b, "name");
             if (name.empty()) return fail("a bone has no name");
             if (spSkeletonData_findBone(data, name.c_str())) return fail("bone '" + name + "' appears twice");
             spBoneData* parent = nullptr;
-            const std::string parentName = text(b, "parent");
+            const std::string parentName = textOr(b, "parent");
             if (!parentName.empty()) {
                 parent = spSkeletonData_findBone(data, parentName.c_str());
                 if (!parent) return fail("bone '" + name + "' has an unknown parent '" + parentName + "'");
@@ -102,14 +93,14 @@ struct Reader {
             bone->index = data->bonesCount;
             bone->name = spCopyText(name.c_str());
             bone->parent = parent;
-            bone->length = num(b, "length", 0) * scale;
-            bone->x = num(b, "x", 0) * scale;
-            bone->y = num(b, "y", 0) * scale;
-            bone->rotation = num(b, "rotation", 0);
-            bone->scaleX = num(b, "scaleX", 1);
-            bone->scaleY = num(b, "scaleY", 1);
-            bone->shearX = num(b, "shearX", 0);
-            bone->shearY = num(b, "shearY", 0);
+            bone->length = numberOr(b, "length", 0) * scale;
+            bone->x = numberOr(b, "x", 0) * scale;
+            bone->y = numberOr(b, "y", 0) * scale;
+            bone->rotation = numberOr(b, "rotation", 0);
+            bone->scaleX = numberOr(b, "scaleX", 1);
+            bone->scaleY = numberOr(b, "scaleY", 1);
+            bone->shearX = numberOr(b, "shearX", 0);
+            bone->shearY = numberOr(b, "shearY", 0);
             data->bones[data->bonesCount++] = bone;
         }
         return true;
@@ -120,10 +111,10 @@ struct Reader {
         if (!list.is_array()) return fail("'slots' is not a list");
         data->slots = static_cast<spSlotData**>(spCalloc(list.size(), sizeof(spSlotData*)));
         for (const Json& s : list) {
-            const std::string name = text(s, "name");
+            const std::string name = textOr(s, "name");
             if (name.empty()) return fail("a slot has no name");
             if (spSkeletonData_findSlot(data, name.c_str())) return fail("slot '" + name + "' appears twice");
-            spBoneData* bone = spSkeletonData_findBone(data, text(s, "bone").c_str());
+            spBoneData* bone = spSkeletonData_findBone(data, textOr(s, "bone").c_str());
             if (!bone) return fail("slot '" + name + "' has an unknown bone");
             spColor c;
             if (!color(s, "color", c)) return false;
@@ -134,7 +125,7 @@ struct Reader {
             if (s.contains("attachment") && s["attachment"].is_string())
                 slot->attachmentName = spCopyText(s["attachment"].get<std::string>().c_str());
             slot->color = c;
-            const std::string blend = text(s, "blend", "normal");
+            const std::string blend = textOr(s, "blend", "normal");
             slot->blendMode = blend == "additive" ? SP_BLEND_MODE_ADDITIVE
                             : blend == "multiply" ? SP_BLEND_MODE_MULTIPLY
                             : blend == "screen"   ? SP_BLEND_MODE_SCREEN : SP_BLEND_MODE_NORMAL;
@@ -188,9 +179,9 @@ struct Reader {
         m->uvsCount = static_cast<int>(uvs.size());
         m->regionUVs = copyFloats(uvs);
         m->uvs = nullptr;
-        m->hullLength = std::max(0, wholeNumber(num(a, "hull", 0)));
-        m->width = num(a, "width", 0) * scale;
-        m->height = num(a, "height", 0) * scale;
+        m->hullLength = std::max(0, wholeNumber(numberOr(a, "hull", 0)));
+        m->width = numberOr(a, "width", 0) * scale;
+        m->height = numberOr(a, "height", 0) * scale;
         m->color = c;
         m->regionU = r->u; m->regionV = r->v; m->regionU2 = r->u2; m->regionV2 = r->v2;
         m->regionRotate = r->rotate;
@@ -205,8 +196,8 @@ struct Reader {
 
     spAttachment* attachment(const Json& a, const std::string& name) {
         if (!a.is_object()) { fail("attachment '" + name + "' is not an object"); return nullptr; }
-        const std::string type = text(a, "type", "region");
-        const std::string path = text(a, "path", text(a, "name", name));
+        const std::string type = textOr(a, "type", "region");
+        const std::string path = textOr(a, "path", textOr(a, "name", name));
         spColor c;
         if (!color(a, "color", c)) return nullptr;
 
@@ -217,13 +208,13 @@ struct Reader {
             ra->super.type = SP_ATTACHMENT_REGION;
             ra->super.name = spCopyText(name.c_str());
             ra->path = spCopyText(path.c_str());
-            ra->x = num(a, "x", 0) * scale;
-            ra->y = num(a, "y", 0) * scale;
-            ra->scaleX = num(a, "scaleX", 1);
-            ra->scaleY = num(a, "scaleY", 1);
-            ra->rotation = num(a, "rotation", 0);
-            ra->width = num(a, "width", 32) * scale;
-            ra->height = num(a, "height", 32) * scale;
+            ra->x = numberOr(a, "x", 0) * scale;
+            ra->y = numberOr(a, "y", 0) * scale;
+            ra->scaleX = numberOr(a, "scaleX", 1);
+            ra->scaleY = numberOr(a, "scaleY", 1);
+            ra->rotation = numberOr(a, "rotation", 0);
+            ra->width = numberOr(a, "width", 32) * scale;
+            ra->height = numberOr(a, "height", 32) * scale;
             ra->color = c;
             ra->regionOffsetX = r->offsetX;
             ra->regionOffsetY = r->offsetY;
@@ -336,7 +327,7 @@ struct Reader {
             for (const Json& s : skinsJson) {
                 if (!s.is_object()) return fail("bad skin");
                 static const Json empty = Json::object();
-                list.emplace_back(text(s, "name"), s.contains("attachments") ? &s["attachments"] : &empty);
+                list.emplace_back(textOr(s, "name"), s.contains("attachments") ? &s["attachments"] : &empty);
             }
         } else {
             return fail("'skins' is neither a list nor an object");
@@ -370,9 +361,9 @@ struct Reader {
             }
         } else if (it->is_number()) {
             h[0] = it->get<float>();
-            h[1] = num(k, "c2", 0);
-            h[2] = num(k, "c3", 1);
-            h[3] = num(k, "c4", 1);
+            h[1] = numberOr(k, "c2", 0);
+            h[2] = numberOr(k, "c3", 1);
+            h[3] = numberOr(k, "c4", 1);
         } else {
             return fail("bad curve");
         }
@@ -387,9 +378,9 @@ struct Reader {
         for (const Json& k : list) {
             if (!k.is_object()) return fail("a key is not an object");
             SkeletonKey key;
-            key.time = num(k, "time", 0);
-            key.values[0] = num(k, k0, k0 == std::string("angle") ? num(k, "value", def) : def) * valueScale;
-            if (k1) key.values[1] = num(k, k1, def) * valueScale;
+            key.time = numberOr(k, "time", 0);
+            key.values[0] = numberOr(k, k0, k0 == std::string("angle") ? numberOr(k, "value", def) : def) * valueScale;
+            if (k1) key.values[1] = numberOr(k, k1, def) * valueScale;
             if (!curve(k, key)) return false;
             duration = std::max(duration, key.time);
             out.push_back(key);
@@ -450,7 +441,7 @@ struct Reader {
                         at.slotIndex = slotIndex;
                         for (const Json& k : *t) {
                             SkeletonTimelines::AttachmentKey key;
-                            key.time = num(k, "time", 0);
+                            key.time = numberOr(k, "time", 0);
                             if (k.is_object() && k.contains("name") && k["name"].is_string()) key.name = k["name"].get<std::string>();
                             else key.clear = true;
                             duration = std::max(duration, key.time);
@@ -462,7 +453,7 @@ struct Reader {
                         ct.slotIndex = slotIndex;
                         for (const Json& k : *t) {
                             SkeletonKey key;
-                            key.time = num(k, "time", 0);
+                            key.time = numberOr(k, "time", 0);
                             spColor c;
                             if (!color(k, k.contains("rgba") ? "rgba" : "color", c)) return false;
                             key.values[0] = c.r; key.values[1] = c.g; key.values[2] = c.b; key.values[3] = c.a;
@@ -516,9 +507,9 @@ spSkeletonData* SkeletonJsonReader::parse(const std::string& content, spAtlas* a
     r.data = static_cast<spSkeletonData*>(spCalloc(1, sizeof(spSkeletonData)));
     if (root.contains("skeleton") && root["skeleton"].is_object()) {
         const Json& s = root["skeleton"];
-        r.data->version = spCopyText(text(s, "spine").c_str());
-        r.data->width = num(s, "width", 0) * scale;
-        r.data->height = num(s, "height", 0) * scale;
+        r.data->version = spCopyText(textOr(s, "spine").c_str());
+        r.data->width = numberOr(s, "width", 0) * scale;
+        r.data->height = numberOr(s, "height", 0) * scale;
     }
     const bool ok = r.bones(root) && r.slots(root) && r.skins(root) && r.animations(root);
     if (!ok) {
