@@ -4,15 +4,23 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
+#include <list>
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
+#include "engine/input/Input.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/render/Texture.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "engine/skeleton/ArmatureNode.h"
+#include "engine/skeleton/ArmatureSkin.h"
 #include "engine/ui/LayoutReader.h"
 #include "engine/ui/Timeline.h"
 #include "engine/ui/WidgetKinds.h"
@@ -216,6 +224,283 @@ engine::Action* VXHelper::widgetMoveBy(engine::Widget* widget, float duration, e
     });
 }
 
+// ---- Touch wiring, screen lock, tutorial hand and debug overlays ----
+
+namespace {
+
+constexpr const char* kGuidancePicture = "ui/public/guidance.png";
+const engine::Color4B kLockColor(255, 0, 0, 0);
+const engine::Color4B kDebugColor(255, 255, 0, 160);
+constexpr int kDebugZOrder = 65534;
+constexpr float kDebugEnterSide = 100;
+constexpr float kDebugScaleSide = 50;
+constexpr float kDebugScaleSpread = 35;
+
+engine::Node* orRunningScene(engine::Node* node)
+{
+    return node ? node : engine::Director::instance().runningScene();
+}
+
+} // namespace
+
+engine::TouchListener* VXHelper::setNodeEvent(engine::Node* node, bool drag, NodeTouchCallback callback,
+                                              bool swallow)
+{
+    if (!node)
+        return nullptr;
+    engine::TouchListener* listener = engine::TouchListener::create();
+    listener->setSwallowTouches(swallow);
+    // The listener goes with the node, so the node outlives every call here.
+    auto report = [node, callback](int32_t type, engine::Touch* touch, engine::InputEvent* event) {
+        if (callback)
+            callback(_EventParams{node, type, touch, event});
+    };
+    listener->onBegan = [this, node, report](engine::Touch* touch, engine::InputEvent* event) {
+        if (!isAncestorsVisible(node))
+            return false;
+        // The hit test is in the parent's space; a node off the tree has none.
+        engine::Node* parent = node->parent();
+        if (!parent)
+            return false;
+        if (!node->boundingBox().contains(parent->convertToNodeSpace(touch->location())))
+            return false;
+        report(0, touch, event);
+        return true;
+    };
+    listener->onMoved = [node, drag, report](engine::Touch* touch, engine::InputEvent* event) {
+        if (drag)
+            node->setPosition(node->position() + touch->delta());
+        report(1, touch, event);
+    };
+    listener->onEnded = [report](engine::Touch* touch, engine::InputEvent* event) { report(2, touch, event); };
+    listener->onCancelled = [report](engine::Touch* touch, engine::InputEvent* event) { report(3, touch, event); };
+    engine::Director::instance().input().addListener(listener, node);
+    return listener;
+}
+
+engine::TouchListener* VXHelper::addNodeEvent(engine::Node* node, NodeTouchCallback callback, bool swallow)
+{
+    return setNodeEvent(node, false, std::move(callback), swallow);
+}
+
+engine::TouchListener* VXHelper::addNodeMoveEvent(engine::Node* node, NodeTouchCallback callback)
+{
+    return setNodeEvent(node, true, std::move(callback), true);
+}
+
+engine::TouchListener* VXHelper::addCSBEvent(engine::Node* root, const std::string& name, NodeTouchCallback callback)
+{
+    engine::Widget* widget = findViewByName(root, name);
+    if (!widget)
+        return nullptr;
+    return setNodeEvent(widget, false, std::move(callback), true);
+}
+
+void VXHelper::addBoneEvent(engine::Node* parent, engine::ArmatureNode* armature, const std::string& boneName,
+                            NodeTouchCallback callback)
+{
+    engine::ArmatureBone* bone = armature ? armature->bone(boneName) : nullptr;
+    if (!bone) {
+        engine::assertFailed("Assert failed: The Bone is nullptr", kSourcePath, "addBoneEvent", __LINE__);
+        return;
+    }
+    engine::Node* display = bone->displayNode();
+    const engine::ArmatureBoneData* data = bone->boneData();
+    if (!display || !data) {
+        engine::log("Failed to add a touch area over bone '%s': it shows no display", boneName.c_str());
+        return;
+    }
+    if (!parent)
+        return;
+    const engine::Size size = display->contentSize();
+    engine::Node* proxy = engine::Node::create();
+    proxy->setName(boneName);
+    proxy->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    proxy->setContentSize(size);
+    proxy->setPosition(display->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
+    proxy->setScale(data->scaleX, data->scaleY);
+    parent->addChild(proxy);
+    setNodeEvent(proxy, false, std::move(callback), true);
+}
+
+bool VXHelper::isAncestorsVisible(engine::Node* node)
+{
+    for (; node; node = node->parent())
+        if (!node->isVisible())
+            return false;
+    return true;
+}
+
+engine::Rect VXHelper::getNodeRect(engine::Node* node)
+{
+    if (!node)
+        return engine::Rect();
+    return engine::Rect(node->convertToWorldSpace(engine::Vec2(0, 0)), node->contentSize());
+}
+
+bool VXHelper::isPointInNode(engine::Vec2 worldPoint, engine::Node* node)
+{
+    return node && getNodeRect(node).contains(worldPoint);
+}
+
+void VXHelper::setPositionBy(engine::Node* node, float dx, float dy)
+{
+    if (node)
+        node->setPosition(node->position() + engine::Vec2(dx, dy));
+}
+
+engine::LayerColor* VXHelper::createLayerColor(const engine::Rect& rect, engine::Color4B color)
+{
+    engine::LayerColor* layer = engine::LayerColor::create(color, rect.size.width, rect.size.height);
+    if (!layer)
+        return nullptr;
+    layer->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    layer->setIgnoreAnchorForPosition(false);
+    layer->setPosition(rect.origin);
+    return layer;
+}
+
+void VXHelper::setLayerColorCenterOfScreen(engine::LayerColor* layer)
+{
+    if (!layer)
+        return;
+    const engine::Size visible = engine::Director::instance().visibleSize();
+    layer->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    layer->setIgnoreAnchorForPosition(false);
+    layer->setContentSize(visible);
+    layer->setPosition(engine::Vec2(visible.width / 2, visible.height / 2));
+}
+
+void VXHelper::lockScreen(engine::Node* node)
+{
+    node = orRunningScene(node);
+    if (!node || node->childByTag(kLockLayerTag))
+        return;
+    const engine::Size visible = engine::Director::instance().visibleSize();
+    engine::LayerColor* layer = createLayerColor(engine::Rect(0, 0, visible.width, visible.height), kLockColor);
+    if (!layer)
+        return;
+    layer->setAnchorPoint(engine::Vec2(0, 0));
+    layer->setLocalZOrder(kLockLayerZOrder);
+    layer->setTag(kLockLayerTag);
+    node->addChild(layer, kLockLayerZOrder, kLockLayerTag);
+    addNodeEvent(layer, nullptr, true);
+}
+
+void VXHelper::unlockScreen(engine::Node* node)
+{
+    node = orRunningScene(node);
+    if (!node)
+        return;
+    if (engine::Node* layer = node->childByTag(kLockLayerTag))
+        layer->removeFromParent(true);
+}
+
+void VXHelper::addGuidanceToNode(engine::Node* node, engine::Vec2 position)
+{
+    if (!node || node->childByTag(kGuidanceTag))
+        return;
+    engine::Sprite* hand = engine::Sprite::create(kGuidancePicture);
+    if (!hand)
+        return;
+    if (position == engine::Vec2(0, 0)) {
+        const engine::Size area = node->contentSize();
+        const engine::Size own = hand->contentSize();
+        position = engine::Vec2(area.width - own.width / 2, area.height - own.height / 2);
+    }
+    hand->setPosition(position);
+    hand->setTag(kGuidanceTag);
+    hand->runAction(engine::act::forever(engine::act::sequence({
+        engine::act::scaleTo(1.0f, 1.2f),
+        engine::act::scaleTo(1.0f, 1.0f),
+    })));
+    node->addChild(hand, kGuidanceZOrder, kGuidanceTag);
+}
+
+void VXHelper::removeGuidance(engine::Node* node)
+{
+    if (!node)
+        return;
+    if (engine::Node* hand = node->childByTag(kGuidanceTag))
+        hand->removeFromParent(true);
+}
+
+void VXHelper::debugRect(const engine::Rect& rect, engine::Node* node)
+{
+    if (!debugEnabled)
+        return;
+    node = orRunningScene(node);
+    if (!node)
+        return;
+    engine::LayerColor* layer = createLayerColor(rect, kDebugColor);
+    if (!layer)
+        return;
+    layer->setAnchorPoint(engine::Vec2(0, 0));
+    node->addChild(layer, kDebugZOrder);
+    addNodeMoveEvent(layer, [layer](_EventParams params) {
+        if (params.type != 2)
+            return;
+        const engine::Rect box = layer->boundingBox();
+        engine::log("Rect(%.01f, %.01f, %.01f, %.01f);", box.origin.x, box.origin.y, box.size.width,
+                    box.size.height);
+    });
+}
+
+void VXHelper::debugEnter(engine::Vec2 point, engine::Node* node, std::function<void()> fn)
+{
+    if (!debugEnabled || !node)
+        return;
+    engine::LayerColor* tile =
+        createLayerColor(engine::Rect(point.x, point.y, kDebugEnterSide, kDebugEnterSide), kDebugColor);
+    if (!tile)
+        return;
+    node->addChild(tile, kDebugZOrder);
+    addNodeEvent(
+        tile,
+        [fn](_EventParams params) {
+            if (params.type == 2 && fn)
+                fn();
+        },
+        true);
+}
+
+void VXHelper::debugPosition(engine::Node* node, engine::Vec2 origin)
+{
+    if (!debugEnabled || !node)
+        return;
+    addNodeMoveEvent(node, [node, origin](_EventParams params) {
+        if (params.type != 2)
+            return;
+        const engine::Vec2 offset = node->position() - origin;
+        engine::log("Vec2(%.2ff, %.2ff)", offset.x, offset.y);
+    });
+}
+
+void VXHelper::debugScale(engine::Node* node, float step)
+{
+    if (!debugEnabled || !node)
+        return;
+    const engine::Size size = node->contentSize();
+    const float sides[2] = {-1, 1};
+    for (float side : sides) {
+        const engine::Vec2 centre(size.width / 2 + side * kDebugScaleSpread, size.height / 2);
+        engine::LayerColor* tile =
+            createLayerColor(engine::Rect(centre.x, centre.y, kDebugScaleSide, kDebugScaleSide), kDebugColor);
+        if (!tile)
+            continue;
+        node->addChild(tile);
+        addNodeEvent(
+            tile,
+            [node, step, side](_EventParams params) {
+                if (params.type != 2)
+                    return;
+                node->setScale(node->scale() + side * step);
+                engine::log("scaleX:%f, scaleY:%f", node->scaleX(), node->scaleY());
+            },
+            true);
+    }
+}
+
 int64_t VXHelper::currentTimeMillis()
 {
     const int64_t micros = engine::Clock::nowMicros();
@@ -415,4 +700,313 @@ std::string VXHelper::splitEdges(std::string text, std::string left, std::string
         return "";
     // The text between the mark and the delimiter, whatever the delimiter's length.
     return text.substr(a + 1, b - a - 1);
+}
+
+// ---- Screen and node captures ----
+
+namespace {
+
+// What a capture changes on a node, put back afterwards.
+struct SavedNodeState {
+    engine::Node* node;
+    float scaleX, scaleY;
+    bool ignoresAnchor;
+    engine::Vec2 position;
+    engine::Vec2 anchor;
+};
+
+std::vector<SavedNodeState> saveStates(const std::vector<engine::Node*>& nodes)
+{
+    std::vector<SavedNodeState> saved;
+    for (engine::Node* node : nodes)
+        if (node)
+            saved.push_back({node, node->scaleX(), node->scaleY(), node->ignoresAnchorForPosition(), node->position(),
+                             node->anchorPoint()});
+    return saved;
+}
+
+void restoreStates(const std::vector<SavedNodeState>& saved)
+{
+    for (const SavedNodeState& s : saved) {
+        s.node->setScale(s.scaleX, s.scaleY);
+        s.node->setIgnoreAnchorForPosition(s.ignoresAnchor);
+        s.node->setPosition(s.position);
+        s.node->setAnchorPoint(s.anchor);
+    }
+}
+
+// A canvas of the integer parts of the size, or null (logged) when a side
+// is under one pixel.
+engine::RenderTarget* newCanvas(engine::Size size, const char* what, engine::DepthStencilFormat depth)
+{
+    const float w = std::floor(size.width), h = std::floor(size.height);
+    // Also refuses NaN.
+    if (!(w >= 1 && h >= 1)) {
+        engine::log("Failed to capture %s: the picture would be %.1f x %.1f pixels", what, size.width, size.height);
+        return nullptr;
+    }
+    if (w > std::numeric_limits<int>::max() || h > std::numeric_limits<int>::max()) {
+        engine::log("Failed to capture %s: the picture would be %.1f x %.1f pixels", what, size.width, size.height);
+        return nullptr;
+    }
+    return engine::RenderTarget::create(static_cast<int>(w), static_cast<int>(h), engine::PixelFormat::RGBA8888,
+                                        depth);
+}
+
+void drawInto(engine::RenderTarget* canvas, const std::vector<engine::Node*>& nodes)
+{
+    canvas->beginWithClear(engine::Color4B(0, 0, 0, 0));
+    for (engine::Node* node : nodes)
+        if (node)
+            canvas->drawNode(node);
+    canvas->end();
+    canvas->flush();
+    if (engine::Texture* texture = canvas->sprite() ? canvas->sprite()->texture() : nullptr)
+        texture->setAntialiased(true);
+}
+
+// The larger of the two ratios of the size to the visible size.
+float fitScale(engine::Size size)
+{
+    const engine::Size visible = engine::Director::instance().visibleSize();
+    if (visible.width <= 0 || visible.height <= 0)
+        return 0;
+    return std::fmax(size.width / visible.width, size.height / visible.height);
+}
+
+} // namespace
+
+engine::RenderTarget* VXHelper::captureScreen(std::vector<engine::Node*> nodes, engine::Size size, bool keepScale)
+{
+    const float f = keepScale ? 1 : fitScale(size);
+    engine::RenderTarget* canvas = newCanvas(size, "the screen", engine::DepthStencilFormat::Depth24Stencil8);
+    if (!canvas)
+        return nullptr;
+    const std::vector<SavedNodeState> saved = saveStates(nodes);
+    for (const SavedNodeState& s : saved) {
+        s.node->setIgnoreAnchorForPosition(false);
+        s.node->setScale(f);
+        s.node->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+        s.node->setPosition(engine::Vec2(size.width / 2, size.height / 2));
+    }
+    drawInto(canvas, nodes);
+    restoreStates(saved);
+    return canvas;
+}
+
+engine::RenderTarget* VXHelper::captureScreenWithSize(std::vector<engine::Node*> nodes, engine::Size size)
+{
+    const float f = fitScale(size);
+    if (!(f > 0)) {
+        engine::log("Failed to capture the screen: the requested size is %.1f x %.1f", size.width, size.height);
+        return nullptr;
+    }
+    const engine::Size visible = engine::Director::instance().visibleSize();
+    const engine::Size render = size / f;
+    const engine::Vec2 offset((render.width - visible.width) * 0.5f, (render.height - visible.height) * 0.5f);
+    engine::RenderTarget* canvas = newCanvas(render, "the screen", engine::DepthStencilFormat::Depth24Stencil8);
+    if (!canvas)
+        return nullptr;
+    const std::vector<SavedNodeState> saved = saveStates(nodes);
+    for (const SavedNodeState& s : saved) {
+        s.node->setIgnoreAnchorForPosition(false);
+        s.node->setAnchorPoint(engine::Vec2(0, 0));
+        s.node->setPosition(offset);
+    }
+    drawInto(canvas, nodes);
+    restoreStates(saved);
+    return canvas;
+}
+
+engine::RenderTarget* VXHelper::captureNodeImage(engine::Node* node)
+{
+    if (!node)
+        return nullptr;
+    const engine::Size size = node->contentSize();
+    engine::RenderTarget* canvas = newCanvas(size, "a node", engine::DepthStencilFormat::Depth24Stencil8);
+    if (!canvas)
+        return nullptr;
+    const engine::Vec2 position = node->position();
+    node->setPosition(engine::Vec2(size.width / 2, size.height / 2));
+    drawInto(canvas, {node});
+    node->setPosition(position);
+    return canvas;
+}
+
+engine::Sprite* VXHelper::getScaleSprite(engine::Sprite* sprite, float scale)
+{
+    if (!sprite) {
+        engine::assertFailed("", kSourcePath, "getScaleSprite", __LINE__);
+        return nullptr;
+    }
+    const engine::Size size = sprite->contentSize() * scale;
+    engine::RenderTarget* canvas = newCanvas(size, "a sprite", engine::DepthStencilFormat::None);
+    if (!canvas)
+        return nullptr;
+    const engine::Vec2 anchor = sprite->anchorPoint();
+    const engine::Vec2 position = sprite->position();
+    const float scaleX = sprite->scaleX(), scaleY = sprite->scaleY();
+    sprite->setAnchorPoint(engine::Vec2(0, 0));
+    sprite->setPosition(engine::Vec2(0, 0));
+    sprite->setScale(scale);
+    canvas->begin();
+    canvas->drawNode(sprite);
+    canvas->end();
+    canvas->flush();
+    // The source leaves as it came, its scale included.
+    sprite->setScale(scaleX, scaleY);
+    sprite->setPosition(position);
+    sprite->setAnchorPoint(anchor);
+
+    engine::Sprite* shown = canvas->sprite();
+    if (!shown || !shown->texture())
+        return nullptr;
+    shown->texture()->setAntialiased(true);
+    shown->setFlippedY(true);
+    engine::Sprite* result = engine::Sprite::createWithTexture(shown->texture(), shown->textureRect(),
+                                                               shown->isTextureRectRotated());
+    // The canvas keeps its bottom row first: the copy is flipped too, so it
+    // shows the picture upright.
+    if (result)
+        result->setFlippedY(true);
+    return result;
+}
+
+// ---- Armature helpers ----
+
+namespace {
+
+constexpr const char* kSequenceEnd = "SequenceEnd";
+
+// One sequence for the whole program, as callers expect.
+std::list<std::string>& animationQueue()
+{
+    static std::list<std::string> s_animationQueue;
+    return s_animationQueue;
+}
+
+std::string& currentAnimation()
+{
+    static std::string s_currentAnimation;
+    return s_currentAnimation;
+}
+
+void onSequenceMovement(engine::ArmatureNode* armature, engine::ArmatureEvent type, const std::string& movement)
+{
+    std::list<std::string>& queue = animationQueue();
+    std::string& current = currentAnimation();
+    const int typeNumber = static_cast<int>(type);
+    engine::log("%s = %s, t = %d, size = %d", movement.c_str(), current.c_str(), typeNumber,
+                static_cast<int>(queue.size()));
+    if (movement == current && type == engine::ArmatureEvent::Complete && !queue.empty()) {
+        current = queue.front();
+        queue.pop_front();
+        armature->animation().play(current);
+    } else if (queue.empty()) {
+        // This listener is the one being called: clearing it must come last.
+        queue.clear();
+        current.clear();
+        armature->animation().setMovementListener(nullptr);
+    }
+}
+
+} // namespace
+
+void VXHelper::sequenceAniamtions(engine::ArmatureNode* armature, const char* first, ...)
+{
+    std::list<std::string>& queue = animationQueue();
+    queue.clear();
+    if (first)
+        queue.push_back(first);
+    va_list names;
+    va_start(names, first);
+    // A null entry also ends the list.
+    for (const char* name = va_arg(names, const char*); name && std::strcmp(name, kSequenceEnd) != 0;
+         name = va_arg(names, const char*))
+        queue.push_back(name);
+    va_end(names);
+    if (!armature || queue.empty())
+        return;
+    currentAnimation() = queue.front();
+    queue.pop_front();
+    armature->animation().setMovementListener(onSequenceMovement);
+    armature->animation().play(currentAnimation());
+}
+
+void VXHelper::changeBoneSkin(engine::ArmatureNode* armature, const std::string& boneName,
+                              const std::string& picturePath)
+{
+    changeBoneSkin(armature, boneName, engine::Sprite::create(picturePath));
+}
+
+void VXHelper::changeBoneSkin(engine::ArmatureNode* armature, const std::string& boneName, engine::Sprite* sprite)
+{
+    if (!armature) {
+        engine::assertFailed("Assert failed: The Armature is nullptr", kSourcePath, "changeBoneSkin", __LINE__);
+        return;
+    }
+    engine::ArmatureBone* bone = armature->bone(boneName);
+    if (!bone)
+        return;
+    bone->changeDisplay(0, true);
+    if (auto* skin = dynamic_cast<engine::ArmatureSkin*>(bone->displayNode())) {
+        if (sprite)
+            skin->takePictureOf(sprite);
+        return;
+    }
+    if (!sprite)
+        return;
+    bone->addDisplay(sprite, 0);
+    bone->changeDisplay(0, true);
+}
+
+void VXHelper::hideBone(engine::ArmatureNode* armature, const std::string& boneName)
+{
+    if (!armature) {
+        engine::log("Armature can not be nullptr!");
+        return;
+    }
+    engine::ArmatureBone* bone = armature->bone(boneName);
+    if (!bone)
+        return;
+    if (engine::Node* display = bone->displayNode())
+        display->setOpacity(0);
+    bone->changeDisplay(-1, true);
+}
+
+void VXHelper::showBone(engine::ArmatureNode* armature, const std::string& boneName)
+{
+    if (!armature) {
+        engine::log("Armature can not be nullptr!");
+        return;
+    }
+    engine::ArmatureBone* bone = armature->bone(boneName);
+    if (!bone)
+        return;
+    if (bone->displayIndex() < 0)
+        bone->changeDisplay(0, true);
+    if (engine::Node* display = bone->displayNode())
+        display->setOpacity(255);
+}
+
+void VXHelper::setBonesBlendFuncAlpha(engine::ArmatureNode* armature)
+{
+    if (!armature)
+        return;
+    for (const auto& entry : armature->bones())
+        entry.second->setBlendFunc(engine::BlendFunc::premultipliedAlpha());
+}
+
+void VXHelper::changeSkinWithScale(engine::ArmatureNode* armature, const std::string& boneName, engine::Node* node,
+                                   float scale)
+{
+    if (!armature || !node)
+        return;
+    engine::ArmatureBone* bone = armature->bone(boneName);
+    const engine::ArmatureBoneData* data = armature->boneData(boneName);
+    if (!bone || !data)
+        return;
+    node->setPosition(engine::Vec2(data->x * (1 - scale), data->y * (1 - scale)));
+    bone->addDisplay(node, 0);
+    bone->changeDisplay(0, true);
 }
