@@ -57,6 +57,16 @@ TEST_F(WardrobeTest, CompletingASuitAnnouncesItAndUnlocksItsGirl)
     EXPECT_EQ(recorder.events.size(), 2u);
 }
 
+TEST_F(WardrobeTest, OwnershipSurvivesARestart)
+{
+    SuitDataManager::getInstance()->unlockSuitComponentByID(1204);
+    restartSettings();
+    SuitDataManager restarted; // reopens the database
+    EXPECT_EQ(idsOf(restarted.getUnlockedComponentsByType("earring")), (Ids{1204, 1104}));
+    EXPECT_EQ(restarted.getSuitUnlockedComponentsCount(12), 2);
+    EXPECT_EQ(restarted.getLockedComponents().size(), 8u);
+}
+
 TEST_F(WardrobeTest, AFailedUpdateAnnouncesNothingAndUnlocksNoGirl)
 {
     SuitDataManager* suits = SuitDataManager::getInstance();
