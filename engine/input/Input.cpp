@@ -39,10 +39,10 @@ namespace {
 // the node, then the other children. A node missing from the map is off stage.
 void rankNodes(Node* node, std::unordered_map<const Node*, int>& ranks, int& next) {
     const std::vector<Node*>& children = node->children();
-    std::size_t i = 0;
-    for (; i < children.size() && children[i]->localZOrder() < 0; ++i) rankNodes(children[i], ranks, next);
+    const std::size_t behind = node->childrenBehind();
+    for (std::size_t i = 0; i < behind; ++i) rankNodes(children[i], ranks, next);
     ranks[node] = next++;
-    for (; i < children.size(); ++i) rankNodes(children[i], ranks, next);
+    for (std::size_t i = behind; i < children.size(); ++i) rankNodes(children[i], ranks, next);
 }
 
 std::unordered_map<const Node*, int> stageRanks() {

@@ -439,10 +439,17 @@ void Node::visit(RenderContext& context, const AffineTransform& parentToWorld) {
     if (!visible_) return;
     const AffineTransform toWorld = nodeToParentTransform().concat(parentToWorld);
     const std::vector<Node*>& kids = children();
-    std::size_t i = 0;
-    for (; i < kids.size() && kids[i]->localZOrder_ < 0; ++i) kids[i]->visit(context, toWorld);
+    const std::size_t behind = childrenBehind();
+    for (std::size_t i = 0; i < behind; ++i) kids[i]->visit(context, toWorld);
     draw(context, toWorld);
-    for (; i < kids.size(); ++i) kids[i]->visit(context, toWorld);
+    for (std::size_t i = behind; i < kids.size(); ++i) kids[i]->visit(context, toWorld);
+}
+
+std::size_t Node::childrenBehind() const {
+    const std::vector<Node*>& kids = children();
+    std::size_t i = 0;
+    while (i < kids.size() && kids[i]->localZOrder_ < 0) ++i;
+    return i;
 }
 
 void Node::draw(RenderContext&, const AffineTransform&) {}

@@ -157,6 +157,10 @@ public:
     // Draws this node's own content with the given node-to-world transform.
     virtual void draw(RenderContext& context, const AffineTransform& nodeToWorld);
 
+    // How many of children() come before the node itself in draw order: those
+    // with negative z. Drawing and touch order both follow it.
+    std::size_t childrenBehind() const;
+
     // Arrival among siblings: children of equal z-order are drawn in this order.
     unsigned arrivalOrder() const { return arrival_; }
 
