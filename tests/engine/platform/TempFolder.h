@@ -4,19 +4,17 @@
 #pragma once
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include "EngineTest.h"
 
 namespace platform_tests {
 
 class TempFolder {
 public:
-    explicit TempFolder(const std::string& tag) {
-        std::string pattern = (std::filesystem::temp_directory_path() / ("gardenrobe-" + tag + "-XXXXXX")).string();
-        if (char* made = mkdtemp(pattern.data())) path_ = std::string(made) + "/";
-    }
+    explicit TempFolder(const std::string& tag) : path_(testing_support::makeTempDir(tag)) {}
     ~TempFolder() {
         std::error_code ec;
         if (!path_.empty()) std::filesystem::remove_all(path_, ec);
