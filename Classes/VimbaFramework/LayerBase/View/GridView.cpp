@@ -144,11 +144,13 @@ long GridView::indexOfItem(engine::Node* node) const
 
 void GridView::setContentOffset(float offset)
 {
+    const float before = axisPosition();
     if (_direction == HORIZONTAL) {
         _container->setPosition(offset, _viewSize.height);
     } else {
         _container->setPosition(0, _viewSize.height + offset);
     }
+    if (_autoScrolling) _autoScrollTarget += axisPosition() - before;
 }
 
 float GridView::getContentOffset() const
@@ -341,18 +343,27 @@ void GridView::handleReleaseLogic(engine::Touch*)
 void GridView::moveContainerBy(float delta)
 {
     if (!_movable) return;
-    engine::Vec2 p = _container->position();
+    setAxisPosition(axisPosition() + delta);
+    if (_autoScrolling) _autoScrollTarget += delta;
+}
+
+float GridView::axisPosition() const
+{
+    return _direction == HORIZONTAL ? _container->positionX() : _container->positionY();
+}
+
+void GridView::setAxisPosition(float position)
+{
     if (_direction == HORIZONTAL) {
-        p.x += delta;
+        _container->setPositionX(position);
     } else {
-        p.y += delta;
+        _container->setPositionY(position);
     }
-    _container->setPosition(p);
 }
 
 bool GridView::isContainerOutOfBounds() const
 {
-    const float pos = _direction == HORIZONTAL ? _container->positionX() : _container->positionY();
+    const float pos = axisPosition();
     return pos < _lowerBound || pos > _upperBound;
 }
 
@@ -383,21 +394,23 @@ int GridView::pageAdjustDistance() const
 
 void GridView::countAdjustDistance()
 {
-    const float pos = _direction == HORIZONTAL ? _container->positionX() : _container->positionY();
+    const float pos = axisPosition();
     if (pos < _lowerBound || pos > _upperBound) {
-        const float distance = pos >= _lowerBound ? _upperBound - pos : _lowerBound - pos;
-        startAutoScroll(distance, distance / kAdjustDuration);
+        const float bound = pos >= _lowerBound ? _upperBound : _lowerBound;
+        const float distance = bound - pos;
+        startAutoScroll(distance, distance / kAdjustDuration, bound);
     } else if (_pagingEnabled) {
         const float distance = static_cast<float>(pageAdjustDistance());
-        startAutoScroll(distance, distance / kAdjustDuration);
+        startAutoScroll(distance, distance / kAdjustDuration, pos + distance);
     }
 }
 
-void GridView::startAutoScroll(float distance, float speed)
+void GridView::startAutoScroll(float distance, float speed, float target)
 {
     _autoScrolling = true;
     _remainingDistance = distance;
     _autoScrollSpeed = speed;
+    _autoScrollTarget = target;
 }
 
 void GridView::stopAutoScroll()
@@ -417,39 +430,45 @@ void GridView::autoScroll(float dt)
     if (completed) {
         _autoScrolling = false;
         _autoScrollStartMark = true;
-        // Land exactly: take back the overshoot.
-        step = _remainingDistance + step;
+        // Land exactly: the last step takes back the overshoot. Summing the
+        // steps in floats would miss the target by a little, so go to it.
+        if (_movable) setAxisPosition(_autoScrollTarget);
+    } else if (_movable) {
+        setAxisPosition(axisPosition() + step);
     }
-    moveContainerBy(step);
     reportScroll(completed ? AUTO_SCROLL_END : AUTO_SCROLL);
 }
 
 void GridView::runScrollRequest()
 {
+    // The target, and the distance to it that the direction of the request allows.
+    float target = 0;
     float distance = 0;
+    const float pos = [this] {
+        if (_requestTarget == 0) {
+            if (_requestFromOtherEnd) setContentOffset(getMaxOffset());
+        } else if (_requestFromOtherEnd) {
+            setContentOffset(0);
+        }
+        return axisPosition();
+    }();
     if (_requestTarget == 0) {
-        if (_requestFromOtherEnd) setContentOffset(getMaxOffset());
-        if (_direction == HORIZONTAL) {
-            distance = std::max(-_container->positionX(), 0.0f);
-        } else {
-            distance = std::min(_viewSize.height - _container->positionY(), 0.0f);
-        }
+        target = _direction == HORIZONTAL ? 0.0f : _viewSize.height;
+        distance = _direction == HORIZONTAL ? std::max(target - pos, 0.0f) : std::min(target - pos, 0.0f);
     } else {
-        if (_requestFromOtherEnd) setContentOffset(0);
-        if (_direction == HORIZONTAL) {
-            distance = std::min((_viewSize.width - _container->contentSize().width) - _container->positionX(), 0.0f);
-        } else {
-            distance = std::max(_container->contentSize().height - _container->positionY(), 0.0f);
-        }
+        target = _direction == HORIZONTAL ? _viewSize.width - _container->contentSize().width
+                                          : _container->contentSize().height;
+        distance = _direction == HORIZONTAL ? std::min(target - pos, 0.0f) : std::max(target - pos, 0.0f);
     }
+    if (distance == 0) target = pos;
     if (!(_requestDuration > 0)) {
         // No time to scroll in: go straight to the target.
         stopAutoScroll();
-        moveContainerBy(distance);
+        if (_movable) setAxisPosition(target);
         reportScroll(AUTO_SCROLL_END);
         return;
     }
-    startAutoScroll(distance, distance / _requestDuration);
+    startAutoScroll(distance, distance / _requestDuration, target);
 }
 
 void GridView::update(float dt)

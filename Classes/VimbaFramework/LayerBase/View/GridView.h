@@ -123,9 +123,14 @@ protected:
     void autoScroll(float dt);
     void runScrollRequest();
     void countAdjustDistance();
-    void startAutoScroll(float distance, float speed);
+    // Starts an automatic scroll by distance that lands on target.
+    void startAutoScroll(float distance, float speed, float target);
     void stopAutoScroll();
+    // Moves along the scroll axis when movable; a move made while an
+    // automatic scroll runs shifts its landing point with it.
     void moveContainerBy(float delta);
+    float axisPosition() const;
+    void setAxisPosition(float position);
     bool isContainerOutOfBounds() const;
     int pageAdjustDistance() const;
     engine::Node* itemAt(engine::Vec2 worldPoint) const;
@@ -141,6 +146,9 @@ protected:
     ItemLongPressCallback _longPressCallback;
     bool _autoScrolling = false;
     float _remainingDistance = 0;
+    // Where the running automatic scroll lands: its start plus its distance,
+    // plus whatever else moved the container meanwhile.
+    float _autoScrollTarget = 0;
     int32_t _pageLength = 0;
     float _autoScrollSpeed = 0;
     engine::Vec2 _velocity;
