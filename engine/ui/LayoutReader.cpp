@@ -24,6 +24,21 @@ using json = nlohmann::json;
 
 namespace {
 
+// Parses a layout's JSON; logs (naming source) and answers false on failure.
+bool parseDocument(const std::string& text, const std::string& source, json& out) {
+    try {
+        out = json::parse(text);
+    } catch (const json::parse_error& e) {
+        log("Failed to load layout '%s': not valid JSON (byte %zu)", source.c_str(), static_cast<std::size_t>(e.byte));
+        return false;
+    }
+    if (!out.is_object()) {
+        log("Failed to load layout '%s': the file holds no JSON object", source.c_str());
+        return false;
+    }
+    return true;
+}
+
 // Reads one file's JSON; logs and answers false on failure.
 bool readDocument(const std::string& path, json& out) {
     std::string text;
@@ -31,17 +46,7 @@ bool readDocument(const std::string& path, json& out) {
         log("Failed to load layout '%s': no such file", path.c_str());
         return false;
     }
-    try {
-        out = json::parse(text);
-    } catch (const json::parse_error& e) {
-        log("Failed to load layout '%s': not valid JSON (byte %zu)", path.c_str(), static_cast<std::size_t>(e.byte));
-        return false;
-    }
-    if (!out.is_object()) {
-        log("Failed to load layout '%s': the file holds no JSON object", path.c_str());
-        return false;
-    }
-    return true;
+    return parseDocument(text, path, out);
 }
 
 // Typed reads of a node's fields; a field of the wrong type is reported and
@@ -713,16 +718,7 @@ Node* LayoutReader::load(const std::string& path) { return loadTree(path, 0); }
 
 Node* LayoutReader::loadFromText(const std::string& text, const std::string& source) {
     json doc;
-    try {
-        doc = json::parse(text);
-    } catch (const json::parse_error& e) {
-        log("Failed to load layout '%s': not valid JSON (byte %zu)", source.c_str(), static_cast<std::size_t>(e.byte));
-        return nullptr;
-    }
-    if (!doc.is_object()) {
-        log("Failed to load layout '%s': the file holds no JSON object", source.c_str());
-        return nullptr;
-    }
+    if (!parseDocument(text, source, doc)) return nullptr;
     return treeFromDocument(doc, source, 0);
 }
 
