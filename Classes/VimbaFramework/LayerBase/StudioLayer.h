@@ -4,8 +4,10 @@
 #pragma once
 
 #include <string>
+#include <type_traits>
 
 #include "VimbaFramework/LayerBase/CFLayer.h"
+#include "VimbaFramework/Util/VXHelper.h"
 #include "engine/ui/Timeline.h"
 #include "engine/ui/Widget.h"
 
@@ -59,18 +61,15 @@ public:
     engine::Timeline* getTimeline() const { return _timeline; }
 
     // The first node of that name under root (root first, then depth first)
-    // as T (a pointer type), or null when absent or of another kind. A non
-    // empty callback becomes the touch listener of a found widget.
+    // as T (a pointer type, findViewByName<engine::Button*>), or null when
+    // absent or of another kind. A non empty callback becomes the touch
+    // listener of a found widget. The helper singleton's search.
     template <typename T>
     T findViewByName(engine::Node* root, const std::string& name,
-                     engine::WidgetTouchCallback callback = nullptr) const
+                     const engine::WidgetTouchCallback& callback = nullptr) const
     {
-        engine::Node* found = root ? root->findByName(name) : nullptr;
-        T view = dynamic_cast<T>(found);
-        if (view && callback) {
-            if (auto* widget = dynamic_cast<engine::Widget*>(found)) widget->setTouchCallback(callback);
-        }
-        return view;
+        static_assert(std::is_pointer_v<T>, "findViewByName takes a pointer type");
+        return VXHelper::getInstance()->findViewByName<std::remove_pointer_t<T>>(root, name, callback);
     }
 
     // Every touch event of a wired button: onButtonClick, then after an
