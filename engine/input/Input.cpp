@@ -96,19 +96,6 @@ bool leftStage(const L* l) {
 
 } // namespace
 
-struct InputDispatcher::Impl {
-    std::vector<RefPtr<TouchListener>> touchListeners; // in order of addition
-    std::vector<RefPtr<KeyListener>> keyListeners;
-    std::map<int, RefPtr<Touch>> touches;              // touches in progress by id
-};
-
-InputDispatcher::InputDispatcher() : impl_(new Impl) {}
-
-InputDispatcher::~InputDispatcher() {
-    removeAll();
-    delete impl_;
-}
-
 namespace {
 
 // A node paused before its listener was added keeps the listener quiet too.
@@ -118,23 +105,95 @@ bool nodeStartsPaused(Node* node) {
 
 } // namespace
 
+// Touch and key listeners are kept alike; the templates below serve both
+// lists (as a nested class of the dispatcher they may set the listeners'
+// private state).
+struct InputDispatcher::Impl {
+    std::vector<RefPtr<TouchListener>> touchListeners; // in order of addition
+    std::vector<RefPtr<KeyListener>> keyListeners;
+    std::map<int, RefPtr<Touch>> touches;              // touches in progress by id
+
+    static const char* kind(const TouchListener*) { return "touch"; }
+    static const char* kind(const KeyListener*) { return "key"; }
+    static void clearClaims(TouchListener* l) { l->claimed_.clear(); }
+    static void clearClaims(KeyListener*) {}
+
+    // A scene-graph listener when node is set, else one of fixed priority.
+    template <class L>
+    static void add(std::vector<RefPtr<L>>& list, L* listener, Node* node, int fixedPriority) {
+        for (const auto& l : list) {
+            if (l.get() == listener) {
+                log("Failed to add %s listener %p: already added", kind(listener), static_cast<void*>(listener));
+                return;
+            }
+        }
+        listener->node_ = node;
+        listener->fixedPriority_ = node ? 0 : fixedPriority;
+        listener->removed_ = false;
+        listener->paused_ = node && nodeStartsPaused(node);
+        clearClaims(listener);
+        list.emplace_back(listener);
+    }
+
+    // Marks the listener gone; a dispatch in progress skips it.
+    template <class L>
+    static void forget(L* l) {
+        l->removed_ = true;
+        l->node_ = nullptr;
+        clearClaims(l);
+    }
+
+    template <class L>
+    static bool remove(std::vector<RefPtr<L>>& list, const Ref* listener) {
+        for (auto it = list.begin(); it != list.end(); ++it) {
+            if (static_cast<const Ref*>(it->get()) == listener) {
+                forget(it->get());
+                list.erase(it);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    template <class L>
+    static void removeForNode(std::vector<RefPtr<L>>& list, const Node* node) {
+        for (auto it = list.begin(); it != list.end();) {
+            if ((*it)->node_ == node) {
+                forget(it->get());
+                it = list.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+
+    template <class L>
+    static void removeAll(std::vector<RefPtr<L>>& list) {
+        std::vector<RefPtr<L>> gone;
+        gone.swap(list);
+        for (const auto& l : gone) forget(l.get());
+    }
+
+    template <class L>
+    static void setPaused(const std::vector<RefPtr<L>>& list, const Node* node, bool paused) {
+        for (const auto& l : list)
+            if (l->node_ == node) l->paused_ = paused;
+    }
+};
+
+InputDispatcher::InputDispatcher() : impl_(new Impl) {}
+
+InputDispatcher::~InputDispatcher() {
+    removeAll();
+    delete impl_;
+}
+
 void InputDispatcher::addListener(TouchListener* listener, Node* node) {
     if (!listener || !node) {
         log("Failed to add touch listener: %s is null", listener ? "node" : "listener");
         return;
     }
-    for (const auto& l : impl_->touchListeners) {
-        if (l.get() == listener) {
-            log("Failed to add touch listener %p: already added", static_cast<void*>(listener));
-            return;
-        }
-    }
-    listener->node_ = node;
-    listener->fixedPriority_ = 0;
-    listener->removed_ = false;
-    listener->paused_ = nodeStartsPaused(node);
-    listener->claimed_.clear();
-    impl_->touchListeners.emplace_back(listener);
+    Impl::add(impl_->touchListeners, listener, node, 0);
 }
 
 void InputDispatcher::addListener(TouchListener* listener, int fixedPriority) {
@@ -142,18 +201,7 @@ void InputDispatcher::addListener(TouchListener* listener, int fixedPriority) {
         log("Failed to add touch listener: listener is null");
         return;
     }
-    for (const auto& l : impl_->touchListeners) {
-        if (l.get() == listener) {
-            log("Failed to add touch listener %p: already added", static_cast<void*>(listener));
-            return;
-        }
-    }
-    listener->node_ = nullptr;
-    listener->fixedPriority_ = fixedPriority;
-    listener->removed_ = false;
-    listener->paused_ = false;
-    listener->claimed_.clear();
-    impl_->touchListeners.emplace_back(listener);
+    Impl::add(impl_->touchListeners, listener, nullptr, fixedPriority);
 }
 
 void InputDispatcher::addListener(KeyListener* listener, Node* node) {
@@ -161,17 +209,7 @@ void InputDispatcher::addListener(KeyListener* listener, Node* node) {
         log("Failed to add key listener: %s is null", listener ? "node" : "listener");
         return;
     }
-    for (const auto& l : impl_->keyListeners) {
-        if (l.get() == listener) {
-            log("Failed to add key listener %p: already added", static_cast<void*>(listener));
-            return;
-        }
-    }
-    listener->node_ = node;
-    listener->fixedPriority_ = 0;
-    listener->removed_ = false;
-    listener->paused_ = nodeStartsPaused(node);
-    impl_->keyListeners.emplace_back(listener);
+    Impl::add(impl_->keyListeners, listener, node, 0);
 }
 
 void InputDispatcher::addListener(KeyListener* listener, int fixedPriority) {
@@ -179,71 +217,20 @@ void InputDispatcher::addListener(KeyListener* listener, int fixedPriority) {
         log("Failed to add key listener: listener is null");
         return;
     }
-    for (const auto& l : impl_->keyListeners) {
-        if (l.get() == listener) {
-            log("Failed to add key listener %p: already added", static_cast<void*>(listener));
-            return;
-        }
-    }
-    listener->node_ = nullptr;
-    listener->fixedPriority_ = fixedPriority;
-    listener->removed_ = false;
-    listener->paused_ = false;
-    impl_->keyListeners.emplace_back(listener);
+    Impl::add(impl_->keyListeners, listener, nullptr, fixedPriority);
 }
 
 // Removal takes effect at once: a dispatch in progress holds its own
 // references and skips listeners marked removed.
 void InputDispatcher::removeListener(Ref* listener) {
     if (!listener) return;
-    auto& touches = impl_->touchListeners;
-    for (auto it = touches.begin(); it != touches.end(); ++it) {
-        if (static_cast<Ref*>(it->get()) == listener) {
-            TouchListener* l = it->get();
-            l->removed_ = true;
-            l->node_ = nullptr;
-            l->claimed_.clear();
-            touches.erase(it);
-            return;
-        }
-    }
-    auto& keys = impl_->keyListeners;
-    for (auto it = keys.begin(); it != keys.end(); ++it) {
-        if (static_cast<Ref*>(it->get()) == listener) {
-            KeyListener* l = it->get();
-            l->removed_ = true;
-            l->node_ = nullptr;
-            keys.erase(it);
-            return;
-        }
-    }
+    if (!Impl::remove(impl_->touchListeners, listener)) Impl::remove(impl_->keyListeners, listener);
 }
 
 void InputDispatcher::removeListenersForNode(Node* node, bool recursive) {
     if (!node) return;
-    auto& touches = impl_->touchListeners;
-    for (auto it = touches.begin(); it != touches.end();) {
-        TouchListener* l = it->get();
-        if (l->node_ == node) {
-            l->removed_ = true;
-            l->node_ = nullptr;
-            l->claimed_.clear();
-            it = touches.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    auto& keys = impl_->keyListeners;
-    for (auto it = keys.begin(); it != keys.end();) {
-        KeyListener* l = it->get();
-        if (l->node_ == node) {
-            l->removed_ = true;
-            l->node_ = nullptr;
-            it = keys.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    Impl::removeForNode(impl_->touchListeners, node);
+    Impl::removeForNode(impl_->keyListeners, node);
     if (recursive) {
         // Copy: a removal must not be disturbed by the tree changing under it.
         std::vector<Node*> children = node->children();
@@ -252,33 +239,18 @@ void InputDispatcher::removeListenersForNode(Node* node, bool recursive) {
 }
 
 void InputDispatcher::pauseListenersForNode(Node* node) {
-    for (const auto& l : impl_->touchListeners)
-        if (l->node_ == node) l->paused_ = true;
-    for (const auto& l : impl_->keyListeners)
-        if (l->node_ == node) l->paused_ = true;
+    Impl::setPaused(impl_->touchListeners, node, true);
+    Impl::setPaused(impl_->keyListeners, node, true);
 }
 
 void InputDispatcher::resumeListenersForNode(Node* node) {
-    for (const auto& l : impl_->touchListeners)
-        if (l->node_ == node) l->paused_ = false;
-    for (const auto& l : impl_->keyListeners)
-        if (l->node_ == node) l->paused_ = false;
+    Impl::setPaused(impl_->touchListeners, node, false);
+    Impl::setPaused(impl_->keyListeners, node, false);
 }
 
 void InputDispatcher::removeAll() {
-    std::vector<RefPtr<TouchListener>> touches;
-    touches.swap(impl_->touchListeners);
-    for (const auto& l : touches) {
-        l->removed_ = true;
-        l->node_ = nullptr;
-        l->claimed_.clear();
-    }
-    std::vector<RefPtr<KeyListener>> keys;
-    keys.swap(impl_->keyListeners);
-    for (const auto& l : keys) {
-        l->removed_ = true;
-        l->node_ = nullptr;
-    }
+    Impl::removeAll(impl_->touchListeners);
+    Impl::removeAll(impl_->keyListeners);
     impl_->touches.clear();
 }
 
