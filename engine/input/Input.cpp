@@ -94,10 +94,6 @@ bool leftStage(const L* l) {
     return l->node() && !l->node()->isRunning();
 }
 
-} // namespace
-
-namespace {
-
 // A node paused before its listener was added keeps the listener quiet too.
 bool nodeStartsPaused(Node* node) {
     return Director::instance().scheduler().isTargetPaused(node);
