@@ -3,7 +3,7 @@
 // exceeds the alpha threshold; at the default threshold of 1 every pixel a
 // stencil covers counts. Stencil nodes are not children: they are retained,
 // placed in this node's space and drawn only into the stencil; several can be
-// held at once (a tutorial spotlight and a drop spotlight).
+// held at once (two spotlights, say).
 #pragma once
 
 #include "engine/base/Ref.h"

@@ -1,7 +1,7 @@
 // A picture stretched to any size by nine pieces: the corners keep their
 // size, the edges stretch along one axis and the centre along both. The cap
 // insets name the centre piece in the picture's texels, origin at its top-left.
-// Used for panels, bubbles and the tutorial's drag arrow.
+// Used for panels, speech bubbles and stretched arrows.
 #pragma once
 
 #include <string>

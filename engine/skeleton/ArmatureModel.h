@@ -1,4 +1,4 @@
-// The setup of an armature read from its JSON file (docs/skeleton-formats.md):
+// The setup of an armature read from its JSON file:
 // bones with their place, scale and pictures, and named movements that key
 // the bones over time. Shared read-only by the armature node that uses it.
 #pragma once

@@ -1,7 +1,7 @@
 // What a particle effect file describes: how many particles, for how long
 // and how fast they are emitted, how long they live and how they move,
 // grow, turn and change colour. Read from our own JSON format or from the
-// common property-list particle format (docs/skeleton-formats.md).
+// common property-list particle format.
 #pragma once
 
 #include <string>

@@ -1,7 +1,7 @@
 // Atlas of a skeletal model: the pages (one picture each) and the named
-// regions packed into them, read from the atlas text format (see
-// docs/skeleton-formats.md). C-style, like the rest of the skeleton runtime,
-// because the game reads and builds these structs field by field.
+// regions packed into them, read from the atlas text format. C-style, like
+// the rest of the skeleton runtime, because the game reads and builds these
+// structs field by field.
 #pragma once
 
 #include <string>

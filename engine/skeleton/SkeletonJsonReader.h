@@ -1,6 +1,5 @@
-// Reads skeleton files (the skeleton JSON format, the subset described in
-// docs/skeleton-formats.md) into setup data whose attachments draw from an
-// atlas's regions. Used by SkeletonModel.
+// Reads skeleton files (the subset of the skeleton JSON format this engine
+// draws) into setup data whose attachments draw from an atlas's regions. Used by SkeletonModel.
 #pragma once
 
 #include <string>

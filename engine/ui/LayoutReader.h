@@ -1,8 +1,7 @@
-// Reads the engine's JSON layout files ("csb/..." and "guidance/..." paths,
-// and the older ".json" widget files; the format is described in
-// docs/layout-format.md) through the search paths, builds their node trees
-// and timelines, and runs the layout pass. Failures are logged with the
-// file's path and answered with null.
+// Reads the engine's JSON layout files (and the older ".json" widget files)
+// through the search paths, builds their node trees and timelines, and runs
+// the layout pass. Failures are logged with the file's path and answered
+// with null.
 #pragma once
 
 #include <memory>

@@ -1,6 +1,6 @@
 // A text widget: a UTF-8 string with font, size, colour and alignment. Its
 // size follows the text unless it has a fixed text area. The typed-out setter
-// reveals the text one character per interval (the tutorial's text box).
+// reveals the text one character per interval (a text box that types itself).
 #pragma once
 
 #include <string>
