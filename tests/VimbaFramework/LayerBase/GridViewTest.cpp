@@ -161,6 +161,39 @@ TEST_F(GridViewTest, PressesHoldsAndDragsOnAnItem)
     }
 }
 
+TEST_F(GridViewTest, ACancelledTouchEndsThePressWithoutAFling)
+{
+    makeGrid(5);
+    engine::inject::touchBegan(itemCentre(2));
+    frames(7);
+    engine::inject::touchCancelled(itemCentre(2));
+    EXPECT_EQ(log_, (std::vector<std::string>{"long 2", "long end 2"}));
+    EXPECT_EQ(grid_->getItemNode(2)->opacity(), 255);
+
+    log_.clear();
+    engine::inject::touchBegan(Vec2(280, 380));
+    for (int i = 1; i <= 3; ++i) engine::inject::touchMoved(Vec2(280, 380 + 10.0f * i));
+    engine::inject::touchCancelled(Vec2(280, 410));
+    frames(30);
+    EXPECT_EQ(grid_->getContentOffset(), 30);
+    EXPECT_TRUE(log_.empty());
+}
+
+TEST_F(GridViewTest, NewDataWhileAnItemIsPressed)
+{
+    // The pressed item leaves the grid (and is freed) before the finger lifts.
+    makeGrid(5);
+    engine::inject::touchBegan(itemCentre(2));
+    adapter_->setDatas(loadItems(5));
+    frames(1); // the old nodes go with the frame's pool
+    draw();
+    engine::inject::touchEnded(itemCentre(2));
+    frames(10);
+    EXPECT_TRUE(log_.empty());
+    engine::inject::tap(itemCentre(2));
+    EXPECT_EQ(log_, (std::vector<std::string>{"click 2"}));
+}
+
 TEST_F(GridViewTest, AFlingSlowsByAFixedFactorEachFrame)
 {
     makeGrid(5);
