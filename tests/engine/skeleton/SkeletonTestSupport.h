@@ -8,24 +8,11 @@
 #include "engine/base/Math.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Texture.h"
-#include "engine/scene/Director.h"
-#include "engine/scene/Scene.h"
-#include "EngineTest.h"
+#include "StageTest.h"
 
 namespace skeleton_tests {
 
-class StageTest : public testing_support::EngineTest {
-protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        useResources(std::string(TEST_SOURCE_DIR) + "/fixtures/");
-        scene_ = engine::Scene::create();
-        engine::Director::instance().runWithScene(scene_);
-        frames(1);
-    }
-
-    engine::Scene* scene_ = nullptr;
-};
+using testing_support::StageTest;
 
 // The node drawn alone into a transparent canvas of the given size.
 class Snapshot {

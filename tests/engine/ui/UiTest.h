@@ -2,28 +2,13 @@
 // scene to put loaded trees on.
 #pragma once
 
-#include "EngineTest.h"
+#include "StageTest.h"
 
-#include <string>
-
-#include "engine/scene/Director.h"
-#include "engine/scene/Scene.h"
-
-class UiTest : public testing_support::EngineTest {
+class UiTest : public testing_support::StageTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        useResources(std::string(TEST_SOURCE_DIR) + "/fixtures/");
-        scene_ = engine::Scene::create();
-        engine::Director::instance().runWithScene(scene_);
-        frames(1);
-    }
-
     // Puts the node on the running scene.
     engine::Node* stage(engine::Node* node) {
         if (node) scene_->addChild(node);
         return node;
     }
-
-    engine::Scene* scene_ = nullptr;
 };
