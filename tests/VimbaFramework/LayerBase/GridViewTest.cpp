@@ -192,6 +192,17 @@ TEST_F(GridViewTest, NewDataWhileAnItemIsPressed)
     EXPECT_TRUE(log_.empty());
     engine::inject::tap(itemCentre(2));
     EXPECT_EQ(log_, (std::vector<std::string>{"click 2"}));
+
+    // After a long press the release still ends it.
+    log_.clear();
+    engine::inject::touchBegan(itemCentre(2));
+    frames(7);
+    adapter_->setDatas(loadItems(5));
+    frames(1);
+    draw();
+    engine::inject::touchEnded(itemCentre(2));
+    engine::inject::tap(itemCentre(3));
+    EXPECT_EQ(log_, (std::vector<std::string>{"long 2", "long end 2", "click 3"}));
 }
 
 TEST_F(GridViewTest, AFlingSlowsByAFixedFactorEachFrame)

@@ -305,6 +305,9 @@ void GridView::touchEnd(engine::Touch* touch, engine::InputEvent*)
             const long index = indexOfItem(pressed) + 1;
             if (_clickCallback && index >= 1) _clickCallback(this, index);
         }
+    } else if (_longPressed) {
+        // The long-pressed item left the grid during the press: still end it.
+        endLongPress();
     }
 
     if (_decelerationEnabled) schedule([this](float dt) { deceleration(dt); }, kDecelerationKey);
