@@ -101,6 +101,17 @@ TEST_F(LaunchDelegateTest, LaunchSetsFrameRateSurfaceAndLanguagePaths)
     EXPECT_EQ(vf::Localization::getInstance()->getLanguageCode(), "zh");
 }
 
+TEST_F(LaunchDelegateTest, WithoutAViewTheLaunchMakesOne)
+{
+    engine::Director& director = engine::Director::instance();
+    director.setView(nullptr);
+    TestApp app;
+    EXPECT_TRUE(app.start());
+    ASSERT_NE(director.view(), nullptr);
+    EXPECT_EQ(director.view()->name(), "vimbaGL");
+    EXPECT_EQ(director.view()->designResolution(), vf::SCREEN_SIZE);
+}
+
 TEST_F(LaunchDelegateTest, EmptyFrameOrDesignIsReportedAndLeavesTheGlobalsAtZero)
 {
     struct Case {
