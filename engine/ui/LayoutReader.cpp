@@ -1,7 +1,6 @@
 #include "engine/ui/LayoutReader.h"
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
 
 #include "engine/base/Log.h"
 #include "engine/platform/Files.h"
@@ -10,6 +9,7 @@
 #include "engine/ui/EditBox.h"
 #include "engine/ui/EditorData.h"
 #include "engine/ui/ImageWidget.h"
+#include "engine/ui/LayoutDocument.h"
 #include "engine/ui/PagePanel.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/ProgressBar.h"
@@ -20,7 +20,9 @@
 
 namespace engine {
 
-using json = nlohmann::json;
+using layout_document::Fields;
+using layout_document::json;
+using layout_document::timelineFromDocument;
 
 namespace {
 
@@ -48,113 +50,6 @@ bool readDocument(const std::string& path, json& out) {
     }
     return parseDocument(text, path, out);
 }
-
-// Typed reads of a node's fields; a field of the wrong type is reported and
-// left at its default.
-class Fields {
-public:
-    Fields(const json& j, const std::string& source, const std::string& node) : j_(j), source_(source), node_(node) {}
-
-    bool has(const char* key) const { return j_.contains(key) && !j_[key].is_null(); }
-
-    bool number(const char* key, float& out) const {
-        if (!has(key)) return false;
-        if (!j_[key].is_number()) return wrong(key);
-        out = j_[key].get<float>();
-        return true;
-    }
-    bool integer(const char* key, int& out) const {
-        if (!has(key)) return false;
-        if (!j_[key].is_number_integer()) return wrong(key);
-        const long long v = j_[key].get<long long>();
-        if (v < INT32_MIN || v > INT32_MAX) return wrong(key);
-        out = static_cast<int>(v);
-        return true;
-    }
-    bool boolean(const char* key, bool& out) const {
-        if (!has(key)) return false;
-        if (!j_[key].is_boolean()) return wrong(key);
-        out = j_[key].get<bool>();
-        return true;
-    }
-    bool text(const char* key, std::string& out) const {
-        if (!has(key)) return false;
-        if (!j_[key].is_string()) return wrong(key);
-        out = j_[key].get<std::string>();
-        return true;
-    }
-    // An array of exactly n numbers.
-    bool numbers(const char* key, std::size_t n, float* out) const {
-        if (!has(key)) return false;
-        const json& v = j_[key];
-        if (!v.is_array() || v.size() != n) return wrong(key);
-        for (std::size_t i = 0; i < n; ++i) {
-            if (!v[i].is_number()) return wrong(key);
-        }
-        for (std::size_t i = 0; i < n; ++i) out[i] = v[i].get<float>();
-        return true;
-    }
-    bool vec2(const char* key, Vec2& out) const {
-        float v[2];
-        if (!numbers(key, 2, v)) return false;
-        out = Vec2(v[0], v[1]);
-        return true;
-    }
-    bool size(const char* key, Size& out) const {
-        float v[2];
-        if (!numbers(key, 2, v)) return false;
-        out = Size(std::max(0.0f, v[0]), std::max(0.0f, v[1]));
-        return true;
-    }
-    bool color3(const char* key, Color3B& out) const {
-        float v[3];
-        if (!numbers(key, 3, v)) return false;
-        out = Color3B(byte(v[0]), byte(v[1]), byte(v[2]));
-        return true;
-    }
-    bool color4(const char* key, Color4B& out) const {
-        const json* v = has(key) ? &j_[key] : nullptr;
-        if (!v) return false;
-        float c[4] = {255, 255, 255, 255};
-        if (!v->is_array() || (v->size() != 3 && v->size() != 4)) return wrong(key);
-        for (std::size_t i = 0; i < v->size(); ++i) {
-            if (!(*v)[i].is_number()) return wrong(key);
-            c[i] = (*v)[i].get<float>();
-        }
-        out = Color4B(byte(c[0]), byte(c[1]), byte(c[2]), byte(c[3]));
-        return true;
-    }
-    const json* object(const char* key) const {
-        if (!has(key)) return nullptr;
-        if (!j_[key].is_object()) {
-            wrong(key);
-            return nullptr;
-        }
-        return &j_[key];
-    }
-    const json* array(const char* key) const {
-        if (!has(key)) return nullptr;
-        if (!j_[key].is_array()) {
-            wrong(key);
-            return nullptr;
-        }
-        return &j_[key];
-    }
-    Fields sub(const json& j) const { return Fields(j, source_, node_); }
-    const std::string& source() const { return source_; }
-    const std::string& nodeName() const { return node_; }
-
-    static uint8_t byte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 255.0f) + 0.5f); }
-
-private:
-    bool wrong(const char* key) const {
-        log("Layout '%s': field '%s' of node '%s' has the wrong type; ignored", source_.c_str(), key, node_.c_str());
-        return false;
-    }
-    const json& j_;
-    const std::string& source_;
-    std::string node_;
-};
 
 Node* loadTree(const std::string& path, int depth);
 
@@ -591,115 +486,6 @@ Node* loadTree(const std::string& path, int depth) {
     json doc;
     if (!readDocument(path, doc)) return nullptr;
     return treeFromDocument(doc, path, depth);
-}
-
-bool easeByName(const std::string& name, Ease& out) {
-    static const std::pair<const char*, Ease> kEases[] = {
-        {"linear", Ease::Linear},       {"in", Ease::In},           {"out", Ease::Out},
-        {"inOut", Ease::InOut},         {"sineIn", Ease::SineIn},   {"sineOut", Ease::SineOut},
-        {"sineInOut", Ease::SineInOut}, {"backIn", Ease::BackIn},   {"backOut", Ease::BackOut},
-        {"backInOut", Ease::BackInOut}, {"bounceOut", Ease::BounceOut}, {"elasticOut", Ease::ElasticOut}};
-    for (const auto& [key, value] : kEases) {
-        if (name == key) {
-            out = value;
-            return true;
-        }
-    }
-    return false;
-}
-
-bool propertyByName(const std::string& name, TimelineProperty& out) {
-    static const std::pair<const char*, TimelineProperty> kProps[] = {
-        {"position", TimelineProperty::Position}, {"scale", TimelineProperty::Scale},
-        {"rotation", TimelineProperty::Rotation}, {"opacity", TimelineProperty::Opacity},
-        {"visible", TimelineProperty::Visible},   {"color", TimelineProperty::Color},
-        {"picture", TimelineProperty::Picture},   {"event", TimelineProperty::Event}};
-    for (const auto& [key, value] : kProps) {
-        if (name == key) {
-            out = value;
-            return true;
-        }
-    }
-    return false;
-}
-
-// Null when the document has no timeline; a damaged timeline is reported and
-// its bad parts skipped.
-std::shared_ptr<TimelineData> timelineFromDocument(const json& doc, const std::string& source) {
-    if (!doc.contains("timeline") || doc["timeline"].is_null()) return nullptr;
-    const json& t = doc["timeline"];
-    if (!t.is_object()) {
-        log("Layout '%s': the timeline is not a JSON object; ignored", source.c_str());
-        return nullptr;
-    }
-    auto data = std::make_shared<TimelineData>();
-    Fields tf(t, source, "timeline");
-    int lastFrame = 0;
-    if (const json* anims = tf.array("animations")) {
-        for (const json& a : *anims) {
-            if (!a.is_object()) continue;
-            Fields af(a, source, "timeline");
-            TimelineAnimation anim;
-            if (!af.text("name", anim.name) || !af.integer("start", anim.start) || !af.integer("end", anim.end) ||
-                anim.start < 0 || anim.end < anim.start) {
-                log("Layout '%s': an animation needs a name and a frame range start <= end; skipped", source.c_str());
-                continue;
-            }
-            lastFrame = std::max(lastFrame, anim.end);
-            data->animations.push_back(anim);
-        }
-    }
-    if (const json* tracks = tf.array("tracks")) {
-        for (const json& tr : *tracks) {
-            if (!tr.is_object()) continue;
-            Fields trf(tr, source, "timeline");
-            TimelineTrack track;
-            std::string property;
-            trf.text("target", track.target);
-            if (!trf.text("property", property) || !propertyByName(property, track.property)) {
-                log("Layout '%s': timeline track of '%s' has an unknown property '%s'; skipped", source.c_str(),
-                    track.target.c_str(), property.c_str());
-                continue;
-            }
-            const json* frames = trf.array("frames");
-            if (!frames) continue;
-            for (const json& k : *frames) {
-                if (!k.is_object()) continue;
-                Fields kf(k, source, track.target);
-                TimelineKeyframe key;
-                if (!kf.integer("frame", key.frame) || key.frame < 0) continue;
-                kf.boolean("tween", key.tween);
-                std::string ease;
-                if (kf.text("ease", ease) && !easeByName(ease, key.ease)) {
-                    log("Layout '%s': unknown ease '%s'; linear used", source.c_str(), ease.c_str());
-                }
-                if (k.contains("value")) {
-                    const json& v = k["value"];
-                    if (v.is_number()) key.values.push_back(v.get<float>());
-                    else if (v.is_boolean()) key.values.push_back(v.get<bool>() ? 1.0f : 0.0f);
-                    else if (v.is_string()) key.text = v.get<std::string>();
-                    else if (v.is_array()) {
-                        for (const json& x : v) {
-                            if (x.is_number()) key.values.push_back(x.get<float>());
-                        }
-                    }
-                }
-                // A uniform scale is the same on both axes.
-                if (track.property == TimelineProperty::Scale && key.values.size() == 1) {
-                    key.values.push_back(key.values[0]);
-                }
-                lastFrame = std::max(lastFrame, key.frame);
-                track.frames.push_back(key);
-            }
-            std::stable_sort(track.frames.begin(), track.frames.end(),
-                             [](const TimelineKeyframe& a, const TimelineKeyframe& b) { return a.frame < b.frame; });
-            data->tracks.push_back(std::move(track));
-        }
-    }
-    data->duration = lastFrame;
-    int duration = 0;
-    if (tf.integer("duration", duration) && duration >= lastFrame) data->duration = duration;
-    return data;
 }
 
 void layoutNode(Node* node) {
