@@ -10,7 +10,7 @@
 namespace engine {
 
 Image* Image::create(int width, int height, Color4B fill) {
-    if (width <= 0 || height <= 0 || width > codec::kMaxSide || height > codec::kMaxSide) {
+    if (!codec::sizeAccepted(width, height)) {
         log("Failed to create picture of %d x %d: size out of range", width, height);
         return nullptr;
     }

@@ -20,8 +20,6 @@ bool isPng(const uint8_t* b, std::size_t n) {
 
 bool isJpeg(const uint8_t* b, std::size_t n) { return n >= 3 && b[0] == 0xff && b[1] == 0xd8 && b[2] == 0xff; }
 
-bool sizeAccepted(long long w, long long h) { return w > 0 && h > 0 && w <= kMaxSide && h <= kMaxSide; }
-
 bool decodePng(const uint8_t* bytes, std::size_t size, PixelBuffer& out, std::string& why) {
     png_image image;
     std::memset(&image, 0, sizeof image);

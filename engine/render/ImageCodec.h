@@ -22,6 +22,11 @@ namespace codec {
 // for an absurd allocation.
 constexpr int kMaxSide = 16384;
 
+// Both sides positive and within kMaxSide.
+constexpr bool sizeAccepted(long long width, long long height) {
+    return width > 0 && height > 0 && width <= kMaxSide && height <= kMaxSide;
+}
+
 // Decodes by content (PNG or JPEG signature). On failure returns false and
 // sets why (e.g. "damaged PNG data (IDAT: incorrect data check)").
 bool decode(const uint8_t* bytes, std::size_t size, PixelBuffer& out, std::string& why);

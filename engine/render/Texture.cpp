@@ -21,7 +21,7 @@ void premultiply(const uint8_t* in, uint8_t* out, std::size_t pixels) {
 } // namespace
 
 Texture* Texture::make(int width, int height) {
-    if (width <= 0 || height <= 0 || width > codec::kMaxSide || height > codec::kMaxSide) {
+    if (!codec::sizeAccepted(width, height)) {
         log("Failed to create texture of %d x %d: size out of range", width, height);
         return nullptr;
     }
