@@ -56,11 +56,8 @@ Image* Image::createFromPixels(PixelBuffer&& pixels) {
         return nullptr;
     }
     auto* image = new Image();
-    image->width_ = pixels.width;
-    image->height_ = pixels.height;
-    image->pixels_.swap(pixels.rgba);
-    image->autorelease();
-    return image;
+    image->adopt(pixels);
+    return autoreleased(image);
 }
 
 bool Image::initWithFile(const std::string& path) {
@@ -75,9 +72,7 @@ bool Image::initWithFile(const std::string& path) {
         log("Failed to load picture '%s': %s", path.c_str(), why.c_str());
         return false;
     }
-    width_ = decoded.width;
-    height_ = decoded.height;
-    pixels_.swap(decoded.rgba);
+    adopt(decoded);
     path_ = full;
     return true;
 }
@@ -89,10 +84,14 @@ bool Image::initWithBytes(const uint8_t* bytes, std::size_t size, const std::str
         log("Failed to load picture '%s': %s", name.c_str(), bytes ? why.c_str() : "no data");
         return false;
     }
-    width_ = decoded.width;
-    height_ = decoded.height;
-    pixels_.swap(decoded.rgba);
+    adopt(decoded);
     return true;
+}
+
+void Image::adopt(PixelBuffer& pixels) {
+    width_ = pixels.width;
+    height_ = pixels.height;
+    pixels_.swap(pixels.rgba);
 }
 
 Color4B Image::pixel(int x, int y) const {

@@ -51,6 +51,8 @@ public:
 
 private:
     Image() = default;
+    // Takes the pixels and their size over.
+    void adopt(PixelBuffer& pixels);
     int width_ = 0;
     int height_ = 0;
     std::vector<uint8_t> pixels_;
