@@ -32,11 +32,7 @@ Node* resolve(Node* root, const std::string& path) {
 
 Timeline::Timeline(std::shared_ptr<const TimelineData> data) : data_(std::move(data)) {}
 
-Timeline::~Timeline() {
-    for (Node* n : bound_) {
-        if (n) n->release();
-    }
-}
+Timeline::~Timeline() = default;
 
 Timeline* Timeline::create(std::shared_ptr<const TimelineData> data) {
     if (!data) return nullptr;
@@ -64,10 +60,7 @@ void Timeline::startWithTarget(Node* target) {
 }
 
 void Timeline::bind() {
-    for (Node* n : bound_) {
-        if (n) n->release();
-    }
-    bound_.assign(data_->tracks.size(), nullptr);
+    bound_.assign(data_->tracks.size(), RefPtr<Node>());
     onRoot_.assign(data_->tracks.size(), 0);
     lastPicture_.assign(data_->tracks.size(), -1);
     if (!target_) return;
@@ -77,17 +70,13 @@ void Timeline::bind() {
             // The root is the action's target, kept alive by the action manager.
             onRoot_[i] = 1;
         } else if (n) {
-            n->retain();
-            bound_[i] = n;
+            bound_[i].reset(n);
         }
     }
 }
 
 void Timeline::stop() {
     playing_ = false;
-    for (Node* n : bound_) {
-        if (n) n->release();
-    }
     bound_.clear();
     Action::stop();
 }
@@ -194,7 +183,7 @@ void Timeline::enterFrame(int frame, bool events) {
             for (const TimelineKeyframe& k : track.frames) {
                 if (k.frame != frame) continue;
                 FrameEventCallback callback = frameEvent_;
-                Node* node = onRoot_[i] ? target_ : bound_[i];
+                Node* node = onRoot_[i] ? target_ : bound_[i].get();
                 if (!node) continue;
                 callback(node, k.text, frame);
                 if (!target_) return; // the callback stopped the timeline
@@ -208,7 +197,7 @@ void Timeline::enterFrame(int frame, bool events) {
 void Timeline::applyTrack(std::size_t index, int frame) {
     const TimelineTrack& track = data_->tracks[index];
     if (track.frames.empty()) return;
-    Node* node = onRoot_[index] ? target_ : bound_[index];
+    Node* node = onRoot_[index] ? target_ : bound_[index].get();
     if (!node) return;
 
     // The last keyframe at or before the frame, and the next one.

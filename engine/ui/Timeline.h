@@ -99,7 +99,7 @@ private:
     void fireLastFrame();
 
     std::shared_ptr<const TimelineData> data_;
-    std::vector<Node*> bound_;        // per track, retained; null when not found
+    std::vector<RefPtr<Node>> bound_; // per track; null when not found or the root
     std::vector<char> onRoot_;        // per track: it animates the root
     std::vector<long> lastPicture_;   // per track: keyframe index of the picture shown
     bool playing_ = false, paused_ = false, loop_ = false, endReached_ = false;
