@@ -50,9 +50,7 @@ int64_t GameUtils::getLaunchTime()
 
 void GameUtils::setLaunchTime()
 {
-    const int64_t micros = engine::Clock::nowMicros();
-    const int64_t millis = (micros / 1000000) * 1000 + (micros % 1000000) / 1000;
     engine::Settings& settings = engine::Settings::instance();
-    settings.setDouble(KEY_LAUNCH_TIME, static_cast<double>(millis));
+    settings.setDouble(KEY_LAUNCH_TIME, static_cast<double>(engine::Clock::nowMillis()));
     settings.flush();
 }

@@ -42,7 +42,4 @@ bool TQAnalysis::getDebugMode() { return AnalyticsJNI::getInstance()->getDebugMo
 
 void TQAnalysis::endSession() { AnalyticsJNI::getInstance()->endSession(); }
 
-int64_t TQAnalysis::currentTimeMillis() {
-    const int64_t micros = engine::Clock::nowMicros();
-    return micros / 1000000 * 1000 + micros % 1000000 / 1000;
-}
+int64_t TQAnalysis::currentTimeMillis() { return engine::Clock::nowMillis(); }
