@@ -20,6 +20,14 @@ using engine::Rect;
 using engine::Size;
 using engine::Vec2;
 
+// Objects from create functions wait in the autorelease pool for a frame
+// that these tests never run.
+class PoolTest : public ::testing::Test {
+protected:
+    void TearDown() override { engine::AutoreleasePool::drain(); }
+};
+using ImageColorHelperTest = PoolTest;
+
 std::string text(Color4B c)
 {
     return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + "," + std::to_string(c.a);
@@ -34,7 +42,7 @@ Color4B shifted(Color4B in, int hue, int saturation, int brightness)
     return image->pixel(0, 0);
 }
 
-TEST(ImageColorHelperTest, HueSaturationAndBrightnessOfOnePixel)
+TEST_F(ImageColorHelperTest, HueSaturationAndBrightnessOfOnePixel)
 {
     const Color4B red(255, 0, 0, 255);
     struct Case {
@@ -66,7 +74,7 @@ TEST(ImageColorHelperTest, HueSaturationAndBrightnessOfOnePixel)
     }
 }
 
-TEST(ImageColorHelperTest, ShiftsAFullTurnApartGiveTheSamePixel)
+TEST_F(ImageColorHelperTest, ShiftsAFullTurnApartGiveTheSamePixel)
 {
     const Color4B colours[] = {Color4B(200, 100, 50, 255), Color4B(30, 60, 240, 200), Color4B(90, 250, 120, 255)};
     for (const Color4B& colour : colours) {
@@ -79,7 +87,7 @@ TEST(ImageColorHelperTest, ShiftsAFullTurnApartGiveTheSamePixel)
     }
 }
 
-TEST(ImageColorHelperTest, EveryPixelRowByRowAndAlphaNeverChanges)
+TEST_F(ImageColorHelperTest, EveryPixelRowByRowAndAlphaNeverChanges)
 {
     engine::RefPtr<engine::Image> image(engine::Image::create(2, 2, Color4B(0, 0, 0, 0)));
     image->setPixel(0, 0, Color4B(255, 0, 0, 255));
@@ -93,7 +101,7 @@ TEST(ImageColorHelperTest, EveryPixelRowByRowAndAlphaNeverChanges)
     EXPECT_EQ(text(image->pixel(1, 1)), text(Color4B(0, 255, 0, 0)));
 }
 
-TEST(ImageColorHelperTest, APictureWithoutPixelsIsReported)
+TEST_F(ImageColorHelperTest, APictureWithoutPixelsIsReported)
 {
     engine::LogCapture log;
     EXPECT_EQ(ImageColorHelper::imageWithHSB(nullptr, 10, 0, 0), nullptr);
@@ -102,7 +110,7 @@ TEST(ImageColorHelperTest, APictureWithoutPixelsIsReported)
     EXPECT_EQ(log.lines().size(), 1u);
 }
 
-TEST(ImageColorHelperTest, ReadingAPixelTruncatesThePointAndGivesClearOutside)
+TEST_F(ImageColorHelperTest, ReadingAPixelTruncatesThePointAndGivesClearOutside)
 {
     engine::RefPtr<engine::Image> image(engine::Image::create(3, 2, Color4B(9, 9, 9, 9)));
     image->setPixel(1, 0, Color4B(1, 2, 3, 4));

@@ -212,7 +212,15 @@ TEST_F(SpineUtilsTest, ChangeSkinPutsTheSkinsAttachmentOnTheSlot)
     }
 }
 
-TEST(SpineUtilsAtlasTest, APageCopyTakesTheFirstPagesSettingsAndTheTexturesSize)
+// Objects from create functions wait in the autorelease pool for a frame
+// that these tests never run.
+class PoolTest : public ::testing::Test {
+protected:
+    void TearDown() override { engine::AutoreleasePool::drain(); }
+};
+using SpineUtilsAtlasTest = PoolTest;
+
+TEST_F(SpineUtilsAtlasTest, APageCopyTakesTheFirstPagesSettingsAndTheTexturesSize)
 {
     spAtlas* atlas = engine::AtlasReader::parse(
         "\nfirst.png\nsize: 64,32\nformat: RGB565\nfilter: Nearest,MipMap\nrepeat: xy\nr\n  xy: 0, 0\n  size: 8, 8\n"

@@ -308,7 +308,15 @@ TEST_F(VXHelperLayoutTest, AddWidgetEventWiresTheNamedWidgetOnly)
     EXPECT_EQ(recorder.events, expected);
 }
 
-TEST(VXHelperMarginTest, MarginsChangeOnlyTheSidesAskedFor)
+// Objects from create functions wait in the autorelease pool for a frame
+// that these tests never run.
+class PoolTest : public ::testing::Test {
+protected:
+    void TearDown() override { engine::AutoreleasePool::drain(); }
+};
+using VXHelperMarginTest = PoolTest;
+
+TEST_F(VXHelperMarginTest, MarginsChangeOnlyTheSidesAskedFor)
 {
     const float K = VXHelper::kMarginKeep;
     struct Case {
