@@ -8,8 +8,7 @@ namespace engine {
 SpriteFrame* SpriteFrame::create(Texture* texture, const Rect& rect, bool rotated) {
     if (!texture) return nullptr;
     auto* frame = new SpriteFrame();
-    frame->texture_ = texture;
-    texture->retain();
+    frame->texture_.reset(texture);
     frame->rect_ = rect;
     frame->rotated_ = rotated;
     frame->autorelease();
@@ -25,9 +24,7 @@ SpriteFrame* SpriteFrame::create(const std::string& picturePath) {
     return create(TextureCache::instance().load(picturePath));
 }
 
-SpriteFrame::~SpriteFrame() {
-    if (texture_) texture_->release();
-}
+SpriteFrame::~SpriteFrame() = default;
 
 Rect SpriteFrame::storedRect() const {
     if (!rotated_) return rect_;

@@ -24,7 +24,7 @@ public:
     static SpriteFrame* create(const std::string& picturePath);
     ~SpriteFrame() override;
 
-    Texture* texture() const { return texture_; }
+    Texture* texture() const { return texture_.get(); }
     const Rect& rect() const { return rect_; }
     bool isRotated() const { return rotated_; }
     // The texels the frame occupies in the texture (width and height swapped when turned).
@@ -33,7 +33,7 @@ public:
 
 private:
     SpriteFrame() = default;
-    Texture* texture_ = nullptr; // retained
+    RefPtr<Texture> texture_;
     Rect rect_;
     bool rotated_ = false;
 };

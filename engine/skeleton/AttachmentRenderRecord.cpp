@@ -5,9 +5,8 @@
 
 namespace engine {
 
-AttachmentRenderRecord::~AttachmentRenderRecord() {
-    if (texture_) texture_->release();
-}
+AttachmentRenderRecord::AttachmentRenderRecord() = default;
+AttachmentRenderRecord::~AttachmentRenderRecord() = default;
 
 AttachmentRenderRecord* AttachmentRenderRecord::of(const spAttachment* attachment) {
     if (!attachment) return nullptr;
@@ -22,10 +21,7 @@ AttachmentRenderRecord* AttachmentRenderRecord::of(const spAttachment* attachmen
 }
 
 void AttachmentRenderRecord::setTexture(Texture* texture) {
-    if (texture == texture_) return;
-    if (texture) texture->retain();
-    if (texture_) texture_->release();
-    texture_ = texture;
+    texture_.reset(texture);
 }
 
 } // namespace engine

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/base/Ref.h"
 #include "engine/render/RenderContext.h"
 
 struct spAttachment;
@@ -18,7 +19,7 @@ class Texture;
 
 class AttachmentRenderRecord {
 public:
-    AttachmentRenderRecord() = default;
+    AttachmentRenderRecord();
     ~AttachmentRenderRecord();
     AttachmentRenderRecord(const AttachmentRenderRecord&) = delete;
     AttachmentRenderRecord& operator=(const AttachmentRenderRecord&) = delete;
@@ -26,7 +27,7 @@ public:
     // The record of a region or mesh attachment; null for other kinds or null.
     static AttachmentRenderRecord* of(const spAttachment* attachment);
 
-    Texture* texture() const { return texture_; }
+    Texture* texture() const { return texture_.get(); }
     // Retains the new texture and releases the old one.
     void setTexture(Texture* texture);
 
@@ -36,7 +37,7 @@ public:
     std::vector<uint16_t> indices; // triangles, three per triangle
 
 private:
-    Texture* texture_ = nullptr;
+    RefPtr<Texture> texture_;
 };
 
 } // namespace engine

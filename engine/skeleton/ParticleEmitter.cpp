@@ -37,17 +37,15 @@ bool ParticleEmitter::initWithSettings(const ParticleSettings& settings) {
     if (!Node::init()) return false;
     settings_ = settings;
     if (!settings_.texturePath.empty()) {
-        texture_ = TextureCache::instance().load(settings_.texturePath);
-        if (texture_) texture_->retain();
-        else log("Particles draw as plain squares: picture '%s' cannot be loaded", settings_.texturePath.c_str());
+        texture_.reset(TextureCache::instance().load(settings_.texturePath));
+        if (!texture_)
+            log("Particles draw as plain squares: picture '%s' cannot be loaded", settings_.texturePath.c_str());
     }
     particles_.reserve(static_cast<size_t>(settings_.maxParticles));
     return true;
 }
 
-ParticleEmitter::~ParticleEmitter() {
-    if (texture_) texture_->release();
-}
+ParticleEmitter::~ParticleEmitter() = default;
 
 float ParticleEmitter::random01() {
     // xorshift32: deterministic, and leaves rand() to the game.
@@ -169,7 +167,7 @@ void ParticleEmitter::draw(RenderContext& context, const AffineTransform& nodeTo
                                   static_cast<uint16_t>(base + 2), static_cast<uint16_t>(base + 3), base};
         indices_.insert(indices_.end(), quad, quad + 6);
     }
-    context.drawTriangles(texture_, vertices_.data(), vertices_.size(), indices_.data(), indices_.size(), nodeToWorld,
+    context.drawTriangles(texture_.get(), vertices_.data(), vertices_.size(), indices_.data(), indices_.size(), nodeToWorld,
                           settings_.blend);
 }
 

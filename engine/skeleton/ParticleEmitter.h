@@ -79,7 +79,7 @@ private:
     void emit();
 
     ParticleSettings settings_;
-    Texture* texture_ = nullptr; // retained
+    RefPtr<Texture> texture_;
     std::vector<Particle> particles_;
     bool active_ = true;
     bool autoRemove_ = false;
