@@ -31,9 +31,8 @@ bool RenderTarget::initWithSize(int width, int height, PixelFormat format, Depth
     height_ = height;
     format_ = format;
     depthStencil_ = depthStencil;
-    texture->retain();
-    texture_ = texture;
-    sprite_ = Sprite::createWithTexture(texture_);
+    texture_.reset(texture);
+    sprite_ = Sprite::createWithTexture(texture);
     if (!sprite_) return false;
     sprite_->setFlippedY(true);
     sprite_->setAnchorPoint(Vec2(0.5f, 0.5f));
@@ -45,7 +44,6 @@ bool RenderTarget::initWithSize(int width, int height, PixelFormat format, Depth
 
 RenderTarget::~RenderTarget() {
     context_.reset();
-    if (texture_) texture_->release();
 }
 
 void RenderTarget::begin() {

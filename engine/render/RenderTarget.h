@@ -62,7 +62,7 @@ public:
     void clear(Color4B color);
 
     Sprite* sprite() const { return sprite_; }
-    Texture* texture() const { return texture_; }
+    Texture* texture() const { return texture_.get(); }
 
     // An upright copy of the canvas (straight alpha). Not autoreleased: the caller releases it.
     Image* newImage() const;
@@ -75,7 +75,7 @@ protected:
     int width_ = 0, height_ = 0;
     PixelFormat format_ = PixelFormat::RGBA8888;
     DepthStencilFormat depthStencil_ = DepthStencilFormat::None;
-    Texture* texture_ = nullptr; // retained
+    RefPtr<Texture> texture_;
     Sprite* sprite_ = nullptr;   // a child
     std::unique_ptr<RenderContext> context_;
 };

@@ -22,9 +22,7 @@ ImageWidget* ImageWidget::create(const std::string& picture) {
     return w;
 }
 
-ImageWidget::~ImageWidget() {
-    if (slices_) slices_->release();
-}
+ImageWidget::~ImageWidget() = default;
 
 void ImageWidget::setCapInsets(const Rect& insets) {
     capInsets_ = insets;
@@ -32,10 +30,7 @@ void ImageWidget::setCapInsets(const Rect& insets) {
 }
 
 bool ImageWidget::loadPicture(const std::string& path) {
-    if (slices_ && path != picture_) {
-        slices_->release();
-        slices_ = nullptr;
-    }
+    if (path != picture_) slices_.reset();
     picture_ = path;
     if (path.empty()) return false;
     Size size;
@@ -51,12 +46,11 @@ void ImageWidget::draw(RenderContext& context, const AffineTransform& nodeToWorl
     const Size s = contentSize();
     if (nineSlice_ && !picture_.empty()) {
         if (!slices_) {
-            slices_ = NineSliceSprite::create(picture_, capInsets_);
+            slices_.reset(NineSliceSprite::create(picture_, capInsets_));
             if (!slices_) {
                 nineSlice_ = false; // logged by the sprite; drawn plainly from now on
                 return;
             }
-            slices_->retain();
             slices_->setAnchorPoint(Vec2(0, 0));
         }
         slices_->setContentSize(s);

@@ -37,7 +37,7 @@ private:
     bool nineSlice_ = false;
     Rect capInsets_;
     // Draws the nine-slice mode; made on first use, not a child.
-    NineSliceSprite* slices_ = nullptr;
+    RefPtr<NineSliceSprite> slices_;
 };
 
 } // namespace engine
