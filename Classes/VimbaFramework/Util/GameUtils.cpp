@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "VimbaFramework/Util/StringHelper.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Settings.h"
 
@@ -24,9 +25,9 @@ std::vector<std::string> GameUtils::split(std::string& text, const std::string& 
         return {text};
     text += separator;
     std::vector<std::string> pieces;
-    std::size_t pos = 0;
-    for (std::size_t found; (found = text.find(separator, pos)) != std::string::npos; pos = found + separator.size())
-        pieces.push_back(text.substr(pos, found - pos));
+    StringHelper::split(text, separator, &pieces);
+    // What follows the last cut is dropped: the appended separator ends the list.
+    pieces.pop_back();
     return pieces;
 }
 
