@@ -74,9 +74,7 @@ TQAdsManagerJNI* TQAdsManagerJNI::getInstance() {
 
 bool TQAdsManagerJNI::init(JNIEnv* env, jobject object) {
     JNIHelper::getInstance()->init(env);
-    bool ok = false;
-    binding_.set(registerJavaHalf(env, object, kHalf, kMethods, kMethodCount, ok));
-    return ok;
+    return registerJavaHalf(env, object, kHalf, kMethods, binding_);
 }
 
 void TQAdsManagerJNI::preload() {

@@ -54,9 +54,7 @@ AnalyticsJNI* AnalyticsJNI::getInstance() {
 bool AnalyticsJNI::init(JNIEnv* env, jobject object) {
     BRIDGE_LOG("AnalyticsJNI::init");
     JNIHelper::getInstance()->init(env);
-    bool ok = false;
-    binding_.set(registerJavaHalf(env, object, kHalf, kMethods, kMethodCount, ok));
-    return ok;
+    return registerJavaHalf(env, object, kHalf, kMethods, binding_);
 }
 
 void AnalyticsJNI::sendEvent(const std::string& name, const std::string& value) {

@@ -26,8 +26,11 @@ void BindingSlot::set(JavaBindingPtr binding) {
     // by the last call still holding it.
 }
 
-JavaBindingPtr registerJavaHalf(JNIEnv* env, jobject object, const JavaHalfRules& rules,
-                                const JavaMethodEntry* methods, std::size_t count, bool& ok) {
+namespace {
+
+// The unit of one registration; `ok` tells whether every step succeeded.
+JavaBindingPtr makeBinding(JNIEnv* env, jobject object, const JavaHalfRules& rules, const JavaMethodEntry* methods,
+                           std::size_t count, bool& ok) {
     auto binding = std::make_shared<JavaBinding>(count);
     ok = false;
     if (!env) return binding;
@@ -78,4 +81,13 @@ JavaBindingPtr registerJavaHalf(JNIEnv* env, jobject object, const JavaHalfRules
     }
     if (!rules.objectFirst && !cacheObject()) return done(false);
     return done(true);
+}
+
+} // namespace
+
+bool registerJavaHalf(JNIEnv* env, jobject object, const JavaHalfRules& rules, const JavaMethodEntry* methods,
+                      std::size_t count, BindingSlot& slot) {
+    bool ok = false;
+    slot.set(makeBinding(env, object, rules, methods, count, ok));
+    return ok;
 }

@@ -60,8 +60,14 @@ struct JavaHalfRules {
 // The registration handshake: a fresh unit for `object` with its class, the
 // object (first or last) and the lookups in list order, stopping at the first
 // that fails. A failed lookup's pending Java exception is cleared, so the
-// Android side gets false rather than an exception. Returns the unit, which
-// the half publishes whatever the outcome (a registration always replaces
-// what an earlier one cached), and sets `ok`.
-JavaBindingPtr registerJavaHalf(JNIEnv* env, jobject object, const JavaHalfRules& rules,
-                                const JavaMethodEntry* methods, std::size_t count, bool& ok);
+// Android side gets false rather than an exception. The unit is published in
+// `slot` whatever the outcome (a registration always replaces what an earlier
+// one cached); answers whether every step succeeded.
+bool registerJavaHalf(JNIEnv* env, jobject object, const JavaHalfRules& rules, const JavaMethodEntry* methods,
+                      std::size_t count, BindingSlot& slot);
+
+template <std::size_t N>
+bool registerJavaHalf(JNIEnv* env, jobject object, const JavaHalfRules& rules, const JavaMethodEntry (&methods)[N],
+                      BindingSlot& slot) {
+    return registerJavaHalf(env, object, rules, methods, N, slot);
+}

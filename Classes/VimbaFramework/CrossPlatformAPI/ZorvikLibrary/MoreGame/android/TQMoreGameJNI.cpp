@@ -29,9 +29,7 @@ TQMoreGameJNI* TQMoreGameJNI::getInstance() {
 }
 
 bool TQMoreGameJNI::init(JNIEnv* env, jobject object) {
-    bool ok = false;
-    binding_.set(registerJavaHalf(env, object, kHalf, kMethods, kMethodCount, ok));
-    return ok;
+    return registerJavaHalf(env, object, kHalf, kMethods, binding_);
 }
 
 void TQMoreGameJNI::showMoreGameButton(int type) {

@@ -47,9 +47,7 @@ ZVMoreGameDravoJNI* ZVMoreGameDravoJNI::getInstance() {
 }
 
 bool ZVMoreGameDravoJNI::init(JNIEnv* env, jobject object) {
-    bool ok = false;
-    binding_.set(registerJavaHalf(env, object, kHalf, kMethods, kMethodCount, ok));
-    return ok;
+    return registerJavaHalf(env, object, kHalf, kMethods, binding_);
 }
 
 void ZVMoreGameDravoJNI::showMoreGame() {

@@ -41,9 +41,7 @@ ZVPrivacyManagerJNI* ZVPrivacyManagerJNI::getInstance() {
 bool ZVPrivacyManagerJNI::init(JNIEnv* env, jobject object) {
     BRIDGE_LOG("ZVPrivacyManagerJNI::init");
     JNIHelper::getInstance()->init(env);
-    bool ok = false;
-    binding_.set(registerJavaHalf(env, object, kHalf, kMethods, kMethodCount, ok));
-    return ok;
+    return registerJavaHalf(env, object, kHalf, kMethods, binding_);
 }
 
 void ZVPrivacyManagerJNI::setOnAcceptCallback(std::function<void()> callback) {

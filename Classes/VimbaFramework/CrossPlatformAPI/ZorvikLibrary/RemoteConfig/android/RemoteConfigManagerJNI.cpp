@@ -45,9 +45,7 @@ RemoteConfigManagerJNI* RemoteConfigManagerJNI::getInstance() {
 
 bool RemoteConfigManagerJNI::init(JNIEnv* env, jobject object) {
     JNIHelper::getInstance()->init(env);
-    bool ok = false;
-    binding_.set(registerJavaHalf(env, object, kHalf, kMethods, kMethodCount, ok));
-    return ok;
+    return registerJavaHalf(env, object, kHalf, kMethods, binding_);
 }
 
 bool RemoteConfigManagerJNI::getSwitchState(const char* key) {

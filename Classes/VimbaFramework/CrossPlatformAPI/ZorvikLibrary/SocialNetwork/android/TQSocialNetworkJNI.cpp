@@ -30,9 +30,7 @@ TQSocialNetworkJNI* TQSocialNetworkJNI::getInstance() {
 
 bool TQSocialNetworkJNI::init(JNIEnv* env, jobject object) {
     JNIHelper::getInstance()->init(env);
-    bool ok = false;
-    binding_.set(registerJavaHalf(env, object, kHalf, kMethods, kMethodCount, ok));
-    return ok;
+    return registerJavaHalf(env, object, kHalf, kMethods, binding_);
 }
 
 void TQSocialNetworkJNI::shareWithImage(const std::string& path) {

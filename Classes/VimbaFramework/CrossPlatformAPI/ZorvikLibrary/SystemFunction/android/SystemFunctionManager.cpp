@@ -101,9 +101,7 @@ SystemFunctionManager::~SystemFunctionManager() {
 
 bool SystemFunctionManager::init(JNIEnv* env, jobject object) {
     BRIDGE_LOG("%s", "bool SystemFunctionManager::init(JNIEnv*, jobject)");
-    bool ok = false;
-    binding_.set(registerJavaHalf(env, object, kHalf, kMethods, kMethodCount, ok));
-    return ok;
+    return registerJavaHalf(env, object, kHalf, kMethods, binding_);
 }
 
 JavaCall SystemFunctionManager::prepare(std::size_t method, const char* name, const char* failure) {
