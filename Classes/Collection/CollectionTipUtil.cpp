@@ -1,14 +1,160 @@
 #include "Collection/CollectionTipUtil.h"
 
+#include <string>
+
+#include "GameData/AchivementManager.h"
+#include "VimbaFramework/Util/Localization.h"
+#include "VimbaFramework/Util/TQAudioUtil.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/LayoutReader.h"
+#include "engine/ui/Timeline.h"
+#include "engine/ui/WidgetKinds.h"
+
+namespace {
+
+struct Announcement {
+    int title;
+    const char* folder;
+};
+
+// Title text id and handbook picture folder of the types that are announced.
+bool announcementOf(CollectionType type, Announcement* out)
+{
+    switch (type) {
+    case COLLECTION_SUIT:
+        *out = {900101016, "handbook/suit/"};
+        return true;
+    case COLLECTION_GIRL:
+        *out = {900101015, "handbook/girl/"};
+        return true;
+    case COLLECTION_SCENE:
+        *out = {900101014, "handbook/scene/"};
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
 CollectionTipUtil::~CollectionTipUtil() = default;
 
 void CollectionTipUtil::onCollectionItemStatusChanged(long id, int type, bool flag)
 {
-    if (flag)
-        showCollectionGetAnimation(id, static_cast<CollectionType>(type), nullptr);
+    if (!flag)
+        return;
+    showCollectionGetAnimation(id, static_cast<CollectionType>(type), nullptr);
 }
 
-void CollectionTipUtil::showCollectionGetAnimation(long, CollectionType, std::function<void()>) {}
-void CollectionTipUtil::onCongratulateEvent(engine::Ref*) {}
-void CollectionTipUtil::onStandby() {}
-void CollectionTipUtil::onDrain() {}
+void CollectionTipUtil::showCollectionGetAnimation(long id, CollectionType type, std::function<void()> callback)
+{
+    Announcement announcement{};
+    if (!announcementOf(type, &announcement))
+        return;
+    engine::Scene* scene = engine::Director::instance().runningScene();
+    if (!scene) {
+        engine::log("CollectionTipUtil: no running scene to announce %ld of type %d", id, static_cast<int>(type));
+        return;
+    }
+    if (scene->childByTag(kPopupTag)) {
+        if (_pendingIds.insert(id).second)
+            _pending.emplace_back(id, type);
+        return;
+    }
+
+    _completion = std::move(callback);
+    engine::Node* popup = engine::LayoutReader::load(kLayoutFile);
+    if (!popup)
+        return;
+    popup->setTag(kPopupTag);
+    scene->addChild(popup, kPopupZOrder);
+    _popup = popup;
+    _closing = false;
+    _timeline = engine::LayoutReader::loadTimeline(kLayoutFile);
+    if (_timeline)
+        popup->runAction(_timeline);
+
+    if (type == COLLECTION_SUIT)
+        _suitShown = true;
+    if (auto* title = engine::findAs<engine::TextWidget>(popup, "Text_1"))
+        title->setString(vimbaFramework::Localization::getInstance()->getString(announcement.title));
+    if (auto* icon = engine::findAs<engine::Sprite>(popup, "suit_icon"))
+        icon->setPicture(announcement.folder + std::to_string(id) + ".png");
+    if (auto* ok = engine::findAs<engine::Button>(popup, "btn_ok")) {
+        // Callbacks of a popup that is no longer the current one (its scene
+        // was replaced while it showed) are ignored.
+        ok->setClickCallback([this, popup](engine::Ref* sender) {
+            if (popup == _popup)
+                onCongratulateEvent(sender);
+        });
+    }
+    TQAudioUtil::getInstance()->playEffect("sound/ui/pay_to_unlock.mp3", false);
+    if (_timeline) {
+        _timeline->setLastFrameCallback([this, popup] {
+            if (popup == _popup)
+                onStandby();
+        });
+        _timeline->play("in", false);
+    }
+}
+
+void CollectionTipUtil::onStandby()
+{
+    if (!_timeline)
+        return;
+    _timeline->clearLastFrameCallback();
+    _timeline->play("standby", true);
+}
+
+void CollectionTipUtil::onCongratulateEvent(engine::Ref* sender)
+{
+    if (_closing || !_popup)
+        return;
+    _closing = true;
+    TQAudioUtil::getInstance()->playEffect("sound/ui/bt_pop.mp3", false);
+    if (auto* ok = dynamic_cast<engine::Widget*>(sender))
+        ok->setTouchEnabled(false);
+    if (!_timeline || !_timeline->hasAnimation("out")) {
+        onDrain();
+        return;
+    }
+    engine::Node* popup = _popup;
+    _timeline->setLastFrameCallback([this, popup] {
+        if (popup == _popup)
+            onDrain();
+    });
+    _timeline->play("out", false);
+}
+
+void CollectionTipUtil::onDrain()
+{
+    if (_timeline)
+        _timeline->clearLastFrameCallback();
+    engine::Node* popup = _popup;
+    _popup = nullptr;
+    _timeline = nullptr;
+    _closing = false;
+    if (popup)
+        popup->removeFromParent(true);
+
+    if (_completion) {
+        std::function<void()> completion = std::move(_completion);
+        _completion = nullptr;
+        completion();
+    }
+
+    if (!_pending.empty()) {
+        const std::pair<int64_t, CollectionType> next = _pending.front();
+        _pending.pop_front();
+        _pendingIds.erase(next.first);
+        showCollectionGetAnimation(static_cast<long>(next.first), next.second, nullptr);
+        return;
+    }
+    if (_suitShown) {
+        _suitShown = false;
+        AchivementManager::getInstance()->updateAchivement(ACHI_FASHION, 1);
+    }
+}

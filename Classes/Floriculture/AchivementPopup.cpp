@@ -1,17 +1,57 @@
 #include "Floriculture/AchivementPopup.h"
 
+#include <string>
+
+#include "MetaScreens/VirtualCurrencyLayer.h"
+#include "VimbaFramework/Util/LaunchDelegate.h"
+#include "VimbaFramework/Util/Localization.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/WidgetKinds.h"
+
+namespace {
+
+const int kFirstAchievementText = 900101017;
+
+struct Grade {
+    ACHI_FLAG flag;
+    char letter;
+    int index;
+    int diamonds;
+};
+
+const Grade kGrades[] = {
+    {ACHI_FLAG_C, 'c', 0, 20},
+    {ACHI_FLAG_B, 'b', 1, 100},
+    {ACHI_FLAG_A, 'a', 2, 300},
+};
+
+const Grade* gradeOf(ACHI_FLAG flag)
+{
+    for (const Grade& grade : kGrades) {
+        if (grade.flag == flag)
+            return &grade;
+    }
+    return nullptr;
+}
+
+} // namespace
 
 AchivementPopup* AchivementPopup::show(ACHI_TYPE type, ACHI_FLAG flag)
 {
     if (flag == ACHI_FLAG_NONE)
         return nullptr;
     engine::Scene* scene = engine::Director::instance().runningScene();
-    if (!scene)
+    if (!scene) {
+        engine::log("AchivementPopup::show no running scene for the award %d of type %d", static_cast<int>(flag),
+                    static_cast<int>(type));
         return nullptr;
+    }
     AchivementPopup* popup = create(type, flag);
-    if (popup)
-        scene->addChild(popup, kZOrder);
+    if (!popup)
+        return nullptr;
+    scene->addChild(popup, kZOrder);
     return popup;
 }
 
@@ -26,6 +66,60 @@ AchivementPopup* AchivementPopup::create(ACHI_TYPE type, ACHI_FLAG flag)
     return popup;
 }
 
-bool AchivementPopup::init(ACHI_TYPE, ACHI_FLAG) { return initWithCSBFile(kLayoutFile); }
-void AchivementPopup::onButtonClick(engine::Ref*, int) {}
-void AchivementPopup::dismiss() {}
+bool AchivementPopup::init(ACHI_TYPE type, ACHI_FLAG flag)
+{
+    if (!initWithCSBFile(kLayoutFile) || !_rootNode)
+        return false;
+    const Grade* grade = gradeOf(flag);
+    _diamonds = grade ? grade->diamonds : 0;
+    const int index = grade ? grade->index : 0;
+    std::string icon;
+    if (grade)
+        icon = "ui/public/grade/achievement/" + std::to_string(static_cast<int>(type) + 1) + "_" + grade->letter +
+               ".png";
+
+    if (auto* sprite = findViewByName<engine::Sprite*>(_rootNode, "achievement_icon")) {
+        if (!icon.empty())
+            sprite->setPicture(icon);
+    }
+    if (auto* text = findViewByName<engine::TextWidget*>(_rootNode, "Text"))
+        text->setString(vimbaFramework::Localization::getInstance()->getString(
+            kFirstAchievementText + static_cast<int>(type) * 3 + index));
+    if (auto* quantity = findViewByName<engine::TextWidget*>(_rootNode, "quantity"))
+        quantity->setString(std::to_string(_diamonds));
+
+    // The award counts as taken as soon as it is announced.
+    AchivementManager::getInstance()->setAwardsGained(type, flag);
+    if (_timeline)
+        _timeline->play("in", false);
+    return true;
+}
+
+void AchivementPopup::onButtonClick(engine::Ref* sender, int type)
+{
+    if (type != engine::kTouchEnded || _closing || !dynamic_cast<engine::Button*>(sender))
+        return;
+    engine::Scene* scene = engine::Director::instance().runningScene();
+    engine::Node* found = scene ? scene->findByName(VirtualCurrencyLayer::kCommonName) : nullptr;
+    if (auto* strip = dynamic_cast<VirtualCurrencyLayer*>(found)) {
+        const engine::Vec2 centre(vimbaFramework::SCREEN_SIZE.width * 0.5f, vimbaFramework::SCREEN_SIZE.height * 0.5f);
+        strip->addVirtualCurrencyWithAction(_diamonds, CURRENCY_DIAMOND, centre, false);
+    }
+    dismiss();
+}
+
+void AchivementPopup::dismiss()
+{
+    if (_closing)
+        return;
+    _closing = true;
+    if (!_timeline || !_timeline->hasAnimation("out")) {
+        removeFromParent(true);
+        return;
+    }
+    _timeline->setLastFrameCallback([this] {
+        _timeline->clearLastFrameCallback();
+        removeFromParent(true);
+    });
+    _timeline->play("out", false);
+}

@@ -1,15 +1,37 @@
 #include "Floriculture/PlayerLevelUpPopup.h"
 
+#include <string>
+
+#include "GameData/PlayerController.h"
+#include "MetaScreens/VirtualCurrencyLayer.h"
+#include "VimbaFramework/CrossPlatformAPI/ZorvikLibrary/Ads/TQAdsManager.h"
+#include "VimbaFramework/Util/LaunchDelegate.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/WidgetKinds.h"
+
+namespace {
+
+void setNumber(engine::Node* root, const char* name, int value)
+{
+    if (auto* text = engine::findAs<engine::TextWidget>(root, name))
+        text->setString(std::to_string(value));
+}
+
+} // namespace
 
 PlayerLevelUpPopup* PlayerLevelUpPopup::show()
 {
     engine::Scene* scene = engine::Director::instance().runningScene();
-    if (!scene)
+    if (!scene) {
+        engine::log("PlayerLevelUpPopup::show no running scene");
         return nullptr;
+    }
     PlayerLevelUpPopup* popup = create();
-    if (popup)
-        scene->addChild(popup, kZOrder);
+    if (!popup)
+        return nullptr;
+    scene->addChild(popup, kZOrder);
     return popup;
 }
 
@@ -24,7 +46,72 @@ PlayerLevelUpPopup* PlayerLevelUpPopup::create()
     return popup;
 }
 
-bool PlayerLevelUpPopup::init() { return initWithCSBFile(kLayoutFile); }
-void PlayerLevelUpPopup::onEnter() { StudioLayer::onEnter(); }
-void PlayerLevelUpPopup::onButtonClick(engine::Ref*, int) {}
-void PlayerLevelUpPopup::dismiss() {}
+bool PlayerLevelUpPopup::init()
+{
+    // Without its layout there is nothing to show.
+    if (!initWithCSBFile(kLayoutFile) || !_rootNode)
+        return false;
+    PlayerController* player = PlayerController::getInstance();
+    const int level = player->getLevel();
+    // Inside the level-up callback the record is still the finished level's.
+    _diamonds = player->getDiamonds();
+    setNumber(_rootNode, "class", level - 1);
+    setNumber(_rootNode, "class_0", level);
+    setNumber(_rootNode, "quantity", _diamonds);
+    if (auto* title = findViewByName<engine::Sprite*>(_rootNode, "suit_icon")) {
+        if (level == 10)
+            title->setPicture("ui/public/grade/title_b.png");
+        else if (level != 20)
+            title->setVisible(false);
+    }
+    return true;
+}
+
+void PlayerLevelUpPopup::onEnter()
+{
+    StudioLayer::onEnter();
+    if (!_timeline)
+        return;
+    _timeline->setLastFrameCallback([this] {
+        _timeline->clearLastFrameCallback();
+        _timeline->play("upgrade_standby", true);
+    });
+    _timeline->play("upgrade_in", false);
+}
+
+void PlayerLevelUpPopup::onButtonClick(engine::Ref* sender, int type)
+{
+    if (type == engine::kTouchEnded && dynamic_cast<engine::Button*>(sender))
+        dismiss();
+}
+
+void PlayerLevelUpPopup::dismiss()
+{
+    // A press during "out" is ignored, so the diamonds are paid once.
+    if (_closing)
+        return;
+    _closing = true;
+    const int level = PlayerController::getInstance()->getLevel();
+    const auto finish = [this, level] {
+        removeFromParent(true);
+        if (level % 2 == 0)
+            TQAdsManager::getInstance()->showInterstitialVideoAds("grade");
+    };
+    engine::RefPtr<PlayerLevelUpPopup> keep(this);
+    if (_timeline && _timeline->hasAnimation("out")) {
+        _timeline->setLastFrameCallback([this, finish] {
+            _timeline->clearLastFrameCallback();
+            finish();
+        });
+        _timeline->play("out", false);
+    } else {
+        finish();
+    }
+
+    engine::Scene* scene = engine::Director::instance().runningScene();
+    engine::Node* found = scene ? scene->findByName(VirtualCurrencyLayer::kCommonName) : nullptr;
+    if (auto* strip = dynamic_cast<VirtualCurrencyLayer*>(found)) {
+        const engine::Vec2 centre(vimbaFramework::SCREEN_SIZE.width * 0.5f, vimbaFramework::SCREEN_SIZE.height * 0.5f);
+        strip->addVirtualCurrencyWithAction(_diamonds, CURRENCY_DIAMOND, centre, false);
+    }
+}

@@ -1,15 +1,23 @@
 #include "MetaScreens/MessageAlertView.h"
 
+#include "VimbaFramework/Util/TQAudioUtil.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Director.h"
+#include "engine/ui/WidgetKinds.h"
 
 MessageAlertView* MessageAlertView::show(const std::string& message, Callback callback)
 {
     engine::Scene* scene = engine::Director::instance().runningScene();
-    if (!scene)
+    if (!scene) {
+        engine::log("MessageAlertView::show no running scene for '%s'", message.c_str());
         return nullptr;
+    }
     MessageAlertView* view = create(message, std::move(callback));
-    if (view)
-        scene->addChild(view, kZOrder);
+    if (!view) {
+        engine::log("MessageAlertView::show the dialog could not be built");
+        return nullptr;
+    }
+    scene->addChild(view, kZOrder);
     return view;
 }
 
@@ -28,12 +36,55 @@ bool MessageAlertView::init(const std::string& message, Callback callback)
 {
     if (!initWithCSBFile(kLayoutFile))
         return false;
-    _message = message;
     _callback = std::move(callback);
+    _message = message;
     return true;
 }
 
-void MessageAlertView::onEnter() { StudioLayer::onEnter(); }
-void MessageAlertView::onEnterTransitionDidFinish() { StudioLayer::onEnterTransitionDidFinish(); }
-void MessageAlertView::onButtonClick(engine::Ref*, int) {}
-void MessageAlertView::close(EventType) {}
+void MessageAlertView::onEnter()
+{
+    StudioLayer::onEnter();
+    if (auto* text = findViewByName<engine::TextWidget*>(_rootNode, "Text_1"))
+        text->setString(_message);
+}
+
+void MessageAlertView::onEnterTransitionDidFinish()
+{
+    StudioLayer::onEnterTransitionDidFinish();
+    if (_timeline)
+        _timeline->play("in", false);
+    TQAudioUtil::getInstance()->playEffect("sound/ui/bt_pop.mp3", false);
+}
+
+void MessageAlertView::onButtonClick(engine::Ref* sender, int type)
+{
+    if (type != engine::kTouchEnded || _closing)
+        return;
+    auto* button = dynamic_cast<engine::Button*>(sender);
+    if (!button)
+        return;
+    TQAudioUtil::getInstance()->playEffect("sound/ui/bt_folder.mp3", false);
+    if (button->name() == "btn_confirm")
+        close(EVENT_CONFIRM);
+    else if (button->name() == "btn_cancel")
+        close(EVENT_CANCEL);
+}
+
+void MessageAlertView::close(EventType type)
+{
+    if (_closing)
+        return;
+    _closing = true;
+    Callback callback = _callback;
+    if (callback)
+        callback(type);
+    if (!_timeline || !_timeline->hasAnimation("out")) {
+        removeFromParent(true);
+        return;
+    }
+    _timeline->setLastFrameCallback([this] {
+        _timeline->clearLastFrameCallback();
+        removeFromParent(true);
+    });
+    _timeline->play("out", false);
+}

@@ -1,13 +1,24 @@
 #include "MetaScreens/PurchaseEnsureLayer.h"
 
+#include "GameData/VirtualCurrencyManager.h"
+#include "VimbaFramework/Util/TQAudioUtil.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/WidgetKinds.h"
+
 PurchaseEnsureLayer* PurchaseEnsureLayer::show(engine::Node* parent, PurchaseType type, int price, Callback callback,
                                                int zOrder)
 {
-    if (!parent)
+    if (!parent) {
+        engine::log("PurchaseEnsureLayer::show no parent for the price %d", price);
         return nullptr;
+    }
     PurchaseEnsureLayer* layer = create(type, price, std::move(callback));
-    if (layer)
-        parent->addChild(layer, zOrder);
+    if (!layer) {
+        engine::log("PurchaseEnsureLayer::show the dialog could not be built");
+        return nullptr;
+    }
+    parent->addChild(layer, zOrder);
     return layer;
 }
 
@@ -29,11 +40,64 @@ bool PurchaseEnsureLayer::init(PurchaseType type, int price, Callback callback)
     _type = type;
     _price = price;
     _callback = std::move(callback);
+    updateUI();
     return true;
 }
 
-void PurchaseEnsureLayer::onEnter() { StudioLayer::onEnter(); }
-void PurchaseEnsureLayer::onEnterTransitionDidFinish() { StudioLayer::onEnterTransitionDidFinish(); }
-void PurchaseEnsureLayer::onButtonClick(engine::Ref*, int) {}
-void PurchaseEnsureLayer::updateUI() {}
-void PurchaseEnsureLayer::close() {}
+void PurchaseEnsureLayer::updateUI()
+{
+    if (auto* currency = findViewByName<engine::Sprite*>(_rootNode, "currency"))
+        currency->setPicture(_type == PURCHASE_GOLD ? "ui/plant/currency/gold.png" : "ui/plant/currency/diamond.png");
+    if (auto* price = findViewByName<engine::TextWidget*>(_rootNode, "price"))
+        price->setString(std::to_string(_price));
+}
+
+void PurchaseEnsureLayer::onEnter()
+{
+    StudioLayer::onEnter();
+}
+
+void PurchaseEnsureLayer::onEnterTransitionDidFinish()
+{
+    StudioLayer::onEnterTransitionDidFinish();
+    TQAudioUtil::getInstance()->playEffect("sound/ui/bt_pop.mp3", false);
+    if (_timeline)
+        _timeline->play("in", false);
+}
+
+void PurchaseEnsureLayer::onButtonClick(engine::Ref* sender, int type)
+{
+    // Once closing, neither button acts: one dialog pays at most once.
+    if (type != engine::kTouchEnded || _closing)
+        return;
+    auto* button = dynamic_cast<engine::Button*>(sender);
+    if (!button)
+        return;
+    if (button->name() == "btn_cancel") {
+        close();
+    } else if (button->name() == "btn_confirm") {
+        VirtualCurrencyManager* manager = VirtualCurrencyManager::getInstance();
+        const bool paid = _type == PURCHASE_GOLD ? manager->costGold(_price) : manager->costDiamond(_price);
+        Callback callback = _callback;
+        if (callback)
+            callback(paid);
+        button->setTouchEnabled(false);
+        close();
+    }
+}
+
+void PurchaseEnsureLayer::close()
+{
+    if (_closing)
+        return;
+    _closing = true;
+    if (!_timeline || !_timeline->hasAnimation("out")) {
+        removeFromParent(true);
+        return;
+    }
+    _timeline->setLastFrameCallback([this] {
+        _timeline->clearLastFrameCallback();
+        removeFromParent(true);
+    });
+    _timeline->play("out", false);
+}

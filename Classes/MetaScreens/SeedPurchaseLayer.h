@@ -45,6 +45,7 @@ public:
     static bool isLocked(SeedInfo* seed);
 
     int selectedIndex() const { return _selectedIndex; }
+    engine::Node* infoPanel() const { return _infoPanel; }
     engine::PagePanel* pageView() const { return _pageView; }
 
 protected:
@@ -53,9 +54,11 @@ protected:
 private:
     engine::PagePanel* _pageView = nullptr;
     std::vector<SeedInfo*> _seeds;
-    std::vector<engine::Node*> _itemPanels;
-    std::vector<engine::Timeline*> _itemTimelines;
+    // Retained: the pages own the items, but a page change must not leave
+    // these dangling.
+    std::vector<engine::RefPtr<engine::Node>> _itemPanels;
+    std::vector<engine::RefPtr<engine::Timeline>> _itemTimelines;
     int _selectedIndex = -1;
-    engine::Node* _infoPanel = nullptr;
+    engine::Node* _infoPanel = nullptr; // child of this page
     engine::Timeline* _infoTimeline = nullptr;
 };

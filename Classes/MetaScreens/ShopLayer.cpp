@@ -1,22 +1,66 @@
 #include "MetaScreens/ShopLayer.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+
+#include "GameData/VirtualCurrencyManager.h"
+#include "MetaScreens/GoldExchangeLayer.h"
+#include "MetaScreens/SeedPurchaseLayer.h"
+#include "MetaScreens/VirtualCurrencyLayer.h"
+#include "MetaScreens/ZVAlertView.h"
+#include "VimbaFramework/CrossPlatformAPI/ZorvikLibrary/Ads/TQAdsManager.h"
+#include "VimbaFramework/Util/LaunchDelegate.h"
+#include "VimbaFramework/Util/Localization.h"
+#include "VimbaFramework/Util/TQAudioUtil.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Director.h"
+#include "engine/ui/WidgetKinds.h"
+
+namespace {
+
+const int kDiamondShortageText = 500100102;
+const int kPageZOrder = 100;
+const int kStripZOrder = 100;
+const char* const kSeedTab = "btn_seed";
+const char* const kGoldTab = "btn_gold";
+
+bool isStoreType(int type)
+{
+    return type == STORE_SEED || type == STORE_GOLD;
+}
+
+const char* tabOf(StoreType type)
+{
+    return type == STORE_GOLD ? kGoldTab : kSeedTab;
+}
+
+} // namespace
 
 ShopLayer* ShopLayer::show(StoreType type, int zOrder)
 {
-    engine::Scene* scene = engine::Director::instance().runningScene();
-    if (!scene)
+    if (!isStoreType(type)) {
+        engine::log("ShopLayer::show no store page of type %d; nothing opened", static_cast<int>(type));
         return nullptr;
+    }
+    engine::Scene* scene = engine::Director::instance().runningScene();
+    if (!scene) {
+        engine::log("ShopLayer::show no running scene for the store of type %d", static_cast<int>(type));
+        return nullptr;
+    }
     ShopLayer* shop = create(type);
-    if (shop)
-        scene->addChild(shop, zOrder);
+    if (!shop)
+        return nullptr;
+    scene->addChild(shop, zOrder);
     return shop;
 }
 
 ShopLayer* ShopLayer::create(StoreType type)
 {
-    if (type != STORE_SEED && type != STORE_GOLD)
+    if (!isStoreType(type)) {
+        engine::log("ShopLayer::create no store page of type %d", static_cast<int>(type));
         return nullptr;
+    }
     auto* shop = new ShopLayer();
     if (!shop->init(type)) {
         delete shop;
@@ -31,14 +75,132 @@ bool ShopLayer::init(StoreType type)
     if (!initWithCSBFile(kLayoutFile))
         return false;
     _storeType = type;
+    _currencyLayer = VirtualCurrencyLayer::create();
     setName(kCommonName);
+    if (_currencyLayer) {
+        _currencyLayer->setShouldRespondClickEvent(false);
+        addToUILayer(_currencyLayer, kStripZOrder);
+    }
+    if (vimbaFramework::IPHONE_X) {
+        if (_currencyLayer)
+            _currencyLayer->setPosition(0, -50);
+        if (_rootNode)
+            _rootNode->setPosition(0, -42);
+    }
     return true;
 }
 
-void ShopLayer::onEnter() { StudioLayer::onEnter(); }
-void ShopLayer::onEnterTransitionDidFinish() { StudioLayer::onEnterTransitionDidFinish(); }
-void ShopLayer::onButtonClick(engine::Ref*, int) {}
-void ShopLayer::onCheckBoxClick(engine::Ref*, int) {}
-void ShopLayer::changeStoreType(StoreType type) { _storeType = type; }
-void ShopLayer::onPurchaseAction(const std::string&) {}
-void ShopLayer::close() {}
+void ShopLayer::onEnter()
+{
+    StudioLayer::onEnter();
+    changeStoreType(_storeType);
+    _currentTabName = tabOf(_storeType);
+    if (auto* tab = findViewByName<engine::CheckBox*>(_rootNode, _currentTabName))
+        tab->setSelected(true);
+    if (_timeline)
+        _timeline->play("in", false);
+}
+
+void ShopLayer::onEnterTransitionDidFinish()
+{
+    StudioLayer::onEnterTransitionDidFinish();
+    TQAudioUtil::getInstance()->playEffect("sound/ui/bt_pop.mp3", false);
+}
+
+void ShopLayer::changeStoreType(StoreType type)
+{
+    _storeType = type;
+    if (_currentPage) {
+        _currentPage->removeFromParent(true);
+        _currentPage = nullptr;
+    }
+    PurchaseContainer* page = nullptr;
+    if (type == STORE_SEED)
+        page = SeedPurchaseLayer::create();
+    else if (type == STORE_GOLD)
+        page = GoldExchangeLayer::create();
+    if (!page) {
+        engine::log("ShopLayer::changeStoreType no page for the type %d", static_cast<int>(type));
+        return;
+    }
+    page->setPurchaseButtonClickCallback([this](const std::string& item) { onPurchaseAction(item); });
+    addToUILayer(page, kPageZOrder);
+    _currentPage = page;
+}
+
+void ShopLayer::onCheckBoxClick(engine::Ref* sender, int type)
+{
+    auto* box = dynamic_cast<engine::CheckBox*>(sender);
+    if (!box)
+        return;
+    for (const char* name : {kSeedTab, kGoldTab}) {
+        if (auto* tab = findViewByName<engine::CheckBox*>(_rootNode, name))
+            tab->setSelected(false);
+    }
+    if (box->name() == _currentTabName) {
+        box->setSelected(true);
+        return;
+    }
+    box->setSelected(type == 0);
+    _currentTabName = box->name();
+    if (_currentTabName == kSeedTab)
+        changeStoreType(STORE_SEED);
+    else if (_currentTabName == kGoldTab)
+        changeStoreType(STORE_GOLD);
+}
+
+void ShopLayer::onButtonClick(engine::Ref* sender, int type)
+{
+    if (type != engine::kTouchEnded || _closing)
+        return;
+    auto* button = dynamic_cast<engine::Button*>(sender);
+    if (button && button->name() == "btn_close") {
+        TQAudioUtil::getInstance()->playEffect("sound/ui/button_previous.mp3", false);
+        close();
+    }
+}
+
+void ShopLayer::onPurchaseAction(const std::string& item)
+{
+    if (_storeType != STORE_GOLD)
+        return;
+    const int packageId = std::atoi(item.c_str());
+    VirtualCurrencyManager* manager = VirtualCurrencyManager::getInstance();
+    if (!manager->exchangeGoldWithPackageID(packageId)) {
+        ZVAlertView::show(vimbaFramework::Localization::getInstance()->getString(kDiamondShortageText), true,
+                          nullptr);
+        return;
+    }
+    const VirtualCurrencyManager::ExchangeData data = manager->getExchangeData(packageId);
+    engine::Node* from = parent();
+    engine::Node* found = from ? from->findByName(VirtualCurrencyLayer::kCommonName) : nullptr;
+    if (auto* strip = dynamic_cast<VirtualCurrencyLayer*>(found)) {
+        const engine::Vec2 centre(vimbaFramework::SCREEN_SIZE.width * 0.5f, vimbaFramework::SCREEN_SIZE.height * 0.5f);
+        const long long gold = static_cast<long long>(data.coin) + data.present;
+        strip->addVirtualCurrencyWithAction(static_cast<int>(std::clamp<long long>(gold, INT_MIN, INT_MAX)),
+                                            CURRENCY_GOLD, centre, true);
+    }
+}
+
+void ShopLayer::close()
+{
+    if (_closing)
+        return;
+    _closing = true;
+    auto finish = [this] {
+        removeFromParent(true);
+        TQAdsManager::getInstance()->showFullAds("closeShop");
+    };
+    if (_timeline && _timeline->hasAnimation("out")) {
+        _timeline->setLastFrameCallback([this, finish] {
+            _timeline->clearLastFrameCallback();
+            finish();
+        });
+        _timeline->play("out", false);
+    } else {
+        finish();
+        return;
+    }
+    if (_currentPage)
+        _currentPage->closeContainer();
+}

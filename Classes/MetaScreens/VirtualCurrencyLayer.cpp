@@ -1,5 +1,43 @@
 #include "MetaScreens/VirtualCurrencyLayer.h"
 
+#include "MetaScreens/ShopLayer.h"
+#include "VimbaFramework/Util/TQAudioUtil.h"
+#include "engine/actions/Actions.h"
+#include "engine/base/Log.h"
+#include "engine/platform/Notifications.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/LayoutReader.h"
+#include "engine/ui/WidgetKinds.h"
+
+namespace {
+
+const char* const kAmountLayoutFile = "csb/get.csb";
+const char* const kGoldIcon = "ui/plant/currency/gold.png";
+const char* const kDiamondIcon = "ui/plant/currency/diamond.png";
+const char* const kCoinSound = "sound/ui/coin_in_bag.mp3";
+const int kAmountZOrder = 2147483647;
+const int kFlyingIcons = 5;
+
+const char* iconOf(CurrencyType type)
+{
+    return type == CURRENCY_GOLD ? kGoldIcon : kDiamondIcon;
+}
+
+const char* panelOf(CurrencyType type)
+{
+    return type == CURRENCY_GOLD ? "gold" : "diamond";
+}
+
+void setQuantity(engine::Node* root, const char* panelName, int value)
+{
+    engine::Node* panel = root ? root->findByName(panelName) : nullptr;
+    if (auto* text = engine::findAs<engine::TextWidget>(panel, "quantity"))
+        text->setString(std::to_string(value));
+}
+
+} // namespace
+
 VirtualCurrencyLayer* VirtualCurrencyLayer::create()
 {
     auto* layer = new VirtualCurrencyLayer();
@@ -16,17 +54,123 @@ bool VirtualCurrencyLayer::init()
     if (!initWithCSBFile(kLayoutFile))
         return false;
     setName(kCommonName);
+    updateUI();
     return true;
 }
 
-void VirtualCurrencyLayer::onEnter() { StudioLayer::onEnter(); }
-void VirtualCurrencyLayer::onExit() { StudioLayer::onExit(); }
-void VirtualCurrencyLayer::onButtonClick(engine::Ref*, int) {}
-void VirtualCurrencyLayer::updateUI() {}
-void VirtualCurrencyLayer::localCurrencyChanged(engine::Ref*) { updateUI(); }
-void VirtualCurrencyLayer::addVirtualCurrencyWithAction(int amount, CurrencyType type, engine::Vec2, bool alreadyAdded)
+void VirtualCurrencyLayer::onEnter()
 {
-    if (amount != 0 && !alreadyAdded)
-        VirtualCurrencyManager::getInstance()->addVitrualCurrency(type, amount);
+    StudioLayer::onEnter();
+    // A strip that was off stage missed the notifications in between.
+    updateUI();
+    if (_timeline)
+        _timeline->play("in", false);
+    engine::Notifications::instance().observe(this, VIRTUAL_CURRENCY_CHANGED_NOTIFICATION,
+                                              [this](engine::Ref* sender) { localCurrencyChanged(sender); });
 }
-void VirtualCurrencyLayer::showText(int, CurrencyType) {}
+
+void VirtualCurrencyLayer::onExit()
+{
+    engine::Notifications::instance().removeAll(this);
+    StudioLayer::onExit();
+}
+
+void VirtualCurrencyLayer::localCurrencyChanged(engine::Ref* /*sender*/)
+{
+    updateUI();
+}
+
+void VirtualCurrencyLayer::updateUI()
+{
+    VirtualCurrencyManager* manager = VirtualCurrencyManager::getInstance();
+    setQuantity(_rootNode, "gold", manager->getGoldValue());
+    setQuantity(_rootNode, "diamond", manager->getDiamondValue());
+}
+
+void VirtualCurrencyLayer::onButtonClick(engine::Ref* sender, int type)
+{
+    if (type != engine::kTouchEnded || !_respondClick)
+        return;
+    auto* widget = dynamic_cast<engine::Node*>(sender);
+    if (!widget || !widget->parent())
+        return;
+    const std::string& name = widget->name();
+    if ((name == "Button" || name == "btn_plus") && widget->parent()->name() == "gold")
+        ShopLayer::show(STORE_GOLD, 100);
+}
+
+void VirtualCurrencyLayer::addVirtualCurrencyWithAction(int amount, CurrencyType type, engine::Vec2 start,
+                                                        bool alreadyAdded)
+{
+    if (amount == 0)
+        return;
+    showText(amount, type);
+
+    engine::Node* panel = _rootNode ? _rootNode->findByName(panelOf(type)) : nullptr;
+    engine::Node* icon = panel ? panel->findByName("icon") : nullptr;
+    if (icon) {
+        const engine::Size size = icon->contentSize();
+        _targetPoint = icon->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
+    }
+
+    if (!alreadyAdded)
+        VirtualCurrencyManager::getInstance()->addVitrualCurrency(type, amount);
+
+    // The icons are children of the strip: both world points go into its space.
+    const engine::Vec2 from = convertToNodeSpace(start);
+    const engine::Vec2 to = convertToNodeSpace(_targetPoint);
+    for (int i = 0; i < kFlyingIcons; ++i) {
+        engine::Sprite* coin = engine::Sprite::create(iconOf(type));
+        if (!coin)
+            coin = engine::Sprite::create(); // the flight, its sound and the redraw still happen
+        coin->setPosition(from);
+        coin->setOpacity(0);
+        coin->setScale(0);
+        addChild(coin, kFlyingIconZOrder);
+        const bool last = i == kFlyingIcons - 1;
+        coin->runAction(engine::act::sequence({
+            engine::act::delay(0.1f * i),
+            engine::act::callWithNode([](engine::Node* node) { node->setOpacity(255); }),
+            engine::act::spawn({engine::act::moveTo(0.75f, to), engine::act::rotateBy(0.75f, 360),
+                                engine::act::scaleTo(0.75f, 1.0f)}),
+            engine::act::fadeOut(0.25f),
+            engine::act::call([this, last] {
+                TQAudioUtil::getInstance()->playEffect(kCoinSound, false);
+                if (last)
+                    updateUI();
+            }),
+            engine::act::delay(0.5f),
+            engine::act::removeSelf(true),
+        }));
+    }
+}
+
+void VirtualCurrencyLayer::showText(int amount, CurrencyType type)
+{
+    engine::Node* scene = engine::Director::instance().runningScene();
+    if (!scene) {
+        engine::log("VirtualCurrencyLayer::showText no running scene for the amount %d", amount);
+        return;
+    }
+    engine::Node* popup = engine::LayoutReader::load(kAmountLayoutFile);
+    if (!popup)
+        return;
+    scene->addChild(popup, kAmountZOrder);
+    if (auto* seed = engine::findAs<engine::Sprite>(popup, "seed_icon"))
+        seed->setVisible(false);
+    if (auto* exp = engine::findAs<engine::Sprite>(popup, "exp_icon"))
+        exp->setVisible(false);
+    if (auto* gold = engine::findAs<engine::Sprite>(popup, "gold"))
+        gold->setPicture(iconOf(type));
+    if (auto* quantity = engine::findAs<engine::TextWidget>(popup, "quantity"))
+        quantity->setString(std::to_string(amount));
+
+    engine::Timeline* timeline = engine::LayoutReader::loadTimeline(kAmountLayoutFile);
+    if (!timeline || !timeline->hasAnimation("in")) {
+        popup->removeFromParent(true);
+        return;
+    }
+    popup->runAction(timeline);
+    timeline->setLastFrameCallback([popup] { popup->removeFromParent(true); });
+    timeline->play("in", false);
+}

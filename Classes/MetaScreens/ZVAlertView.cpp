@@ -1,15 +1,48 @@
 #include "MetaScreens/ZVAlertView.h"
 
+#include "MetaScreens/ShopLayer.h"
+#include "VimbaFramework/Util/Localization.h"
+#include "VimbaFramework/Util/TQAudioUtil.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Director.h"
+#include "engine/ui/WidgetKinds.h"
+
+namespace {
+
+const int kGoldShortageText = 500100101;
+const int kStoreZOrder = 2147483647;
+
+// The gold page helps with a gold shortage: the Chinese texts name gold
+// ("金币"), and in any language the gold-shortage text itself.
+bool isAboutGold(const std::string& message)
+{
+    if (message.find("金币") != std::string::npos)
+        return true;
+    const std::string& goldShortage = vimbaFramework::Localization::getInstance()->getString(kGoldShortageText);
+    return !goldShortage.empty() && message == goldShortage;
+}
+
+void setShown(engine::Node* root, const char* name, bool shown)
+{
+    if (engine::Node* node = root ? root->findByName(name) : nullptr)
+        node->setVisible(shown);
+}
+
+} // namespace
 
 ZVAlertView* ZVAlertView::show(const std::string& message, bool goStore, Callback callback)
 {
     engine::Scene* scene = engine::Director::instance().runningScene();
-    if (!scene)
+    if (!scene) {
+        engine::log("ZVAlertView::show no running scene for '%s'", message.c_str());
         return nullptr;
+    }
     ZVAlertView* view = create(message, goStore, std::move(callback));
-    if (view)
-        scene->addChild(view, kZOrder);
+    if (!view) {
+        engine::log("ZVAlertView::show the dialog could not be built");
+        return nullptr;
+    }
+    scene->addChild(view, kZOrder);
     return view;
 }
 
@@ -28,13 +61,73 @@ bool ZVAlertView::init(const std::string& message, bool goStore, Callback callba
 {
     if (!initWithCSBFile(kLayoutFile))
         return false;
+    _callback = std::move(callback);
     _message = message;
     _goStore = goStore;
-    _callback = std::move(callback);
     return true;
 }
 
-void ZVAlertView::onEnter() { StudioLayer::onEnter(); }
-void ZVAlertView::onEnterTransitionDidFinish() { StudioLayer::onEnterTransitionDidFinish(); }
-void ZVAlertView::onButtonClick(engine::Ref*, int) {}
-void ZVAlertView::close(EventType) {}
+void ZVAlertView::onEnter()
+{
+    StudioLayer::onEnter();
+    if (_goStore) {
+        setShown(_rootNode, "btn_confirm", false);
+    } else {
+        setShown(_rootNode, "btn_close", false);
+        setShown(_rootNode, "btn_gostore", false);
+    }
+    if (auto* text = findViewByName<engine::TextWidget*>(_rootNode, "Text_1"))
+        text->setString(_message);
+}
+
+void ZVAlertView::onEnterTransitionDidFinish()
+{
+    StudioLayer::onEnterTransitionDidFinish();
+    if (_timeline)
+        _timeline->play("in", false);
+    TQAudioUtil::getInstance()->playEffect("sound/ui/bt_pop.mp3", false);
+}
+
+void ZVAlertView::onButtonClick(engine::Ref* sender, int type)
+{
+    if (type != engine::kTouchEnded || _closing)
+        return;
+    auto* button = dynamic_cast<engine::Button*>(sender);
+    if (!button)
+        return;
+    const std::string& name = button->name();
+    if (name == "btn_confirm") {
+        close(EVENT_CONFIRM);
+    } else if (name == "btn_close") {
+        close(EVENT_CLOSE);
+    } else if (name == "btn_gostore") {
+        close(EVENT_GO_STORE);
+        if (engine::Scene* scene = engine::Director::instance().runningScene()) {
+            // An open store goes at once, without its closing animation.
+            if (engine::Node* store = scene->findByName(ShopLayer::kCommonName))
+                store->removeFromParent(true);
+        }
+        if (isAboutGold(_message))
+            ShopLayer::show(STORE_GOLD, kStoreZOrder);
+    }
+}
+
+void ZVAlertView::close(EventType type)
+{
+    if (_closing)
+        return;
+    _closing = true;
+    // Taken out first: the callback may open other screens.
+    Callback callback = _callback;
+    if (callback)
+        callback(type);
+    if (!_timeline || !_timeline->hasAnimation("out")) {
+        removeFromParent(true);
+        return;
+    }
+    _timeline->setLastFrameCallback([this] {
+        _timeline->clearLastFrameCallback();
+        removeFromParent(true);
+    });
+    _timeline->play("out", false);
+}
