@@ -388,6 +388,80 @@ struct Reader {
         return true;
     }
 
+    // The bone timelines of animation `name` that this engine plays.
+    bool boneTimelines(const std::string& name, const Json& bonesJson, SkeletonTimelines& tl, float& duration) {
+        if (!bonesJson.is_object()) return fail("bad bone timelines in '" + name + "'");
+        for (auto b = bonesJson.begin(); b != bonesJson.end(); ++b) {
+            const int boneIndex = spSkeletonData_findBoneIndex(data, b.key().c_str());
+            if (boneIndex < 0) return fail("animation '" + name + "' names an unknown bone '" + b.key() + "'");
+            if (!b->is_object()) return fail("bad bone timeline");
+            for (auto t = b->begin(); t != b->end(); ++t) {
+                SkeletonTimelines::BoneTimeline bt;
+                bt.boneIndex = boneIndex;
+                bool ok = true;
+                if (t.key() == "rotate") {
+                    bt.property = SkeletonTimelines::Rotate;
+                    ok = keys(*t, bt.keys, duration, "angle", nullptr, 0, 1);
+                } else if (t.key() == "translate") {
+                    bt.property = SkeletonTimelines::Translate;
+                    ok = keys(*t, bt.keys, duration, "x", "y", 0, scale);
+                } else if (t.key() == "scale") {
+                    bt.property = SkeletonTimelines::Scale;
+                    ok = keys(*t, bt.keys, duration, "x", "y", 1, 1);
+                } else if (t.key() == "shear") {
+                    bt.property = SkeletonTimelines::Shear;
+                    ok = keys(*t, bt.keys, duration, "x", "y", 0, 1);
+                } else {
+                    continue; // other bone timelines are not part of the subset
+                }
+                if (!ok) return false;
+                tl.bones.push_back(std::move(bt));
+            }
+        }
+        return true;
+    }
+
+    // The attachment and colour timelines of the slots in animation `name`.
+    bool slotTimelines(const std::string& name, const Json& slotsJson, SkeletonTimelines& tl, float& duration) {
+        if (!slotsJson.is_object()) return fail("bad slot timelines in '" + name + "'");
+        for (auto s = slotsJson.begin(); s != slotsJson.end(); ++s) {
+            const int slotIndex = spSkeletonData_findSlotIndex(data, s.key().c_str());
+            if (slotIndex < 0) return fail("animation '" + name + "' names an unknown slot '" + s.key() + "'");
+            if (!s->is_object()) return fail("bad slot timeline");
+            for (auto t = s->begin(); t != s->end(); ++t) {
+                if (!t->is_array()) return fail("a timeline is not a list");
+                if (t.key() == "attachment") {
+                    SkeletonTimelines::AttachmentTimeline at;
+                    at.slotIndex = slotIndex;
+                    for (const Json& k : *t) {
+                        SkeletonTimelines::AttachmentKey key;
+                        key.time = numberOr(k, "time", 0);
+                        if (k.is_object() && k.contains("name") && k["name"].is_string()) key.name = k["name"].get<std::string>();
+                        else key.clear = true;
+                        duration = std::max(duration, key.time);
+                        at.keys.push_back(key);
+                    }
+                    tl.attachments.push_back(std::move(at));
+                } else if (t.key() == "color" || t.key() == "rgba") {
+                    SkeletonTimelines::ColorTimeline ct;
+                    ct.slotIndex = slotIndex;
+                    for (const Json& k : *t) {
+                        SkeletonKey key;
+                        key.time = numberOr(k, "time", 0);
+                        spColor c;
+                        if (!color(k, k.contains("rgba") ? "rgba" : "color", c)) return false;
+                        key.values[0] = c.r; key.values[1] = c.g; key.values[2] = c.b; key.values[3] = c.a;
+                        if (!curve(k, key)) return false;
+                        duration = std::max(duration, key.time);
+                        ct.keys.push_back(key);
+                    }
+                    tl.colors.push_back(std::move(ct));
+                }
+            }
+        }
+        return true;
+    }
+
     bool animation(const std::string& name, const Json& body) {
         if (!body.is_object()) return fail("animation '" + name + "' is not an object");
         auto* tl = new SkeletonTimelines();
@@ -396,76 +470,8 @@ struct Reader {
         anim->timelines = tl;
         data->animations[data->animationsCount++] = anim;
         float duration = 0;
-        if (body.contains("bones")) {
-            const Json& bonesJson = body["bones"];
-            if (!bonesJson.is_object()) return fail("bad bone timelines in '" + name + "'");
-            for (auto b = bonesJson.begin(); b != bonesJson.end(); ++b) {
-                const int boneIndex = spSkeletonData_findBoneIndex(data, b.key().c_str());
-                if (boneIndex < 0) return fail("animation '" + name + "' names an unknown bone '" + b.key() + "'");
-                if (!b->is_object()) return fail("bad bone timeline");
-                for (auto t = b->begin(); t != b->end(); ++t) {
-                    SkeletonTimelines::BoneTimeline bt;
-                    bt.boneIndex = boneIndex;
-                    bool ok = true;
-                    if (t.key() == "rotate") {
-                        bt.property = SkeletonTimelines::Rotate;
-                        ok = keys(*t, bt.keys, duration, "angle", nullptr, 0, 1);
-                    } else if (t.key() == "translate") {
-                        bt.property = SkeletonTimelines::Translate;
-                        ok = keys(*t, bt.keys, duration, "x", "y", 0, scale);
-                    } else if (t.key() == "scale") {
-                        bt.property = SkeletonTimelines::Scale;
-                        ok = keys(*t, bt.keys, duration, "x", "y", 1, 1);
-                    } else if (t.key() == "shear") {
-                        bt.property = SkeletonTimelines::Shear;
-                        ok = keys(*t, bt.keys, duration, "x", "y", 0, 1);
-                    } else {
-                        continue; // other bone timelines are not part of the subset
-                    }
-                    if (!ok) return false;
-                    tl->bones.push_back(std::move(bt));
-                }
-            }
-        }
-        if (body.contains("slots")) {
-            const Json& slotsJson = body["slots"];
-            if (!slotsJson.is_object()) return fail("bad slot timelines in '" + name + "'");
-            for (auto s = slotsJson.begin(); s != slotsJson.end(); ++s) {
-                const int slotIndex = spSkeletonData_findSlotIndex(data, s.key().c_str());
-                if (slotIndex < 0) return fail("animation '" + name + "' names an unknown slot '" + s.key() + "'");
-                if (!s->is_object()) return fail("bad slot timeline");
-                for (auto t = s->begin(); t != s->end(); ++t) {
-                    if (!t->is_array()) return fail("a timeline is not a list");
-                    if (t.key() == "attachment") {
-                        SkeletonTimelines::AttachmentTimeline at;
-                        at.slotIndex = slotIndex;
-                        for (const Json& k : *t) {
-                            SkeletonTimelines::AttachmentKey key;
-                            key.time = numberOr(k, "time", 0);
-                            if (k.is_object() && k.contains("name") && k["name"].is_string()) key.name = k["name"].get<std::string>();
-                            else key.clear = true;
-                            duration = std::max(duration, key.time);
-                            at.keys.push_back(key);
-                        }
-                        tl->attachments.push_back(std::move(at));
-                    } else if (t.key() == "color" || t.key() == "rgba") {
-                        SkeletonTimelines::ColorTimeline ct;
-                        ct.slotIndex = slotIndex;
-                        for (const Json& k : *t) {
-                            SkeletonKey key;
-                            key.time = numberOr(k, "time", 0);
-                            spColor c;
-                            if (!color(k, k.contains("rgba") ? "rgba" : "color", c)) return false;
-                            key.values[0] = c.r; key.values[1] = c.g; key.values[2] = c.b; key.values[3] = c.a;
-                            if (!curve(k, key)) return false;
-                            duration = std::max(duration, key.time);
-                            ct.keys.push_back(key);
-                        }
-                        tl->colors.push_back(std::move(ct));
-                    }
-                }
-            }
-        }
+        if (body.contains("bones") && !boneTimelines(name, body["bones"], *tl, duration)) return false;
+        if (body.contains("slots") && !slotTimelines(name, body["slots"], *tl, duration)) return false;
         anim->duration = duration;
         return true;
     }
