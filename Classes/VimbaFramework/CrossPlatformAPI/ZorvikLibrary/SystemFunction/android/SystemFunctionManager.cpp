@@ -69,6 +69,14 @@ const JavaHalfRules kHalf = {
     nullptr,
 };
 
+// The Android side's answer; true when the call cannot be made or the
+// Android side throws.
+bool answerOrTrue(JavaCall call) {
+    if (!call) return true;
+    const bool answer = call.callBool();
+    return call.threw() || answer;
+}
+
 // The shared instance; never destroyed itself, so no call can outlive it at exit.
 std::mutex g_instanceMutex;
 std::shared_ptr<SystemFunctionManager>& instanceSlot() {
@@ -92,11 +100,6 @@ void SystemFunctionManager::destroy() {
         old.swap(instanceSlot());
     }
     // `old` goes here, or with the last running call.
-}
-
-SystemFunctionManager::~SystemFunctionManager() {
-    ratingCallback_.clear();
-    binding_.clear();
 }
 
 bool SystemFunctionManager::init(JNIEnv* env, jobject object) {
@@ -144,26 +147,18 @@ void SystemFunctionManager::makeToast(const char* text) {
 }
 
 bool SystemFunctionManager::checkNetworkAvailable() {
-    JavaCall call = prepare(kCheckNetworkAvailable, "checkNetworkAvailable",
-                            "SystemFunctionManager::checkNetworkAvailable() failed!");
-    if (!call) return true;
-    const bool answer = call.callBool();
-    return call.threw() ? true : answer;
+    return answerOrTrue(prepare(kCheckNetworkAvailable, "checkNetworkAvailable",
+                                "SystemFunctionManager::checkNetworkAvailable() failed!"));
 }
 
 bool SystemFunctionManager::isTabletAvailable() {
-    JavaCall call =
-        prepare(kIsTabletAvailable, "isTabletAvailable", "SystemFunctionManager::isTabletAvailable() failed!");
-    if (!call) return true;
-    const bool answer = call.callBool();
-    return call.threw() ? true : answer;
+    return answerOrTrue(
+        prepare(kIsTabletAvailable, "isTabletAvailable", "SystemFunctionManager::isTabletAvailable() failed!"));
 }
 
 int SystemFunctionManager::listAssetFiles(const std::string& path) {
     BRIDGE_LOG("%s %s", __FILE__, __func__);
-    JavaCall call(binding_.get(), kListAssetFiles, "listAssetFiles");
-    if (!call.hasObject()) BRIDGE_LOG("SystemFunctionManager::%s() failed!", "listAssetFiles");
-    return call.callInt(path);
+    return prepare(kListAssetFiles, "listAssetFiles", "SystemFunctionManager::listAssetFiles() failed!").callInt(path);
 }
 
 void SystemFunctionManager::showMoreGame() {
@@ -186,9 +181,7 @@ void SystemFunctionManager::doNewsBlast() {
 
 void SystemFunctionManager::refreshDCIM(const std::string& path) {
     BRIDGE_LOG("%s %s", __FILE__, __func__);
-    JavaCall call(binding_.get(), kRefreshDCIM, "refreshDCIM");
-    if (!call.hasObject()) BRIDGE_LOG("SystemFunctionManager::%s() failed!", "refreshDCIM");
-    call.callVoid(path);
+    prepare(kRefreshDCIM, "refreshDCIM", "SystemFunctionManager::refreshDCIM() failed!").callVoid(path);
 }
 
 void SystemFunctionManager::rateUs() {
@@ -215,15 +208,15 @@ float SystemFunctionManager::densityScale() {
 
 void SystemFunctionManager::setMultipleTouchEnabled(bool enabled) {
     BRIDGE_LOG("%s %s", __FILE__, __func__);
-    JavaCall call(binding_.get(), kSetMultipleTouchEnabled, "setMultipleTouchEnabled");
-    if (!call.hasObject()) BRIDGE_LOG("SystemFunctionManager::%s() failed!", "setMultipleTouchEnabled");
-    call.callVoid(enabled);
+    prepare(kSetMultipleTouchEnabled, "setMultipleTouchEnabled",
+            "SystemFunctionManager::setMultipleTouchEnabled() failed!")
+        .callVoid(enabled);
 }
 
 bool SystemFunctionManager::isMultipleTouchEnabled() {
-    JavaCall call(binding_.get(), kIsMultipleTouchEnabled, "isMultipleTouchEnabled");
-    if (!call.hasObject()) BRIDGE_LOG("SystemFunctionManager::%s() failed!", "isMultipleTouchEnabled");
-    return call.callBool();
+    return prepare(kIsMultipleTouchEnabled, "isMultipleTouchEnabled",
+                   "SystemFunctionManager::isMultipleTouchEnabled() failed!")
+        .callBool();
 }
 
 std::string SystemFunctionManager::getAppVersionString() {

@@ -25,7 +25,6 @@ public:
     static void destroy();
 
     SystemFunctionManager() = default;
-    ~SystemFunctionManager();
     SystemFunctionManager(const SystemFunctionManager&) = delete;
     SystemFunctionManager& operator=(const SystemFunctionManager&) = delete;
 
