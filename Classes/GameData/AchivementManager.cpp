@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "Floriculture/AchivementPopup.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/Director.h"
 
@@ -140,8 +141,10 @@ bool AchivementManager::isAchived(int step)
     return false;
 }
 
-void AchivementManager::offerAward(ACHI_TYPE, ACHI_FLAG flag)
+void AchivementManager::offerAward(ACHI_TYPE type, ACHI_FLAG flag)
 {
+    // Without a scene the award stays untaken and is offered at a later update.
     if (flag == ACHI_FLAG_NONE || !engine::Director::instance().runningScene())
         return;
+    AchivementPopup::show(type, flag);
 }

@@ -5,6 +5,7 @@
 
 #include "GameData/AchivementManager.h"
 #include "GameData/MissionManager.h"
+#include "MetaScreens/ZVAlertView.h"
 #include "VimbaFramework/Util/CSVParse.h"
 #include "VimbaFramework/Util/Localization.h"
 #include "engine/platform/Notifications.h"
@@ -135,9 +136,8 @@ VirtualCurrencyManager::ExchangeData VirtualCurrencyManager::getExchangeData(int
 
 void VirtualCurrencyManager::showShortageDialog(CurrencyType type)
 {
-    const int textId = type == CURRENCY_DIAMOND ? kDiamondShortageText : kGoldShortageText;
-    const std::string text = vimbaFramework::Localization::getInstance()->getString(textId);
     if (!engine::Director::instance().runningScene())
         return;
-    (void)text; // handed to the message dialog once it is built
+    const int textId = type == CURRENCY_DIAMOND ? kDiamondShortageText : kGoldShortageText;
+    ZVAlertView::show(vimbaFramework::Localization::getInstance()->getString(textId), true, nullptr);
 }

@@ -9,7 +9,11 @@
 #include "GameData/AchivementManager.h"
 #include "GameData/MissionManager.h"
 #include "GameData/VirtualCurrencyManager.h"
+#include "Floriculture/AchivementPopup.h"
+#include "MetaScreens/ZVAlertView.h"
 #include "VimbaFramework/Util/VXHelper.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "engine/platform/Notifications.h"
 #include "engine/platform/Settings.h"
 
@@ -138,6 +142,69 @@ TEST_F(CurrencyTest, ASpendCountsTowardsItsAchievementOrMissionBeforeTheBalanceC
     EXPECT_TRUE(money->costDiamond(350));
     EXPECT_EQ(AchivementManager::getInstance()->getAchivementCounts(ACHI_DIAMOND), 350);
     EXPECT_EQ(AchivementManager::getInstance()->getDiamondAchivement(), ACHI_FLAG_C);
+}
+
+template <typename T>
+std::vector<T*> childrenOf(engine::Node* scene)
+{
+    std::vector<T*> found;
+    for (engine::Node* child : scene->children()) {
+        if (auto* typed = dynamic_cast<T*>(child))
+            found.push_back(typed);
+    }
+    return found;
+}
+
+TEST_F(CurrencyTest, AShortageOpensTheStoreDialogWithItsCurrencysText)
+{
+    VirtualCurrencyManager* money = VirtualCurrencyManager::getInstance();
+    money->costGold(1); // no scene running: nothing opens, nothing changes
+    EXPECT_EQ(money->getGoldValue(), 0);
+
+    engine::Scene* scene = engine::Scene::create();
+    engine::Director::instance().runWithScene(scene);
+    frames(1);
+    struct Case {
+        CurrencyType type;
+        const char* text;
+    };
+    const Case cases[] = {{CURRENCY_GOLD, "Not enough gold"}, {CURRENCY_DIAMOND, "Not enough diamonds"}};
+    for (const Case& c : cases) {
+        balances(100, 100);
+        EXPECT_FALSE(money->costVitrualCurrency(c.type, 101));
+        EXPECT_EQ(money->getVitrualCurrencyValue(c.type), 100);
+        EXPECT_TRUE(posts.empty());
+        const std::vector<ZVAlertView*> dialogs = childrenOf<ZVAlertView>(scene);
+        ASSERT_EQ(dialogs.size(), 1u) << c.text;
+        EXPECT_EQ(dialogs[0]->message(), c.text);
+        EXPECT_EQ(dialogs[0]->localZOrder(), 2147483647);
+        dialogs[0]->removeFromParent(true);
+    }
+    EXPECT_TRUE(money->costGold(100));
+    EXPECT_TRUE(childrenOf<ZVAlertView>(scene).empty());
+}
+
+TEST_F(CurrencyTest, AnAwardIsOfferedForTheLevelReachedUntilItIsTaken)
+{
+    AchivementManager* achievements = AchivementManager::getInstance();
+    achievements->updateAchivement(ACHI_DIAMOND, 400); // no scene: the counter still moves
+    EXPECT_EQ(achievements->getAchivementCounts(ACHI_DIAMOND), 400);
+
+    engine::Scene* scene = engine::Scene::create();
+    engine::Director::instance().runWithScene(scene);
+    frames(1);
+    achievements->updateAchivement(ACHI_FLOWER, 10); // below level 1: nothing to offer
+    EXPECT_TRUE(childrenOf<AchivementPopup>(scene).empty());
+    achievements->updateAchivement(ACHI_DIAMOND, 700); // 400 -> 1100: one popup, for B only
+    std::vector<AchivementPopup*> popups = childrenOf<AchivementPopup>(scene);
+    ASSERT_EQ(popups.size(), 1u);
+    EXPECT_EQ(popups[0]->diamonds(), 100); // the B award
+    EXPECT_TRUE(achievements->isAwardsGained(ACHI_DIAMOND, ACHI_FLAG_B));
+    EXPECT_FALSE(achievements->isAwardsGained(ACHI_DIAMOND, ACHI_FLAG_C));
+    popups[0]->removeFromParent(true);
+
+    achievements->updateAchivement(ACHI_DIAMOND, 1); // taken once: not offered again
+    EXPECT_TRUE(childrenOf<AchivementPopup>(scene).empty());
 }
 
 TEST_F(CurrencyTest, ExchangesTradeDiamondsForGoldWithoutAnAchievement)

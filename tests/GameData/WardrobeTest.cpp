@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "GameDataTest.h"
+#include "Collection/CollectionTipUtil.h"
 #include "GameData/GirlInfoManager.h"
 #include "GameData/SuitDataManager.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Settings.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 
 namespace gamedata_test {
 namespace {
@@ -55,6 +58,17 @@ TEST_F(WardrobeTest, CompletingASuitAnnouncesItAndUnlocksItsGirl)
     EXPECT_EQ(recorder.events, (Events{{11, 2, true}, {9001, 3, true}}));
     EXPECT_FALSE(suits->unlockSuitComponentByID(4242)); // no such item
     EXPECT_EQ(recorder.events.size(), 2u);
+}
+
+TEST_F(WardrobeTest, TheCollectedNoticesListenFromTheFirstUseOfTheChannel)
+{
+    engine::Scene* scene = engine::Scene::create();
+    engine::Director::instance().runWithScene(scene);
+    frames(1);
+    SuitDataManager::getInstance()->unlockSuitComponentByID(1109);
+    CollectionTipUtil* notices = SingleTon<CollectionTipUtil>::getInstance();
+    EXPECT_NE(notices->popup(), nullptr); // the completed suit
+    EXPECT_EQ(notices->pendingCount(), 1u); // its girl, behind it
 }
 
 TEST_F(WardrobeTest, OwnershipSurvivesARestart)
