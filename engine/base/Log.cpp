@@ -87,7 +87,7 @@ void LogCapture::clear() {
 }
 
 void assertFailed(const char* message, const char* file, const char* function, int line) {
-    log("%s", message ? message : "");
+    log("Assert failed: %s", message ? message : "");
     log("%s function:%s line:%d", file, function, line);
 }
 

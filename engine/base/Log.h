@@ -32,7 +32,7 @@ private:
     State* state_;
 };
 
-// Logs the message, then "<file> function:<func> line:<n>", and goes on.
+// Logs "Assert failed: <message>", then "<file> function:<func> line:<n>", and goes on.
 void assertFailed(const char* message, const char* file, const char* function, int line);
 
 } // namespace engine

@@ -301,7 +301,7 @@ void VXHelper::addBoneEvent(engine::Node* parent, engine::ArmatureNode* armature
 {
     engine::ArmatureBone* bone = armature ? armature->bone(boneName) : nullptr;
     if (!bone) {
-        engine::assertFailed("Assert failed: The Bone is nullptr", kSourcePath, "addBoneEvent", __LINE__);
+        engine::assertFailed("The Bone is nullptr", kSourcePath, "addBoneEvent", __LINE__);
         return;
     }
     engine::Node* display = bone->displayNode();
@@ -942,7 +942,7 @@ void VXHelper::changeBoneSkin(engine::ArmatureNode* armature, const std::string&
 void VXHelper::changeBoneSkin(engine::ArmatureNode* armature, const std::string& boneName, engine::Sprite* sprite)
 {
     if (!armature) {
-        engine::assertFailed("Assert failed: The Armature is nullptr", kSourcePath, "changeBoneSkin", __LINE__);
+        engine::assertFailed("The Armature is nullptr", kSourcePath, "changeBoneSkin", __LINE__);
         return;
     }
     engine::ArmatureBone* bone = armature->bone(boneName);

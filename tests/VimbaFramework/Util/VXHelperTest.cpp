@@ -155,7 +155,7 @@ TEST_F(VXHelperTest, MaxBelowMinLogsTheAssertionAndGivesMin)
     EXPECT_FLOAT_EQ(helper->randomF(2.5f, 1.0f, 2), 2.5f);
     const std::vector<std::string> lines = log.lines();
     ASSERT_EQ(lines.size(), 4u);
-    EXPECT_EQ(lines[0], "最小值大于最大值错误");
+    EXPECT_EQ(lines[0], "Assert failed: 最小值大于最大值错误");
     EXPECT_EQ(lines[1].rfind("Classes/VimbaFramework/Util/VXHelper function:randomI line:", 0), 0u);
     EXPECT_EQ(lines[3].rfind("Classes/VimbaFramework/Util/VXHelper function:randomF line:", 0), 0u);
 }
