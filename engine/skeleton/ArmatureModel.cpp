@@ -27,6 +27,49 @@ bool integer(const Json& o, const char* key, int& out, std::string& error) {
     return true;
 }
 
+// The keys of a movement's bones, each bone's sorted by time, into
+// motion.bones; false, with why set, when they are damaged.
+bool readKeyedBones(const Json& keyed, const ArmatureModel& model, ArmatureMotion& motion, std::string& why) {
+    const std::string movement = "movement '" + motion.name + "'";
+    if (!keyed.is_object()) {
+        why = movement + ": 'bones' is not an object";
+        return false;
+    }
+    for (auto it = keyed.begin(); it != keyed.end(); ++it) {
+        const ArmatureBoneData* bone = model.boneData(it.key());
+        if (!bone) {
+            why = movement + " keys an unknown bone '" + it.key() + "'";
+            return false;
+        }
+        if (!it->is_array()) {
+            why = movement + ": keys of '" + it.key() + "' are not a list";
+            return false;
+        }
+        std::vector<ArmatureKey> keys;
+        for (const Json& k : *it) {
+            if (!k.is_object()) {
+                why = movement + ": a key is not an object";
+                return false;
+            }
+            ArmatureKey key;
+            key.display = bone->display;
+            std::string error;
+            if (!number(k, "time", key.time, error) || !number(k, "x", key.x, error) ||
+                !number(k, "y", key.y, error) || !number(k, "rotation", key.rotation, error) ||
+                !number(k, "scaleX", key.scaleX, error) || !number(k, "scaleY", key.scaleY, error) ||
+                !number(k, "opacity", key.opacity, error) || !integer(k, "display", key.display, error)) {
+                why = movement + ": " + error;
+                return false;
+            }
+            keys.push_back(key);
+        }
+        std::stable_sort(keys.begin(), keys.end(),
+                         [](const ArmatureKey& a, const ArmatureKey& b) { return a.time < b.time; });
+        motion.bones[it.key()] = std::move(keys);
+    }
+    return true;
+}
+
 } // namespace
 
 std::shared_ptr<const ArmatureModel> ArmatureModel::readFile(const std::string& path) {
@@ -89,30 +132,7 @@ std::shared_ptr<const ArmatureModel> ArmatureModel::parse(const std::string& con
                 if (!m["loop"].is_boolean()) return failed("movement '" + motion.name + "': 'loop' is not true or false");
                 motion.loop = m["loop"].get<bool>();
             }
-            if (m.contains("bones")) {
-                const Json& keyed = m["bones"];
-                if (!keyed.is_object()) return failed("movement '" + motion.name + "': 'bones' is not an object");
-                for (auto it = keyed.begin(); it != keyed.end(); ++it) {
-                    const ArmatureBoneData* bone = model->boneData(it.key());
-                    if (!bone) return failed("movement '" + motion.name + "' keys an unknown bone '" + it.key() + "'");
-                    if (!it->is_array()) return failed("movement '" + motion.name + "': keys of '" + it.key() + "' are not a list");
-                    std::vector<ArmatureKey> keys;
-                    for (const Json& k : *it) {
-                        if (!k.is_object()) return failed("movement '" + motion.name + "': a key is not an object");
-                        ArmatureKey key;
-                        key.display = bone->display;
-                        if (!number(k, "time", key.time, error) || !number(k, "x", key.x, error) ||
-                            !number(k, "y", key.y, error) || !number(k, "rotation", key.rotation, error) ||
-                            !number(k, "scaleX", key.scaleX, error) || !number(k, "scaleY", key.scaleY, error) ||
-                            !number(k, "opacity", key.opacity, error) || !integer(k, "display", key.display, error))
-                            return failed("movement '" + motion.name + "': " + error);
-                        keys.push_back(key);
-                    }
-                    std::stable_sort(keys.begin(), keys.end(),
-                                     [](const ArmatureKey& a, const ArmatureKey& b) { return a.time < b.time; });
-                    motion.bones[it.key()] = std::move(keys);
-                }
-            }
+            if (m.contains("bones") && !readKeyedBones(m["bones"], *model, motion, error)) return failed(error);
             model->motions_.push_back(std::move(motion));
         }
     }
