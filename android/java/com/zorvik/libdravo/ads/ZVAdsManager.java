@@ -1,9 +1,9 @@
 package com.zorvik.libdravo.ads;
 
-import gardenrobe.standin.StandIn;
+import gardenrobe.standin.AdsStandIn;
 
 /** Stand-in of the partner library's ads object; it also reports the exit dialog. */
-public class ZVAdsManager extends StandIn {
+public class ZVAdsManager extends AdsStandIn {
     static { System.loadLibrary("gardenrobe"); }
 
     public ZVAdsManager() { super("DravoAdsManager"); }
@@ -15,16 +15,8 @@ public class ZVAdsManager extends StandIn {
     public native void onAdsExpanded(int kind);
     public native void onAdsCollapsed(int kind);
     public native void onAdsRewarded(String placement, int value, boolean notEarned);
-
-    /** Registers on its own thread; the answer of navtiveInit. */
-    public boolean register() throws Exception { return onOwnThread(this::navtiveInit); }
-    public void sendLoaded(int kind) throws Exception { deliver(() -> onAdsLoaded(kind)); }
-    public void sendClicked(int kind) throws Exception { deliver(() -> onAdsClicked(kind)); }
-    public void sendFailed(int kind, String message) throws Exception { deliver(() -> onAdsFailed(kind, message)); }
-    public void sendExpanded(int kind) throws Exception { deliver(() -> onAdsExpanded(kind)); }
-    public void sendCollapsed(int kind) throws Exception { deliver(() -> onAdsCollapsed(kind)); }
-    public void sendRewarded(String placement, int value, boolean notEarned) throws Exception { deliver(() -> onAdsRewarded(placement, value, notEarned)); }
     public native void onExitCallback(boolean flag);
+
     public void sendExit(boolean flag) throws Exception { deliver(() -> onExitCallback(flag)); }
 
     public void preloadAllAds() { call("preloadAllAds"); } // lookup 1

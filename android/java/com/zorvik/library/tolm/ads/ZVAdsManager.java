@@ -1,9 +1,9 @@
 package com.zorvik.library.tolm.ads;
 
-import gardenrobe.standin.StandIn;
+import gardenrobe.standin.AdsStandIn;
 
 /** Stand-in of the in-house service library's ads object. */
-public class ZVAdsManager extends StandIn {
+public class ZVAdsManager extends AdsStandIn {
     static { System.loadLibrary("gardenrobe"); }
 
     public ZVAdsManager() { super("ZVAdsManager"); }
@@ -16,16 +16,8 @@ public class ZVAdsManager extends StandIn {
     public native void onAdsCollapsed(int kind);
     public native void onAdsRewarded(String placement, int value, boolean notEarned);
 
-    /** Registers on its own thread; the answer of navtiveInit. */
-    public boolean register() throws Exception { return onOwnThread(this::navtiveInit); }
-    public void sendLoaded(int kind) throws Exception { deliver(() -> onAdsLoaded(kind)); }
-    public void sendClicked(int kind) throws Exception { deliver(() -> onAdsClicked(kind)); }
-    public void sendFailed(int kind, String message) throws Exception { deliver(() -> onAdsFailed(kind, message)); }
-    public void sendExpanded(int kind) throws Exception { deliver(() -> onAdsExpanded(kind)); }
-    public void sendCollapsed(int kind) throws Exception { deliver(() -> onAdsCollapsed(kind)); }
     /** Delivers a loaded event (kind 1) on the calling thread (for repeated delivery). */
     public void sendLoadedHere() { onAdsLoaded(1); }
-    public void sendRewarded(String placement, int value, boolean notEarned) throws Exception { deliver(() -> onAdsRewarded(placement, value, notEarned)); }
 
     public void preloadAllAds() { call("preloadAllAds"); } // lookup 1
     public void showBannerAds(String placement) { call("showBannerAds", placement); } // lookup 2
