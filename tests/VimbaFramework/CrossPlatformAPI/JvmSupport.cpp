@@ -89,19 +89,33 @@ jmethodID method(JNIEnv* env, jclass type, const char* name, const char* signatu
     return id;
 }
 
+// The text of a Java string; the reference stays the caller's.
+std::string readText(JNIEnv* env, jstring text) {
+    if (!text) return "";
+    const char* chars = env->GetStringUTFChars(text, nullptr);
+    std::string out(chars);
+    env->ReleaseStringUTFChars(text, chars);
+    return out;
+}
+
+// The stand-ins' shared base class, for its static helpers; kept for the
+// process, as the VM is.
+jclass standInBase(JNIEnv* env) {
+    static const jclass type = findClass(env, "gardenrobe.standin.StandIn");
+    return type;
+}
+
 // A variant class is named after the class it stands for; its natives are
 // bound explicitly to that class's exported entry points.
 void bindVariantNatives(JNIEnv* env, jclass variant, const std::string& original) {
-    jclass standIn = env->FindClass("gardenrobe/standin/StandIn");
-    jmethodID list = env->GetStaticMethodID(standIn, "nativeMethods", "(Ljava/lang/Class;)[Ljava/lang/String;");
-    auto natives = static_cast<jobjectArray>(env->CallStaticObjectMethod(standIn, list, variant));
+    jclass base = standInBase(env);
+    jmethodID list = env->GetStaticMethodID(base, "nativeMethods", "(Ljava/lang/Class;)[Ljava/lang/String;");
+    auto natives = static_cast<jobjectArray>(env->CallStaticObjectMethod(base, list, variant));
     expectNoJavaException("nativeMethods");
     const jsize count = natives ? env->GetArrayLength(natives) : 0;
     for (jsize i = 0; i < count; ++i) {
         auto entry = static_cast<jstring>(env->GetObjectArrayElement(natives, i));
-        const char* chars = env->GetStringUTFChars(entry, nullptr);
-        std::string line(chars);
-        env->ReleaseStringUTFChars(entry, chars);
+        const std::string line = readText(env, entry);
         env->DeleteLocalRef(entry);
         const std::string name = line.substr(0, line.find('|'));
         const std::string signature = line.substr(line.find('|') + 1);
@@ -112,7 +126,6 @@ void bindVariantNatives(JNIEnv* env, jclass variant, const std::string& original
         ASSERT_EQ(env->RegisterNatives(variant, &native, 1), JNI_OK) << symbol;
     }
     if (natives) env->DeleteLocalRef(natives);
-    env->DeleteLocalRef(standIn);
 }
 
 } // namespace
@@ -141,18 +154,12 @@ std::string currentJavaThreadName() {
     JNIEnv* env = nullptr;
     if (!g_vm) return "";
     if (g_vm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_6) != JNI_OK) return "<not attached>";
-    jclass standIn = env->FindClass("gardenrobe/standin/StandIn");
-    jmethodID current = env->GetStaticMethodID(standIn, "currentThreadName", "()Ljava/lang/String;");
-    auto name = static_cast<jstring>(env->CallStaticObjectMethod(standIn, current));
+    jclass base = standInBase(env);
+    auto name = static_cast<jstring>(
+        env->CallStaticObjectMethod(base, env->GetStaticMethodID(base, "currentThreadName", "()Ljava/lang/String;")));
     expectNoJavaException("currentThreadName");
-    std::string out;
-    if (name) {
-        const char* chars = env->GetStringUTFChars(name, nullptr);
-        out = chars;
-        env->ReleaseStringUTFChars(name, chars);
-        env->DeleteLocalRef(name);
-    }
-    env->DeleteLocalRef(standIn);
+    const std::string out = readText(env, name);
+    if (name) env->DeleteLocalRef(name);
     return out;
 }
 
@@ -168,31 +175,27 @@ JavaText::~JavaText() {
 
 bool javaThreadAlive(const std::string& name) {
     JNIEnv* env = jvm();
-    jclass standIn = env->FindClass("gardenrobe/standin/StandIn");
-    jmethodID alive = env->GetStaticMethodID(standIn, "threadAlive", "(Ljava/lang/String;)Z");
+    jclass base = standInBase(env);
     JavaText text(name.c_str());
-    const jboolean answer = env->CallStaticBooleanMethod(standIn, alive, text.get());
+    const jboolean answer = env->CallStaticBooleanMethod(
+        base, env->GetStaticMethodID(base, "threadAlive", "(Ljava/lang/String;)Z"), text.get());
     expectNoJavaException("threadAlive");
-    env->DeleteLocalRef(standIn);
     return answer == JNI_TRUE;
 }
 
 bool watchedCollected() {
     JNIEnv* env = jvm();
-    jclass standIn = env->FindClass("gardenrobe/standin/StandIn");
-    jmethodID collected = env->GetStaticMethodID(standIn, "watchedCollected", "()Z");
-    const jboolean answer = env->CallStaticBooleanMethod(standIn, collected);
+    jclass base = standInBase(env);
+    const jboolean answer = env->CallStaticBooleanMethod(base, env->GetStaticMethodID(base, "watchedCollected", "()Z"));
     expectNoJavaException("watchedCollected");
-    env->DeleteLocalRef(standIn);
     return answer == JNI_TRUE;
 }
 
 void StandIn::watch() {
     JNIEnv* env = jvm();
-    jclass standIn = env->FindClass("gardenrobe/standin/StandIn");
-    env->CallStaticVoidMethod(standIn, env->GetStaticMethodID(standIn, "watch", "(Ljava/lang/Object;)V"), object_);
+    jclass base = standInBase(env);
+    env->CallStaticVoidMethod(base, env->GetStaticMethodID(base, "watch", "(Ljava/lang/Object;)V"), object_);
     expectNoJavaException("watch");
-    env->DeleteLocalRef(standIn);
 }
 
 void StandIn::startRepeating(const std::vector<std::string>& methods, int times) {
@@ -257,49 +260,52 @@ bool StandIn::registerSelf() {
 }
 
 namespace {
-void callWithString(jobject object, jclass type, const char* name, const char* signature, const std::string& key,
-                    jvalue second, bool secondIsText = false, const char* text = nullptr) {
+// Calls a void (String, value) method of the stand-in: a method name and its answer or failure.
+void callWithKey(jobject object, jclass type, const char* name, const char* signature, const std::string& key,
+                 jvalue second) {
     JNIEnv* env = jvm();
     jmethodID id = method(env, type, name, signature);
-    jstring k = env->NewStringUTF(key.c_str());
-    jstring t = (secondIsText && text) ? env->NewStringUTF(text) : nullptr;
+    JavaText k(key.c_str());
     jvalue args[2];
-    args[0].l = k;
-    args[1] = secondIsText ? jvalue{} : second;
-    if (secondIsText) args[1].l = t;
+    args[0].l = k.get();
+    args[1] = second;
     env->CallVoidMethodA(object, id, args);
     expectNoJavaException(name);
-    if (t) env->DeleteLocalRef(t);
-    env->DeleteLocalRef(k);
+}
+
+// A null text passes as a null string.
+void callWithKeyAndText(jobject object, jclass type, const char* name, const std::string& key, const char* text) {
+    JavaText t(text);
+    jvalue v;
+    v.l = t.get();
+    callWithKey(object, type, name, "(Ljava/lang/String;Ljava/lang/String;)V", key, v);
 }
 } // namespace
 
 void StandIn::answerBool(const std::string& m, bool value) {
     jvalue v;
     v.z = value ? JNI_TRUE : JNI_FALSE;
-    callWithString(object_, class_, "answerBool", "(Ljava/lang/String;Z)V", m, v);
+    callWithKey(object_, class_, "answerBool", "(Ljava/lang/String;Z)V", m, v);
 }
 
 void StandIn::answerInt(const std::string& m, int value) {
     jvalue v;
     v.i = value;
-    callWithString(object_, class_, "answerInt", "(Ljava/lang/String;I)V", m, v);
+    callWithKey(object_, class_, "answerInt", "(Ljava/lang/String;I)V", m, v);
 }
 
 void StandIn::answerFloat(const std::string& m, float value) {
     jvalue v;
     v.f = value;
-    callWithString(object_, class_, "answerFloat", "(Ljava/lang/String;F)V", m, v);
+    callWithKey(object_, class_, "answerFloat", "(Ljava/lang/String;F)V", m, v);
 }
 
 void StandIn::answerString(const std::string& m, const char* value) {
-    callWithString(object_, class_, "answerString", "(Ljava/lang/String;Ljava/lang/String;)V", m, jvalue{}, true,
-                   value);
+    callWithKeyAndText(object_, class_, "answerString", m, value);
 }
 
 void StandIn::throwFrom(const std::string& m, const std::string& message) {
-    callWithString(object_, class_, "throwFrom", "(Ljava/lang/String;Ljava/lang/String;)V", m, jvalue{}, true,
-                   message.c_str());
+    callWithKeyAndText(object_, class_, "throwFrom", m, message.c_str());
 }
 
 std::vector<std::string> StandIn::calls() {
@@ -312,9 +318,7 @@ std::vector<std::string> StandIn::calls() {
     const jsize count = array ? env->GetArrayLength(array) : 0;
     for (jsize i = 0; i < count; ++i) {
         auto line = static_cast<jstring>(env->GetObjectArrayElement(array, i));
-        const char* chars = env->GetStringUTFChars(line, nullptr);
-        out.emplace_back(chars);
-        env->ReleaseStringUTFChars(line, chars);
+        out.push_back(readText(env, line));
         env->DeleteLocalRef(line);
     }
     if (array) env->DeleteLocalRef(array);
@@ -331,10 +335,8 @@ std::string StandIn::threadName() {
     JNIEnv* env = jvm();
     auto name = static_cast<jstring>(env->CallObjectMethod(object_, method(env, class_, "threadName", "()Ljava/lang/String;")));
     expectNoJavaException("threadName");
-    const char* chars = env->GetStringUTFChars(name, nullptr);
-    std::string out(chars);
-    env->ReleaseStringUTFChars(name, chars);
-    env->DeleteLocalRef(name);
+    const std::string out = readText(env, name);
+    if (name) env->DeleteLocalRef(name);
     return out;
 }
 
