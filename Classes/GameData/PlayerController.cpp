@@ -114,6 +114,11 @@ void PlayerController::showExpAnimation(int amount, engine::Vec2)
 
 void PlayerController::levelUp()
 {
+    if (!hasNextLevel()) {
+        engine::log("PlayerController::levelUp: level %d is the last row of '%s'; the level stays", _level,
+                    kLevelTable);
+        return;
+    }
     ++_level;
     engine::Settings& settings = engine::Settings::instance();
     settings.setInt(LEVEL_KEY, _level);

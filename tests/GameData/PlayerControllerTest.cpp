@@ -18,6 +18,7 @@ protected:
     {
         engine::Settings::instance().setInt("player_level", level);
         engine::Settings::instance().setInt("player_exp", exp);
+        engine::Settings::instance().flush();
         PlayerController::getInstance()->init();
     }
 };
@@ -55,6 +56,21 @@ TEST_F(PlayerControllerTest, ExperienceAndLevelUps)
         player->levelUpCallback = nullptr;
         player->expChangedCallback = nullptr;
     }
+}
+
+TEST_F(PlayerControllerTest, NoLevelUpPassesTheLastRowOfTheTable)
+{
+    store(3, 0);
+    PlayerController* player = PlayerController::getInstance();
+    int levelUps = 0;
+    player->levelUpCallback = [&](int) { ++levelUps; };
+    player->levelUp();
+    EXPECT_EQ(player->getLevel(), 3);
+    EXPECT_EQ(levelUps, 0);
+    EXPECT_EQ(player->getUpdateExp(), 30);
+    restartSettings();
+    EXPECT_EQ(engine::Settings::instance().getInt("player_level"), 3);
+    player->levelUpCallback = nullptr;
 }
 
 TEST_F(PlayerControllerTest, TheLevelUpCallbackStillSeesTheFinishedLevelsRow)
