@@ -139,7 +139,14 @@ TEST_F(CurrencyTest, ASpendCountsTowardsItsAchievementOrMissionBeforeTheBalanceC
     EXPECT_EQ(goldAtCallback, 500); // the mission heard of the spend before the balance changed
     EXPECT_FALSE(money->costGold(201)); // refused: no progress
     EXPECT_EQ(money->getGoldValue(), 200);
+    int counterAtPost = -1;
+    int observer = 0;
+    engine::Notifications::instance().observe(&observer, "VirtualCurrencyValueChangedNotification", [&](engine::Ref*) {
+        counterAtPost = AchivementManager::getInstance()->getAchivementCounts(ACHI_DIAMOND);
+    });
     EXPECT_TRUE(money->costDiamond(350));
+    engine::Notifications::instance().removeAll(&observer);
+    EXPECT_EQ(counterAtPost, 350); // counted before the balance changed
     EXPECT_EQ(AchivementManager::getInstance()->getAchivementCounts(ACHI_DIAMOND), 350);
     EXPECT_EQ(AchivementManager::getInstance()->getDiamondAchivement(), ACHI_FLAG_C);
 }
