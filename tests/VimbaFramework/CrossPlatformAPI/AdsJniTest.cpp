@@ -6,7 +6,6 @@
 #include <functional>
 
 #include "BridgeTestSupport.h"
-#include "EngineTest.h"
 #include "JvmSupport.h"
 #include "VimbaFramework/CrossPlatformAPI/ZorvikLibrary/Ads/TQAdsManager.h"
 #include "VimbaFramework/CrossPlatformAPI/ZorvikLibrary/Ads/android/TQAdsManagerJNI.h"
@@ -20,13 +19,8 @@ namespace {
 const char* const kAds = "com.zorvik.library.tolm.ads.ZVAdsManager";
 const char* const kPartnerAds = "com.zorvik.libdravo.ads.ZVAdsManager";
 
-class AdsJniTest : public testing_support::EngineTest {
+class AdsJniTest : public bridge_test::JvmTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        ASSERT_NE(bridge_test::jvm(), nullptr);
-        bridge_test::tutorialDone();
-    }
     TQAdsManager* ads() { return TQAdsManager::getInstance(); }
 };
 

@@ -9,8 +9,6 @@
 #include <memory>
 #include <thread>
 
-#include "BridgeTestSupport.h"
-#include "EngineTest.h"
 #include "JvmSupport.h"
 #include "VimbaFramework/CrossPlatformAPI/ZorvikLibrary/Ads/android/TQAdsManagerJNI.h"
 #include "VimbaFramework/CrossPlatformAPI/ZorvikLibrary/Analytics/android/AnalyticsJNI.h"
@@ -143,14 +141,7 @@ std::vector<LookupCase> lookupCases() {
     return cases;
 }
 
-class BridgeFrameJniTest : public testing_support::EngineTest {
-protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        ASSERT_NE(bridge_test::jvm(), nullptr);
-        bridge_test::tutorialDone();
-    }
-};
+class BridgeFrameJniTest : public bridge_test::JvmTest {};
 
 class LookupFailureTest : public BridgeFrameJniTest, public ::testing::WithParamInterface<LookupCase> {};
 

@@ -5,8 +5,6 @@
 
 #include <atomic>
 
-#include "BridgeTestSupport.h"
-#include "EngineTest.h"
 #include "JvmSupport.h"
 #include "VimbaFramework/CrossPlatformAPI/ZorvikLibrary/Ads/TQAdsManager.h"
 #include "VimbaFramework/CrossPlatformAPI/ZorvikLibrary/SocialNetwork/TQSocialNetwork.h"
@@ -18,14 +16,7 @@ namespace {
 
 constexpr int kRounds = 200;
 
-class ConcurrencyJniTest : public testing_support::EngineTest {
-protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        ASSERT_NE(bridge_test::jvm(), nullptr);
-        bridge_test::tutorialDone();
-    }
-};
+class ConcurrencyJniTest : public bridge_test::JvmTest {};
 
 TEST_F(ConcurrencyJniTest, ReRegistrationWhileTheEngineThreadCalls) {
     StandIn ads("com.zorvik.library.tolm.ads.ZVAdsManager");

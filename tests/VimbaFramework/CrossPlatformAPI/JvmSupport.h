@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "BridgeTestSupport.h"
+#include "EngineTest.h"
+
 namespace bridge_test {
 
 // The main thread's environment; starts the VM on the first call.
@@ -85,6 +88,17 @@ private:
     StandIn() = default;
     jobject object_ = nullptr; // global reference
     jclass class_ = nullptr;   // global reference
+};
+
+// Fixture of the tests in the Java VM: the engine fixture, a running VM and
+// the tutorial over, so that the ads gate is open.
+class JvmTest : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        ASSERT_NE(jvm(), nullptr);
+        tutorialDone();
+    }
 };
 
 } // namespace bridge_test

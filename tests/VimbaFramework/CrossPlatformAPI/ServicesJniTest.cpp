@@ -8,8 +8,6 @@
 #include <filesystem>
 #include <mutex>
 
-#include "BridgeTestSupport.h"
-#include "EngineTest.h"
 #include "JvmSupport.h"
 #include "VimbaFramework/CrossPlatformAPI/ZorvikLibrary/Analytics/TQAnalysis.h"
 #include "VimbaFramework/CrossPlatformAPI/ZorvikLibrary/MoreGame/TQMGManager.h"
@@ -40,13 +38,8 @@ struct Heard {
     }
 };
 
-class ServicesJniTest : public testing_support::EngineTest {
+class ServicesJniTest : public bridge_test::JvmTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        ASSERT_NE(bridge_test::jvm(), nullptr);
-        bridge_test::tutorialDone();
-    }
     RemoteConfigManager* remote() { return SingleTon<RemoteConfigManager>::getInstance(); }
 };
 
