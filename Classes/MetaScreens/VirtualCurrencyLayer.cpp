@@ -113,8 +113,10 @@ void VirtualCurrencyLayer::addVirtualCurrencyWithAction(int amount, CurrencyType
         _targetPoint = icon->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
     }
 
+    // What flies is what is credited: any type other than gold is diamonds.
     if (!alreadyAdded)
-        VirtualCurrencyManager::getInstance()->addVitrualCurrency(type, amount);
+        VirtualCurrencyManager::getInstance()->addVitrualCurrency(type == CURRENCY_GOLD ? CURRENCY_GOLD : CURRENCY_DIAMOND,
+                                                                  amount);
 
     // The icons are children of the strip: both world points go into its space.
     const engine::Vec2 from = convertToNodeSpace(start);

@@ -6,6 +6,7 @@ Resources/csb/. Widget names and animation names are the ones the screens look
 up; positions are design points of the 640 x 960 screen. Run it from anywhere;
 the output is committed."""
 
+import csv
 import json
 import os
 import sys
@@ -179,6 +180,14 @@ def award_popups():
     ], picture="ui/public/grade/upgrade_bg.png", size=(480, 360))]), popup_timeline())
 
 
+def gold_packages():
+    """(id, diamond, coin, present) of each row of the shipped exchange table."""
+    path = os.path.join(OUT, "..", "config", "GoldExchange.csv")
+    with open(path, newline="", encoding="utf-8") as handle:
+        return [(int(row["id"]), int(row["diamond"]), int(row["coin"]), int(row["present"]))
+                for row in csv.DictReader(handle)]
+
+
 def slide(target, start, end, frames):
     """Slides the target up into place over the first half, down again over the second."""
     return keys(target, "position", [{"frame": 0, "value": start, "ease": "out"},
@@ -274,8 +283,7 @@ def store():
 
     # Gold page: one button per package of config/GoldExchange.csv, its id
     # in the custom property.
-    packages = [(1, 10, 100, 20), (2, 50, 500, 150), (3, 100, 1000, 400),
-                (4, 200, 2000, 1000), (5, 500, 5000, 3000), (6, 1000, 10000, 8000)]
+    packages = gold_packages()
     buttons = []
     for index, (package, diamond, coin, present) in enumerate(packages):
         x = 180 if index % 2 == 0 else 460

@@ -1,0 +1,86 @@
+#include "ScreensTest.h"
+
+#include <filesystem>
+
+#include <sqlite3.h>
+
+#include "VimbaFramework/Util/LaunchDelegate.h"
+#include "VimbaFramework/Util/Localization.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/AudioPlayer.h"
+#include "engine/platform/Settings.h"
+#include "engine/scene/Director.h"
+
+namespace screens_test {
+
+void ScreensTest::SetUp()
+{
+    EngineTest::SetUp();
+    engine::Settings::instance().clearAll();
+    std::filesystem::copy_file(GARDENROBE_DATABASE, writable_ + "ZorvikDB.db",
+                               std::filesystem::copy_options::overwrite_existing);
+    vimbaFramework::SCREEN_SIZE = engine::Size(640, 960);
+    vimbaFramework::IPHONE_X = false;
+    useLanguage("zh");
+    scene_ = engine::Scene::create();
+    engine::Director::instance().runWithScene(scene_);
+    frames(1);
+    clearEffects();
+}
+
+void ScreensTest::useLanguage(const std::string& code)
+{
+    engine::Application::setDeviceLanguage(code);
+    // The first use builds the table in the device language; later ones switch.
+    vimbaFramework::Localization::getInstance()->setLanguage(code);
+}
+
+void ScreensTest::sql(const std::string& statements)
+{
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((writable_ + "ZorvikDB.db").c_str(), &db), SQLITE_OK);
+    char* error = nullptr;
+    const int rc = sqlite3_exec(db, statements.c_str(), nullptr, nullptr, &error);
+    EXPECT_EQ(rc, SQLITE_OK) << (error ? error : "");
+    sqlite3_free(error);
+    sqlite3_close(db);
+}
+
+engine::Vec2 ScreensTest::centreOf(engine::Node* node)
+{
+    const engine::Size size = node->contentSize();
+    return node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
+}
+
+void ScreensTest::tapNode(engine::Node* node)
+{
+    ASSERT_NE(node, nullptr);
+    engine::inject::tap(centreOf(node));
+}
+
+std::string ScreensTest::textOf(engine::Node* root, const std::string& name)
+{
+    auto* text = find<engine::TextWidget>(root, name);
+    return text ? text->string() : "<none>";
+}
+
+std::vector<std::string> ScreensTest::effectsPlayed()
+{
+    std::vector<std::string> paths;
+    const std::string prefix = "playEffect ";
+    for (const std::string& call : engine::AudioPlayer::instance().calls()) {
+        if (call.compare(0, prefix.size(), prefix) != 0)
+            continue;
+        const std::string rest = call.substr(prefix.size());
+        paths.push_back(rest.substr(0, rest.find(" loop=")));
+    }
+    return paths;
+}
+
+void ScreensTest::clearEffects()
+{
+    engine::AudioPlayer::instance().clearCalls();
+}
+
+} // namespace screens_test
