@@ -218,13 +218,6 @@ TEST_F(BridgeFrameJniTest, ReplacedRegistrationLetsGoOfTheEarlierObject) {
     }
 }
 
-struct ThrowCase {
-    const char* name;
-    const char* className;
-    const char* method;
-    std::function<bool()> callAnswersNeutrally;
-};
-
 TEST_F(BridgeFrameJniTest, JavaExceptionIsClearedLoggedAndAnsweredNeutrally) {
     StandIn ads("com.zorvik.library.tolm.ads.ZVAdsManager");
     StandIn remote("com.zorvik.library.tolm.ZVTolm");
@@ -237,20 +230,25 @@ TEST_F(BridgeFrameJniTest, JavaExceptionIsClearedLoggedAndAnsweredNeutrally) {
     remote.answerString("getChannelName", "store");
     system.answerFloat("densityScale", 2.0f);
     system.answerBool("checkNetworkAvailable", false);
+    struct ThrowCase {
+        const char* name;
+        StandIn& target;
+        const char* method;
+        std::function<bool()> callAnswersNeutrally;
+    };
     const ThrowCase cases[] = {
-        {"bool", "ads", "isRewardAdsAvailable", [] { return !TQAdsManagerJNI::getInstance()->isRewardAvailable("x"); }},
-        {"void", "ads", "hideNative", [] { TQAdsManagerJNI::getInstance()->hideNativeAds(); return true; }},
-        {"int", "remote", "getRemoteConfigInt",
+        {"bool", ads, "isRewardAdsAvailable", [] { return !TQAdsManagerJNI::getInstance()->isRewardAvailable("x"); }},
+        {"void", ads, "hideNative", [] { TQAdsManagerJNI::getInstance()->hideNativeAds(); return true; }},
+        {"int", remote, "getRemoteConfigInt",
          [] { return SingleTon<RemoteConfigManager>::getInstance()->getRemoteConfig("interLoading") == 0; }},
-        {"string", "remote", "getChannelName",
+        {"string", remote, "getChannelName",
          [] { return SingleTon<RemoteConfigManager>::getInstance()->getChannelName().empty(); }},
-        {"float", "system", "densityScale", [] { return TQSystemFunction().densityScale() == 0.0f; }},
-        {"true when not answered", "system", "checkNetworkAvailable",
+        {"float", system, "densityScale", [] { return TQSystemFunction().densityScale() == 0.0f; }},
+        {"true when not answered", system, "checkNetworkAvailable",
          [] { return TQSystemFunction().checkNetworkAvailable(); }},
     };
     for (const ThrowCase& c : cases) {
-        StandIn& target = std::string(c.className) == "ads" ? ads : std::string(c.className) == "remote" ? remote : system;
-        target.throwFrom(c.method, "scripted failure");
+        c.target.throwFrom(c.method, "scripted failure");
         android_log::Capture log;
         EXPECT_TRUE(c.callAnswersNeutrally()) << c.name;
         EXPECT_EQ(log.count(std::string("Java exception in ") + c.method +
