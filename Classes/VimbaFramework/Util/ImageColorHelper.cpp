@@ -120,7 +120,5 @@ engine::Color4B ImageColorHelper::readImageRGBA(const engine::Image* image, engi
     // Truncated toward zero, as the index is: -0.5 still reads column 0.
     if (!(point.x > -1 && point.x < image->width() && point.y > -1 && point.y < image->height()))
         return engine::Color4B(0, 0, 0, 0);
-    const int x = static_cast<int>(point.x), y = static_cast<int>(point.y);
-    const uint8_t* p = image->data() + (static_cast<std::size_t>(y) * image->width() + x) * 4;
-    return engine::Color4B(p[0], p[1], p[2], p[3]);
+    return image->pixel(static_cast<int>(point.x), static_cast<int>(point.y));
 }
