@@ -50,37 +50,14 @@ public:
     // Whether the object is registered, whatever the method id.
     bool hasObject() const { return binding_ && binding_->object; }
 
-    template <class... A> void callVoid(const A&... args) {
-        if (!env_) return;
-        JavaArgs a(env_);
-        (a.add(args), ...);
-        if (a.ok()) finishVoid(a);
-    }
+    template <class... A> void callVoid(const A&... args) { call(&JavaCall::finishVoid, args...); }
     // True when the answer is 1 (JNI_TRUE).
-    template <class... A> bool callBool(const A&... args) {
-        if (!env_) return false;
-        JavaArgs a(env_);
-        (a.add(args), ...);
-        return a.ok() && finishBool(a);
-    }
-    template <class... A> int callInt(const A&... args) {
-        if (!env_) return 0;
-        JavaArgs a(env_);
-        (a.add(args), ...);
-        return a.ok() ? finishInt(a) : 0;
-    }
-    template <class... A> float callFloat(const A&... args) {
-        if (!env_) return 0.0f;
-        JavaArgs a(env_);
-        (a.add(args), ...);
-        return a.ok() ? finishFloat(a) : 0.0f;
-    }
+    template <class... A> bool callBool(const A&... args) { return call(&JavaCall::finishBool, args...); }
+    template <class... A> int callInt(const A&... args) { return call(&JavaCall::finishInt, args...); }
+    template <class... A> float callFloat(const A&... args) { return call(&JavaCall::finishFloat, args...); }
     // A null answer reads as "".
     template <class... A> std::string callString(const A&... args) {
-        if (!env_) return std::string();
-        JavaArgs a(env_);
-        (a.add(args), ...);
-        return a.ok() ? finishString(a) : std::string();
+        return call(&JavaCall::finishString, args...);
     }
 
     JNIEnv* env() const { return env_; }
@@ -91,6 +68,15 @@ public:
     bool threw() const { return threw_; }
 
 private:
+    // Converts the arguments and finishes the call; the neutral R() when the
+    // call cannot be made or a conversion failed.
+    template <class R, class... A> R call(R (JavaCall::*finish)(const JavaArgs&), const A&... args) {
+        if (!env_) return R();
+        JavaArgs a(env_);
+        (a.add(args), ...);
+        return a.ok() ? (this->*finish)(a) : R();
+    }
+
     void finishVoid(const JavaArgs& a);
     bool finishBool(const JavaArgs& a);
     int finishInt(const JavaArgs& a);
