@@ -64,10 +64,13 @@ void Localization::_loadStrings()
     CSVParse* table = CSVParse::create(kStringsTable, false);
     if (!table)
         return;
+    // The columns are found once; a missing one reads as "" in every row.
+    const auto idColumn = static_cast<uint32_t>(table->findColsData(0, "id"));
+    const auto infoColumn = static_cast<uint32_t>(table->findColsData(0, "info"));
     for (uint32_t row = 1; row < table->getRows(); ++row) {
-        const int id = std::atoi(table->getDatas(row, "id"));
+        const int id = std::atoi(table->getData(row, idColumn));
         // The first row of an id wins.
-        _strings.emplace(id, table->getDatas(row, "info"));
+        _strings.emplace(id, table->getData(row, infoColumn));
     }
 }
 
