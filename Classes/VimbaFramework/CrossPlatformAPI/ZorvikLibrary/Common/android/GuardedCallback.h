@@ -4,9 +4,10 @@
 #pragma once
 
 #include <functional>
-#include <mutex>
 #include <type_traits>
 #include <utility>
+
+#include "LockedSlot.h"
 
 template <class Signature>
 class GuardedCallback;
@@ -27,31 +28,13 @@ public:
         return *this;
     }
 
-    void set(Function f) {
-        Function old;
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            old = std::move(function_);
-            function_ = std::move(f);
-        }
-    }
-    void clear() { set(Function()); }
+    void set(Function f) { slot_.set(std::move(f)); }
+    void clear() { slot_.clear(); }
 
-    explicit operator bool() const {
-        std::lock_guard<std::mutex> lock(mutex_);
-        return static_cast<bool>(function_);
-    }
-    Function get() const {
-        std::lock_guard<std::mutex> lock(mutex_);
-        return function_;
-    }
+    explicit operator bool() const { return slot_.holds(); }
+    Function get() const { return slot_.get(); }
     // Empties the slot and returns what it held.
-    Function take() {
-        std::lock_guard<std::mutex> lock(mutex_);
-        Function out = std::move(function_);
-        function_ = Function();
-        return out;
-    }
+    Function take() { return slot_.take(); }
 
     // Calls a copy of the held function; false when the slot is empty.
     bool call(A... args) const {
@@ -62,6 +45,5 @@ public:
     }
 
 private:
-    mutable std::mutex mutex_;
-    Function function_;
+    LockedSlot<Function> slot_;
 };

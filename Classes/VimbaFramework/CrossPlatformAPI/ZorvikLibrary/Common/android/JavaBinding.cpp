@@ -10,22 +10,6 @@ JavaBinding::~JavaBinding() {
     JNIHelper::deleteGlobalRef(env, clazz);
 }
 
-JavaBindingPtr BindingSlot::get() const {
-    std::lock_guard<std::mutex> lock(mutex_);
-    return binding_;
-}
-
-void BindingSlot::set(JavaBindingPtr binding) {
-    JavaBindingPtr old;
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        old = std::move(binding_);
-        binding_ = std::move(binding);
-    }
-    // `old` goes here, outside the lock: its references are deleted now or
-    // by the last call still holding it.
-}
-
 namespace {
 
 // The unit of one registration; `ok` tells whether every step succeeded.

@@ -10,8 +10,9 @@
 
 #include <cstddef>
 #include <memory>
-#include <mutex>
 #include <vector>
+
+#include "LockedSlot.h"
 
 struct JavaBinding {
     explicit JavaBinding(std::size_t methodCount) : methods(methodCount, nullptr) {}
@@ -28,18 +29,10 @@ struct JavaBinding {
 
 using JavaBindingPtr = std::shared_ptr<const JavaBinding>;
 
-// The published unit of one half. Thread-safe.
-class BindingSlot {
-public:
-    JavaBindingPtr get() const;
-    // The unit replaced is released after the lock is left.
-    void set(JavaBindingPtr binding);
-    void clear() { set(nullptr); }
-
-private:
-    mutable std::mutex mutex_;
-    JavaBindingPtr binding_;
-};
+// The published unit of one half. The unit replaced is released after the
+// lock is left: its references are deleted then or by the last call still
+// holding it.
+using BindingSlot = LockedSlot<JavaBindingPtr>;
 
 // One Android-side method in a half's lookup list.
 struct JavaMethodEntry {
