@@ -4,7 +4,8 @@ question and price dialogs, the store with its seed and gold pages, the
 collected-item popup and the level-up and achievement popups into
 Resources/csb/. Widget names and animation names are the ones the screens look
 up; positions are design points of the 640 x 960 screen. Run it from anywhere;
-the output is committed."""
+the output is committed. With --check it writes nothing and fails when a
+committed layout is missing or differs."""
 
 import csv
 import json
@@ -12,14 +13,26 @@ import os
 import sys
 
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "Resources", "csb")
+CHECK = False
+STALE = []
 
 
 def save(name, root, timeline):
+    text = json.dumps({"format": "gardenrobe-layout", "version": 1, "root": root, "timeline": timeline},
+                      ensure_ascii=False, indent=1) + "\n"
+    path = os.path.join(OUT, name)
+    try:
+        with open(path, encoding="utf-8", newline="") as existing:
+            if existing.read() == text:
+                return
+    except OSError:
+        pass
+    if CHECK:
+        STALE.append(name)
+        return
     os.makedirs(OUT, exist_ok=True)
-    with open(os.path.join(OUT, name), "w", encoding="utf-8", newline="\n") as out:
-        json.dump({"format": "gardenrobe-layout", "version": 1, "root": root, "timeline": timeline},
-                  out, ensure_ascii=False, indent=1)
-        out.write("\n")
+    with open(path, "w", encoding="utf-8", newline="\n") as out:
+        out.write(text)
 
 
 def keys(target, prop, frames):
@@ -306,13 +319,17 @@ def store():
 
 
 def main():
+    global CHECK
+    CHECK = sys.argv[1:] == ["--check"]
     counter_strip()
     amount_popup()
     dialogs()
     collected_popup()
     award_popups()
     store()
-    return 0
+    for name in STALE:
+        print("not what tools/screens/make_layouts.py writes: Resources/csb/" + name)
+    return 1 if STALE else 0
 
 
 if __name__ == "__main__":

@@ -14,6 +14,8 @@ import sys
 import zlib
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "Resources")
+CHECK = False
+STALE = []
 
 
 def png(width, height, rgba, border=2):
@@ -39,14 +41,18 @@ def png(width, height, rgba, border=2):
 
 def write(path, width, height, rgba):
     full = os.path.join(ROOT, path)
-    os.makedirs(os.path.dirname(full), exist_ok=True)
     data = png(width, height, rgba)
+    if not CHECK:
+        os.makedirs(os.path.dirname(full), exist_ok=True)
     try:
         with open(full, "rb") as existing:
             if existing.read() == data:
                 return
     except OSError:
         pass
+    if CHECK:
+        STALE.append(path)
+        return
     with open(full, "wb") as out:
         out.write(data)
 
@@ -101,6 +107,8 @@ GRADE_COLOURS = {"c": (200, 130, 80, 255), "b": (190, 190, 200, 255), "a": (240,
 
 
 def main():
+    global CHECK
+    CHECK = sys.argv[1:] == ["--check"]
     for path, width, height, colour in FIXED:
         write(path, width, height, colour)
     for kind in (1, 2, 3):
@@ -113,7 +121,9 @@ def main():
         write("handbook/girl/%d.png" % girl, 120, 120, (250, 190, 170 + girl % 5 * 15, 255))
     for scene in ids("scene_des_cn.csv", "id"):
         write("handbook/scene/%d.png" % scene, 120, 120, (140, 180 + scene % 6 * 12, 230, 255))
-    return 0
+    for path in STALE:
+        print("not what tools/screens/make_pictures.py writes: Resources/" + path)
+    return 1 if STALE else 0
 
 
 if __name__ == "__main__":
