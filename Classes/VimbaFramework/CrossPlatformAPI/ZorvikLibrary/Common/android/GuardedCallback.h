@@ -37,13 +37,17 @@ public:
     Function take() { return slot_.take(); }
 
     // Calls a copy of the held function; false when the slot is empty.
-    bool call(A... args) const {
-        Function f = get();
+    bool call(A... args) const { return run(get(), std::forward<A>(args)...); }
+    // Empties the slot, then calls what it held: it runs once, however many
+    // calls arrive. False when the slot was empty.
+    bool takeAndCall(A... args) { return run(take(), std::forward<A>(args)...); }
+
+private:
+    static bool run(const Function& f, A... args) {
         if (!f) return false;
         f(std::forward<A>(args)...);
         return true;
     }
 
-private:
     LockedSlot<Function> slot_;
 };

@@ -73,10 +73,7 @@ void ZVPrivacyManagerJNI::showKidsUserProtocolDetail() {
     JavaCall(binding_.get(), kShowKidsUserProtocolDetail, "showKidsUserProtocolDetail").callVoid();
 }
 
-void ZVPrivacyManagerJNI::onAcceptPrivacy() {
-    std::function<void()> callback = acceptCallback_.take();
-    if (callback) callback();
-}
+void ZVPrivacyManagerJNI::onAcceptPrivacy() { acceptCallback_.takeAndCall(); }
 
 extern "C" JNIEXPORT jboolean JNICALL Java_com_zorvik_privacy_ZVPrivacyManager_nativeInit(JNIEnv* env, jobject thiz) {
     return ZVPrivacyManagerJNI::getInstance()->init(env, thiz) ? JNI_TRUE : JNI_FALSE;

@@ -113,11 +113,7 @@ JavaCall SystemFunctionManager::prepare(std::size_t method, const char* name, co
     return call;
 }
 
-void SystemFunctionManager::OnRatingResult() {
-    // Taken out first: the callback runs once, however many results arrive.
-    std::function<void()> callback = ratingCallback_.take();
-    if (callback) callback();
-}
+void SystemFunctionManager::OnRatingResult() { ratingCallback_.takeAndCall(); }
 
 void SystemFunctionManager::sendEmail(const char* subject, const char* body) {
     prepare(kSendMailByIntent, "sendMailByIntent", "SystemFunctionManager::sendEmail() failed!").callVoid(subject, body);
