@@ -13,6 +13,8 @@
 #include "VimbaFramework/Util/Localization.h"
 #include "engine/base/Log.h"
 #include "engine/input/Input.h"
+#include "engine/render/Image.h"
+#include "engine/render/ScreenCapture.h"
 #include "engine/scene/Director.h"
 
 using screens_test::ScreensTest;
@@ -53,6 +55,27 @@ TEST_F(DialogsTest, AShortageShowsCloseAndGoToStoreAndANoticeOnlyConfirm)
     EXPECT_FALSE(shown(notice, "btn_gostore"));
     const std::vector<std::string> pops(2, "sound/ui/bt_pop.mp3");
     EXPECT_EQ(effectsPlayed(), pops);
+}
+
+// Drawn: the frame over the dimmed scene, the close button only on a shortage.
+TEST_F(DialogsTest, TheDialogIsDrawnWithTheButtonsItShowsAndGoneAfterOut)
+{
+    const auto pixelAt = [](int x, int y) {
+        engine::Image* shot = engine::ScreenCapture::captureRunningScene();
+        return shot ? shot->pixel(x, 960 - y) : engine::Color4B(1, 2, 3, 4);
+    };
+    const engine::Color4B frame(250, 235, 215, 255); // ui/public/popup_bg.png
+    const engine::Color4B close(200, 80, 80, 255);   // ui/public/btn_close.png
+    const engine::Color4B black(0, 0, 0, 255);
+    for (const bool goStore : {true, false}) {
+        ZVAlertView* view = ZVAlertView::show("", goStore, nullptr);
+        arrive();
+        EXPECT_EQ(pixelAt(120, 340), frame) << goStore;
+        EXPECT_EQ(pixelAt(525, 605), goStore ? close : frame) << goStore;
+        tapNode(find(view, goStore ? "btn_close" : "btn_confirm"));
+        frames(kOutFrames);
+        EXPECT_EQ(pixelAt(120, 340), black) << goStore;
+    }
 }
 
 struct ButtonCase {
