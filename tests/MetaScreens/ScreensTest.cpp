@@ -18,13 +18,6 @@ namespace screens_test {
 void ScreensTest::SetUp()
 {
     EngineTest::SetUp();
-    // A parameterised test's name holds a '/', which the shared fixture
-    // cannot put in a folder name: make the writable folder here then.
-    if (writable_.empty()) {
-        writable_ = testing_support::makeTempDir("screens");
-        ASSERT_FALSE(writable_.empty());
-        engine::Files::instance().setWritablePath(writable_);
-    }
     engine::Settings::instance().clearAll();
     std::filesystem::copy_file(GARDENROBE_DATABASE, writable_ + "ZorvikDB.db",
                                std::filesystem::copy_options::overwrite_existing);

@@ -1,5 +1,6 @@
 #include "EngineTest.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -20,7 +21,12 @@ std::string makeTempDir(const std::string& tag) {
 
 void EngineTest::SetUp() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    writable_ = makeTempDir(info ? info->name() : "test");
+    // Parameterised test names hold '/', which a folder name cannot.
+    std::string tag = info ? info->name() : "test";
+    for (char& c : tag)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    writable_ = makeTempDir(tag);
+    EXPECT_FALSE(writable_.empty()) << "no temporary folder for " << tag;
     engine::Clock::setFixedSeconds(kStartSeconds);
     engine::Clock::setTimeZoneOffset(0);
     engine::Files::instance().setWritablePath(writable_);
