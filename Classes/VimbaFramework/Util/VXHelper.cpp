@@ -1,5 +1,7 @@
 #include "VimbaFramework/Util/VXHelper.h"
 
+#include "VimbaFramework/Util/StringHelper.h"
+
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
@@ -680,13 +682,10 @@ std::string VXHelper::delayInvoked(float delay, std::function<void()> fn, engine
 
 std::vector<std::string> VXHelper::split(std::string text, std::string delimiter)
 {
-    if (delimiter.empty())
-        return {text};
-    text += delimiter;
+    // Every piece, the one after the last delimiter included; the whole text
+    // for an empty delimiter.
     std::vector<std::string> pieces;
-    std::size_t pos = 0;
-    for (std::size_t found; (found = text.find(delimiter, pos)) != std::string::npos; pos = found + delimiter.size())
-        pieces.push_back(text.substr(pos, found - pos));
+    StringHelper::split(text, delimiter, &pieces);
     return pieces;
 }
 
