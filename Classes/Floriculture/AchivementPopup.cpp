@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "MetaScreens/ClosingAnimation.h"
 #include "MetaScreens/VirtualCurrencyLayer.h"
 #include "VimbaFramework/Util/LaunchDelegate.h"
 #include "VimbaFramework/Util/Localization.h"
@@ -113,13 +114,5 @@ void AchivementPopup::dismiss()
     if (_closing)
         return;
     _closing = true;
-    if (!_timeline || !_timeline->hasAnimation("out")) {
-        removeFromParent(true);
-        return;
-    }
-    _timeline->setLastFrameCallback([this] {
-        _timeline->clearLastFrameCallback();
-        removeFromParent(true);
-    });
-    _timeline->play("out", false);
+    metascreens::playOutAndRemove(this, _timeline);
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "GameData/PlayerController.h"
+#include "MetaScreens/ClosingAnimation.h"
 #include "MetaScreens/VirtualCurrencyLayer.h"
 #include "VimbaFramework/CrossPlatformAPI/ZorvikLibrary/Ads/TQAdsManager.h"
 #include "VimbaFramework/Util/LaunchDelegate.h"
@@ -98,15 +99,7 @@ void PlayerLevelUpPopup::dismiss()
             TQAdsManager::getInstance()->showInterstitialVideoAds("grade");
     };
     engine::RefPtr<PlayerLevelUpPopup> keep(this);
-    if (_timeline && _timeline->hasAnimation("out")) {
-        _timeline->setLastFrameCallback([this, finish] {
-            _timeline->clearLastFrameCallback();
-            finish();
-        });
-        _timeline->play("out", false);
-    } else {
-        finish();
-    }
+    metascreens::playOutThen(_timeline, finish);
 
     engine::Scene* scene = engine::Director::instance().runningScene();
     engine::Node* found = scene ? scene->findByName(VirtualCurrencyLayer::kCommonName) : nullptr;

@@ -1,5 +1,6 @@
 #include "MetaScreens/MessageAlertView.h"
 
+#include "MetaScreens/ClosingAnimation.h"
 #include "VimbaFramework/Util/TQAudioUtil.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
@@ -78,13 +79,5 @@ void MessageAlertView::close(EventType type)
     Callback callback = _callback;
     if (callback)
         callback(type);
-    if (!_timeline || !_timeline->hasAnimation("out")) {
-        removeFromParent(true);
-        return;
-    }
-    _timeline->setLastFrameCallback([this] {
-        _timeline->clearLastFrameCallback();
-        removeFromParent(true);
-    });
-    _timeline->play("out", false);
+    metascreens::playOutAndRemove(this, _timeline);
 }

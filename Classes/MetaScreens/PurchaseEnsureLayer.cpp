@@ -1,6 +1,7 @@
 #include "MetaScreens/PurchaseEnsureLayer.h"
 
 #include "GameData/VirtualCurrencyManager.h"
+#include "MetaScreens/ClosingAnimation.h"
 #include "VimbaFramework/Util/TQAudioUtil.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Sprite.h"
@@ -91,13 +92,5 @@ void PurchaseEnsureLayer::close()
     if (_closing)
         return;
     _closing = true;
-    if (!_timeline || !_timeline->hasAnimation("out")) {
-        removeFromParent(true);
-        return;
-    }
-    _timeline->setLastFrameCallback([this] {
-        _timeline->clearLastFrameCallback();
-        removeFromParent(true);
-    });
-    _timeline->play("out", false);
+    metascreens::playOutAndRemove(this, _timeline);
 }

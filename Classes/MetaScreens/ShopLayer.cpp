@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "GameData/VirtualCurrencyManager.h"
+#include "MetaScreens/ClosingAnimation.h"
 #include "MetaScreens/GoldExchangeLayer.h"
 #include "MetaScreens/SeedPurchaseLayer.h"
 #include "MetaScreens/VirtualCurrencyLayer.h"
@@ -191,16 +192,9 @@ void ShopLayer::close()
         removeFromParent(true);
         TQAdsManager::getInstance()->showFullAds("closeShop");
     };
-    if (_timeline && _timeline->hasAnimation("out")) {
-        _timeline->setLastFrameCallback([this, finish] {
-            _timeline->clearLastFrameCallback();
-            finish();
-        });
-        _timeline->play("out", false);
-    } else {
-        finish();
+    // Removed at once without "out": nothing of the store may be touched after.
+    if (!metascreens::playOutThen(_timeline, finish))
         return;
-    }
     if (_currentPage)
         _currentPage->closeContainer();
 }

@@ -1,5 +1,6 @@
 #include "MetaScreens/ZVAlertView.h"
 
+#include "MetaScreens/ClosingAnimation.h"
 #include "MetaScreens/ShopLayer.h"
 #include "VimbaFramework/Util/Localization.h"
 #include "VimbaFramework/Util/TQAudioUtil.h"
@@ -121,13 +122,5 @@ void ZVAlertView::close(EventType type)
     Callback callback = _callback;
     if (callback)
         callback(type);
-    if (!_timeline || !_timeline->hasAnimation("out")) {
-        removeFromParent(true);
-        return;
-    }
-    _timeline->setLastFrameCallback([this] {
-        _timeline->clearLastFrameCallback();
-        removeFromParent(true);
-    });
-    _timeline->play("out", false);
+    metascreens::playOutAndRemove(this, _timeline);
 }
