@@ -4,7 +4,6 @@
 
 #include "MetaScreens/ClosingAnimation.h"
 #include "MetaScreens/VirtualCurrencyLayer.h"
-#include "VimbaFramework/Util/LaunchDelegate.h"
 #include "VimbaFramework/Util/Localization.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
@@ -100,12 +99,7 @@ void AchivementPopup::onButtonClick(engine::Ref* sender, int type)
 {
     if (type != engine::kTouchEnded || _closing || !dynamic_cast<engine::Button*>(sender))
         return;
-    engine::Scene* scene = engine::Director::instance().runningScene();
-    engine::Node* found = scene ? scene->findByName(VirtualCurrencyLayer::kCommonName) : nullptr;
-    if (auto* strip = dynamic_cast<VirtualCurrencyLayer*>(found)) {
-        const engine::Vec2 centre(vimbaFramework::SCREEN_SIZE.width * 0.5f, vimbaFramework::SCREEN_SIZE.height * 0.5f);
-        strip->addVirtualCurrencyWithAction(_diamonds, CURRENCY_DIAMOND, centre, false);
-    }
+    metascreens::payIntoStrip(engine::Director::instance().runningScene(), _diamonds, CURRENCY_DIAMOND, false);
     dismiss();
 }
 

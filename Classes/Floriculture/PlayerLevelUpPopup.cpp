@@ -6,7 +6,6 @@
 #include "MetaScreens/ClosingAnimation.h"
 #include "MetaScreens/VirtualCurrencyLayer.h"
 #include "VimbaFramework/CrossPlatformAPI/ZorvikLibrary/Ads/TQAdsManager.h"
-#include "VimbaFramework/Util/LaunchDelegate.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
@@ -101,10 +100,5 @@ void PlayerLevelUpPopup::dismiss()
     engine::RefPtr<PlayerLevelUpPopup> keep(this);
     metascreens::playOutThen(_timeline, finish);
 
-    engine::Scene* scene = engine::Director::instance().runningScene();
-    engine::Node* found = scene ? scene->findByName(VirtualCurrencyLayer::kCommonName) : nullptr;
-    if (auto* strip = dynamic_cast<VirtualCurrencyLayer*>(found)) {
-        const engine::Vec2 centre(vimbaFramework::SCREEN_SIZE.width * 0.5f, vimbaFramework::SCREEN_SIZE.height * 0.5f);
-        strip->addVirtualCurrencyWithAction(_diamonds, CURRENCY_DIAMOND, centre, false);
-    }
+    metascreens::payIntoStrip(engine::Director::instance().runningScene(), _diamonds, CURRENCY_DIAMOND, false);
 }

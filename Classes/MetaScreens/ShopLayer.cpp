@@ -173,14 +173,9 @@ void ShopLayer::onPurchaseAction(const std::string& item)
         return;
     }
     const VirtualCurrencyManager::ExchangeData data = manager->getExchangeData(packageId);
-    engine::Node* from = parent();
-    engine::Node* found = from ? from->findByName(VirtualCurrencyLayer::kCommonName) : nullptr;
-    if (auto* strip = dynamic_cast<VirtualCurrencyLayer*>(found)) {
-        const engine::Vec2 centre(vimbaFramework::SCREEN_SIZE.width * 0.5f, vimbaFramework::SCREEN_SIZE.height * 0.5f);
-        const long long gold = static_cast<long long>(data.coin) + data.present;
-        strip->addVirtualCurrencyWithAction(static_cast<int>(std::clamp<long long>(gold, INT_MIN, INT_MAX)),
-                                            CURRENCY_GOLD, centre, true);
-    }
+    const long long gold = static_cast<long long>(data.coin) + data.present;
+    metascreens::payIntoStrip(parent(), static_cast<int>(std::clamp<long long>(gold, INT_MIN, INT_MAX)), CURRENCY_GOLD,
+                              true);
 }
 
 void ShopLayer::close()

@@ -1,6 +1,7 @@
 #include "MetaScreens/VirtualCurrencyLayer.h"
 
 #include "MetaScreens/ShopLayer.h"
+#include "VimbaFramework/Util/LaunchDelegate.h"
 #include "VimbaFramework/Util/TQAudioUtil.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
@@ -176,3 +177,20 @@ void VirtualCurrencyLayer::showText(int amount, CurrencyType type)
     timeline->setLastFrameCallback([popup] { popup->removeFromParent(true); });
     timeline->play("in", false);
 }
+
+namespace metascreens {
+
+VirtualCurrencyLayer* findCurrencyStrip(engine::Node* root)
+{
+    return engine::findAs<VirtualCurrencyLayer>(root, VirtualCurrencyLayer::kCommonName);
+}
+
+void payIntoStrip(engine::Node* root, int amount, CurrencyType type, bool alreadyAdded)
+{
+    if (VirtualCurrencyLayer* strip = findCurrencyStrip(root)) {
+        const engine::Vec2 centre(vimbaFramework::SCREEN_SIZE.width * 0.5f, vimbaFramework::SCREEN_SIZE.height * 0.5f);
+        strip->addVirtualCurrencyWithAction(amount, type, centre, alreadyAdded);
+    }
+}
+
+} // namespace metascreens

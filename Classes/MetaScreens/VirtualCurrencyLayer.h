@@ -45,3 +45,13 @@ private:
     engine::Vec2 _targetPoint;
     bool _respondClick = true;
 };
+
+namespace metascreens {
+
+// The counter strip under root (root first, then depth first), or null.
+VirtualCurrencyLayer* findCurrencyStrip(engine::Node* root);
+// Flies the amount from the centre of the screen into the strip under root
+// (addVirtualCurrencyWithAction); nothing happens when there is no strip.
+void payIntoStrip(engine::Node* root, int amount, CurrencyType type, bool alreadyAdded);
+
+} // namespace metascreens
