@@ -76,8 +76,9 @@ TEST_F(LevelUpTest, ShowsTheLevelsAndTheDiamondsOfTheLevelJustFinished)
         EXPECT_EQ(textOf(popup, "quantity"), std::to_string(c.diamonds)) << c.level;
         auto* title = find<engine::Sprite>(popup, "suit_icon");
         EXPECT_EQ(title->isVisible(), c.title) << c.level;
-        if (c.title)
+        if (c.title) {
             EXPECT_EQ(title->picturePath(), c.picture);
+        }
         popup->removeFromParent();
     }
 }
