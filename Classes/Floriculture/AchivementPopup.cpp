@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "MetaScreens/ClosingAnimation.h"
+#include "MetaScreens/DialogFlow.h"
 #include "MetaScreens/VirtualCurrencyLayer.h"
 #include "VimbaFramework/Util/Localization.h"
 #include "engine/base/Log.h"
@@ -97,7 +97,7 @@ bool AchivementPopup::init(ACHI_TYPE type, ACHI_FLAG flag)
 
 void AchivementPopup::onButtonClick(engine::Ref* sender, int type)
 {
-    if (type != engine::kTouchEnded || _closing || !dynamic_cast<engine::Button*>(sender))
+    if (!metascreens::endedPress(sender, type, _closing))
         return;
     metascreens::payIntoStrip(engine::Director::instance().runningScene(), _diamonds, CURRENCY_DIAMOND, false);
     dismiss();

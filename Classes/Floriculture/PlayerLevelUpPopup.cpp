@@ -3,7 +3,7 @@
 #include <string>
 
 #include "GameData/PlayerController.h"
-#include "MetaScreens/ClosingAnimation.h"
+#include "MetaScreens/DialogFlow.h"
 #include "MetaScreens/VirtualCurrencyLayer.h"
 #include "VimbaFramework/CrossPlatformAPI/ZorvikLibrary/Ads/TQAdsManager.h"
 #include "engine/base/Log.h"
@@ -81,7 +81,8 @@ void PlayerLevelUpPopup::onEnter()
 
 void PlayerLevelUpPopup::onButtonClick(engine::Ref* sender, int type)
 {
-    if (type == engine::kTouchEnded && dynamic_cast<engine::Button*>(sender))
+    // dismiss ignores the presses after the first.
+    if (metascreens::endedPress(sender, type, false))
         dismiss();
 }
 

@@ -1,6 +1,6 @@
 #include "MetaScreens/MessageAlertView.h"
 
-#include "MetaScreens/ClosingAnimation.h"
+#include "MetaScreens/DialogFlow.h"
 #include "VimbaFramework/Util/TQAudioUtil.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
@@ -52,16 +52,12 @@ void MessageAlertView::onEnter()
 void MessageAlertView::onEnterTransitionDidFinish()
 {
     StudioLayer::onEnterTransitionDidFinish();
-    if (_timeline)
-        _timeline->play("in", false);
-    TQAudioUtil::getInstance()->playEffect("sound/ui/bt_pop.mp3", false);
+    metascreens::playInWithPopSound(_timeline);
 }
 
 void MessageAlertView::onButtonClick(engine::Ref* sender, int type)
 {
-    if (type != engine::kTouchEnded || _closing)
-        return;
-    auto* button = dynamic_cast<engine::Button*>(sender);
+    engine::Button* button = metascreens::endedPress(sender, type, _closing);
     if (!button)
         return;
     TQAudioUtil::getInstance()->playEffect("sound/ui/bt_folder.mp3", false);

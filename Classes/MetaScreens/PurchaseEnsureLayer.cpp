@@ -1,8 +1,7 @@
 #include "MetaScreens/PurchaseEnsureLayer.h"
 
 #include "GameData/VirtualCurrencyManager.h"
-#include "MetaScreens/ClosingAnimation.h"
-#include "VimbaFramework/Util/TQAudioUtil.h"
+#include "MetaScreens/DialogFlow.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/WidgetKinds.h"
@@ -61,17 +60,13 @@ void PurchaseEnsureLayer::onEnter()
 void PurchaseEnsureLayer::onEnterTransitionDidFinish()
 {
     StudioLayer::onEnterTransitionDidFinish();
-    TQAudioUtil::getInstance()->playEffect("sound/ui/bt_pop.mp3", false);
-    if (_timeline)
-        _timeline->play("in", false);
+    metascreens::playInWithPopSound(_timeline);
 }
 
 void PurchaseEnsureLayer::onButtonClick(engine::Ref* sender, int type)
 {
     // Once closing, neither button acts: one dialog pays at most once.
-    if (type != engine::kTouchEnded || _closing)
-        return;
-    auto* button = dynamic_cast<engine::Button*>(sender);
+    engine::Button* button = metascreens::endedPress(sender, type, _closing);
     if (!button)
         return;
     if (button->name() == "btn_cancel") {

@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "GameData/VirtualCurrencyManager.h"
-#include "MetaScreens/ClosingAnimation.h"
+#include "MetaScreens/DialogFlow.h"
 #include "MetaScreens/GoldExchangeLayer.h"
 #include "MetaScreens/SeedPurchaseLayer.h"
 #include "MetaScreens/VirtualCurrencyLayer.h"
@@ -152,9 +152,7 @@ void ShopLayer::onCheckBoxClick(engine::Ref* sender, int type)
 
 void ShopLayer::onButtonClick(engine::Ref* sender, int type)
 {
-    if (type != engine::kTouchEnded || _closing)
-        return;
-    auto* button = dynamic_cast<engine::Button*>(sender);
+    engine::Button* button = metascreens::endedPress(sender, type, _closing);
     if (button && button->name() == "btn_close") {
         TQAudioUtil::getInstance()->playEffect("sound/ui/button_previous.mp3", false);
         close();

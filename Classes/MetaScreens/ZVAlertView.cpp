@@ -1,9 +1,8 @@
 #include "MetaScreens/ZVAlertView.h"
 
-#include "MetaScreens/ClosingAnimation.h"
+#include "MetaScreens/DialogFlow.h"
 #include "MetaScreens/ShopLayer.h"
 #include "VimbaFramework/Util/Localization.h"
-#include "VimbaFramework/Util/TQAudioUtil.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/WidgetKinds.h"
@@ -84,16 +83,12 @@ void ZVAlertView::onEnter()
 void ZVAlertView::onEnterTransitionDidFinish()
 {
     StudioLayer::onEnterTransitionDidFinish();
-    if (_timeline)
-        _timeline->play("in", false);
-    TQAudioUtil::getInstance()->playEffect("sound/ui/bt_pop.mp3", false);
+    metascreens::playInWithPopSound(_timeline);
 }
 
 void ZVAlertView::onButtonClick(engine::Ref* sender, int type)
 {
-    if (type != engine::kTouchEnded || _closing)
-        return;
-    auto* button = dynamic_cast<engine::Button*>(sender);
+    engine::Button* button = metascreens::endedPress(sender, type, _closing);
     if (!button)
         return;
     const std::string& name = button->name();
