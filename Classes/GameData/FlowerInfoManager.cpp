@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "GameData/CollectionDelegateManager.h"
-#include "VimbaFramework/Util/CSVParse.h"
+#include "GameData/RecordLoad.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Settings.h"
 
@@ -61,16 +61,11 @@ void FlowerInfoManager::loadFlowerInfo()
 {
     if (!_flowers)
         _flowers = new std::map<int, FlowerInfo*>();
-    vimbaFramework::CSVParse* table = vimbaFramework::CSVParse::create(kFlowerTable, false);
-    if (!table)
-        return;
-    for (uint64_t row = 1; row < table->getRows(); ++row) {
-        FlowerInfo* flower = new FlowerInfo();
-        flower->initFromCSV(table, static_cast<int>(row));
+    gamedata::loadCSVRecords<FlowerInfo>(kFlowerTable, [this](FlowerInfo* flower) {
         // The first row of an id wins.
         if (!_flowers->emplace(flower->getId(), flower).second)
             delete flower;
-    }
+    });
 }
 
 FlowerInfo* FlowerInfoManager::getInfo(int id)

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "GameData/CollectionDelegateManager.h"
-#include "VimbaFramework/Util/CSVParse.h"
+#include "GameData/RecordLoad.h"
 
 namespace {
 
@@ -13,14 +13,7 @@ const char* const kGirlTable = "config/girl_des_cn.csv";
 
 GirlInfoManager::GirlInfoManager()
 {
-    vimbaFramework::CSVParse* table = vimbaFramework::CSVParse::create(kGirlTable, false);
-    if (!table)
-        return;
-    for (uint64_t row = 1; row < table->getRows(); ++row) {
-        GirlInfo* girl = new GirlInfo();
-        girl->initFromCSV(table, static_cast<int>(row));
-        _girls.push_back(girl);
-    }
+    gamedata::loadCSVRecords<GirlInfo>(kGirlTable, [this](GirlInfo* girl) { _girls.push_back(girl); });
     std::stable_sort(_girls.begin(), _girls.end(), [](GirlInfo* a, GirlInfo* b) { return a->getId() < b->getId(); });
 }
 

@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "GameData/CollectionDelegateManager.h"
-#include "VimbaFramework/Util/CSVParse.h"
+#include "GameData/RecordLoad.h"
 #include "engine/platform/Settings.h"
 
 namespace {
@@ -28,14 +28,7 @@ std::string picturePath(long id)
 
 SceneInfoManager::SceneInfoManager()
 {
-    vimbaFramework::CSVParse* table = vimbaFramework::CSVParse::create(kSceneTable, false);
-    if (!table)
-        return;
-    for (uint64_t row = 1; row < table->getRows(); ++row) {
-        SceneInfo* scene = new SceneInfo();
-        scene->initFromCSV(table, static_cast<int>(row));
-        _scenes.push_back(scene);
-    }
+    gamedata::loadCSVRecords<SceneInfo>(kSceneTable, [this](SceneInfo* scene) { _scenes.push_back(scene); });
 }
 
 SceneInfoManager::~SceneInfoManager()

@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "GameData/DatabaseRead.h"
-#include "VimbaFramework/Util/SQLResult.h"
+#include "GameData/RecordLoad.h"
 
 namespace {
 
@@ -16,16 +16,11 @@ const char* const kSeedTable = "SeedInfo";
 SeedInfoManager::SeedInfoManager()
 {
     gamedata::DatabaseRead read = gamedata::readAll(kSeedTable, "order by id Asc");
-    if (!read.opened)
-        return;
-    SQLResult result(read.table);
-    for (int row = 0; row < result.getRows(); ++row) {
-        SeedInfo* seed = new SeedInfo();
-        seed->initFromDB(&result, row);
+    gamedata::loadDBRecords<SeedInfo>(read, [this](SeedInfo* seed) {
         // A later row with an id already read is dropped.
         if (!_seeds.emplace(seed->get_id(), seed).second)
             delete seed;
-    }
+    });
 }
 
 SeedInfoManager::~SeedInfoManager()

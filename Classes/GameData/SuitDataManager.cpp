@@ -6,7 +6,7 @@
 #include "GameData/CollectionDelegateManager.h"
 #include "GameData/DatabaseRead.h"
 #include "GameData/GirlInfoManager.h"
-#include "VimbaFramework/Util/SQLResult.h"
+#include "GameData/RecordLoad.h"
 #include "engine/base/Log.h"
 
 namespace {
@@ -40,14 +40,7 @@ const std::vector<std::string>& SuitDataManager::categoryKeys()
 SuitDataManager::SuitDataManager()
 {
     gamedata::DatabaseRead read = gamedata::readAll(kSuitInfoTable, "order by suit_id Asc");
-    if (!read.opened)
-        return;
-    SQLResult result(read.table);
-    for (int row = 0; row < result.getRows(); ++row) {
-        SuitInfo* suit = new SuitInfo();
-        suit->initFromDB(&result, row);
-        _suits.push_back(suit);
-    }
+    gamedata::loadDBRecords<SuitInfo>(read, [this](SuitInfo* suit) { _suits.push_back(suit); });
 }
 
 SuitDataManager::~SuitDataManager()
@@ -81,16 +74,10 @@ std::vector<SuitComponent*> SuitDataManager::readComponents(const std::string& c
 {
     std::vector<SuitComponent*> components;
     gamedata::DatabaseRead read = gamedata::readWhere(kSuitComponentTable, condition.c_str());
+    const bool loaded = gamedata::loadDBRecords<SuitComponent>(
+        read, [this, &components](SuitComponent* component) { components.push_back(intern(component)); });
     if (opened)
-        *opened = read.opened;
-    if (!read.opened)
-        return components;
-    SQLResult result(read.table);
-    for (int row = 0; row < result.getRows(); ++row) {
-        SuitComponent* component = new SuitComponent();
-        component->initFromDB(&result, row);
-        components.push_back(intern(component));
-    }
+        *opened = loaded;
     return components;
 }
 
