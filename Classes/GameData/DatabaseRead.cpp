@@ -2,26 +2,31 @@
 
 namespace gamedata {
 
-DatabaseRead readAll(const char* table, const char* clause)
+namespace {
+
+using Query = DBTable (DBUtil::*)(const char* table, const char* text);
+
+DatabaseRead readWith(Query query, const char* table, const char* text)
 {
     DBUtil* db = DBUtil::getInstance();
     DatabaseRead read;
     read.opened = db->openDefaultDatabase();
     if (read.opened)
-        read.table = db->findAllData(table, clause);
+        read.table = (db->*query)(table, text);
     db->closeDatabase();
     return read;
 }
 
+} // namespace
+
+DatabaseRead readAll(const char* table, const char* clause)
+{
+    return readWith(&DBUtil::findAllData, table, clause);
+}
+
 DatabaseRead readWhere(const char* table, const char* condition)
 {
-    DBUtil* db = DBUtil::getInstance();
-    DatabaseRead read;
-    read.opened = db->openDefaultDatabase();
-    if (read.opened)
-        read.table = db->findData(table, condition);
-    db->closeDatabase();
-    return read;
+    return readWith(&DBUtil::findData, table, condition);
 }
 
 bool update(const char* table, const char* assignments, const char* condition)
