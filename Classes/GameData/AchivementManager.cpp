@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Floriculture/AchivementPopup.h"
+#include "GameData/StoredValue.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/Director.h"
 
@@ -92,11 +93,9 @@ void AchivementManager::updateAchivement(ACHI_TYPE type, int amount)
     const char* key = counterKey(type);
     if (!key)
         return;
-    engine::Settings& settings = engine::Settings::instance();
     // Summed in 64 bits and held to the int range: a counter never wraps.
-    const long long sum = static_cast<long long>(settings.getInt(key, 0)) + amount;
-    settings.setInt(key, static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX)));
-    settings.flush();
+    const long long sum = static_cast<long long>(engine::Settings::instance().getInt(key, 0)) + amount;
+    gamedata::storeInt(key, static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX)));
     const ACHI_FLAG level = levelOf(type);
     if (!isAwardsGained(type, level))
         offerAward(type, level);
@@ -109,9 +108,7 @@ bool AchivementManager::isAwardsGained(ACHI_TYPE type, ACHI_FLAG flag)
 
 void AchivementManager::setAwardsGained(ACHI_TYPE type, ACHI_FLAG flag)
 {
-    engine::Settings& settings = engine::Settings::instance();
-    settings.setBool(awardKey(type, flag), true);
-    settings.flush();
+    gamedata::storeBool(awardKey(type, flag), true);
 }
 
 bool AchivementManager::isAchived(int step)

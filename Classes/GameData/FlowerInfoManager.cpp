@@ -5,6 +5,7 @@
 
 #include "GameData/CollectionDelegateManager.h"
 #include "GameData/RecordLoad.h"
+#include "GameData/StoredValue.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Settings.h"
 
@@ -125,12 +126,10 @@ void FlowerInfoManager::addFullGrowedFlower(int id)
     CollectionDelegateManager::getInstance()->dispatchDelegateEvent(
         &CollectionDelegate::onCollectionItemStatusChanged, static_cast<long>(id),
         static_cast<int>(COLLECTION_FLOWER), true);
-    engine::Settings& settings = engine::Settings::instance();
     const std::string key = fullGrowedKey(id);
     // A counter at the top of the int range stays there instead of wrapping.
-    const long long count = static_cast<long long>(settings.getInt(key, 0)) + 1;
-    settings.setInt(key, static_cast<int>(count > INT_MAX ? INT_MAX : count));
-    settings.flush();
+    const long long count = static_cast<long long>(engine::Settings::instance().getInt(key, 0)) + 1;
+    gamedata::storeInt(key, static_cast<int>(count > INT_MAX ? INT_MAX : count));
 }
 
 int FlowerInfoManager::getFullGrowedFlowerCount(int id)

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "GameData/StoredValue.h"
 #include "VimbaFramework/Util/CSVParse.h"
 #include "engine/platform/Settings.h"
 
@@ -62,26 +63,20 @@ bool LevelInfo::intDataWithFlowerID(int flowerId, int plotId)
 void LevelInfo::updateLevel(int level)
 {
     _level = level;
-    engine::Settings& settings = engine::Settings::instance();
-    settings.setInt(key(kLevelPrefix), level);
-    settings.flush();
+    gamedata::storeInt(key(kLevelPrefix), level);
     readLevelRow(levelTable(_flowerId), level);
 }
 
 void LevelInfo::updateWaterStatus(bool watered)
 {
     _watered = watered;
-    engine::Settings& settings = engine::Settings::instance();
-    settings.setBool(key(kWateredPrefix), watered);
-    settings.flush();
+    gamedata::storeBool(key(kWateredPrefix), watered);
 }
 
 void LevelInfo::updateActivationTime(long seconds)
 {
     _activationTime = seconds;
-    engine::Settings& settings = engine::Settings::instance();
-    settings.setString(key(kActivePrefix), std::to_string(seconds));
-    settings.flush();
+    gamedata::storeString(key(kActivePrefix), std::to_string(seconds));
 }
 
 bool LevelInfo::resetData()

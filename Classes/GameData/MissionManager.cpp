@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "GameData/StoredValue.h"
 #include "GameData/Weight.h"
 #include "VimbaFramework/Util/GameUtils.h"
 #include "VimbaFramework/Util/VXHelper.h"
@@ -145,7 +146,5 @@ int MissionManager::getCompeleteMissions()
 void MissionManager::setAllAwardsGained()
 {
     _allAwardsGained = true;
-    engine::Settings& settings = engine::Settings::instance();
-    settings.setBool(KEY_ALL_MISSION, true);
-    settings.flush();
+    gamedata::storeBool(KEY_ALL_MISSION, true);
 }

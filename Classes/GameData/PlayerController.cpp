@@ -4,6 +4,7 @@
 #include <climits>
 #include <string>
 
+#include "GameData/StoredValue.h"
 #include "VimbaFramework/Util/CSVParse.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Settings.h"
@@ -70,9 +71,7 @@ void PlayerController::addExp(int amount)
     }
     if (expChangedCallback)
         expChangedCallback();
-    engine::Settings& settings = engine::Settings::instance();
-    settings.setInt(EXP_KEY, _exp);
-    settings.flush();
+    gamedata::storeInt(EXP_KEY, _exp);
 }
 
 void PlayerController::addExpWithAnimation(int amount, engine::Vec2 position)
@@ -120,9 +119,7 @@ void PlayerController::levelUp()
         return;
     }
     ++_level;
-    engine::Settings& settings = engine::Settings::instance();
-    settings.setInt(LEVEL_KEY, _level);
-    settings.flush();
+    gamedata::storeInt(LEVEL_KEY, _level);
     if (levelUpCallback)
         levelUpCallback(_level);
     loadLevelRow();

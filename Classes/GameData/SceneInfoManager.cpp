@@ -5,6 +5,7 @@
 
 #include "GameData/CollectionDelegateManager.h"
 #include "GameData/RecordLoad.h"
+#include "GameData/StoredValue.h"
 #include "engine/platform/Settings.h"
 
 namespace {
@@ -113,9 +114,7 @@ bool SceneInfoManager::setCurrentBackground(long id)
     const std::string picture = picturePath(id);
     if (picture == getCurrentBackground(space))
         return false;
-    engine::Settings& settings = engine::Settings::instance();
-    settings.setString(space == SCENE_TYPE_GARDEN ? kGardenKey : kDressKey, picture);
-    settings.flush();
+    gamedata::storeString(space == SCENE_TYPE_GARDEN ? kGardenKey : kDressKey, picture);
     return true;
 }
 

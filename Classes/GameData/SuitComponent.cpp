@@ -1,6 +1,7 @@
 #include "GameData/SuitComponent.h"
 
 #include "GameData/RecordFields.h"
+#include "GameData/StoredValue.h"
 #include "VimbaFramework/Util/SQLResult.h"
 #include "engine/platform/Settings.h"
 
@@ -31,7 +32,5 @@ bool SuitComponent::IsViewed()
 
 void SuitComponent::setIsViewed(bool viewed)
 {
-    engine::Settings& settings = engine::Settings::instance();
-    settings.setBool(kViewedPrefix + std::to_string(get_id()), viewed);
-    settings.flush();
+    gamedata::storeBool(kViewedPrefix + std::to_string(get_id()), viewed);
 }

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "GameData/StoredValue.h"
 #include "engine/platform/Settings.h"
 
 namespace gamedata {
@@ -20,9 +21,7 @@ bool isUnlocked(long id)
 
 void storeUnlocked(long id)
 {
-    engine::Settings& settings = engine::Settings::instance();
-    settings.setBool(unlockKey(id), true);
-    settings.flush();
+    gamedata::storeBool(unlockKey(id), true);
 }
 
 } // namespace gamedata
