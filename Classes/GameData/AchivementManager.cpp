@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstdio>
 #include <string>
 
 #include "Floriculture/AchivementPopup.h"
@@ -32,9 +31,7 @@ bool isType(ACHI_TYPE type)
 
 std::string awardKey(ACHI_TYPE type, ACHI_FLAG flag)
 {
-    char key[32];
-    std::snprintf(key, sizeof key, "%d_%d", static_cast<int>(type), static_cast<int>(flag));
-    return key;
+    return std::to_string(static_cast<int>(type)) + "_" + std::to_string(static_cast<int>(flag));
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "GameData/FlowerInfoManager.h"
 
 #include <climits>
-#include <cstdio>
 
 #include "GameData/CollectionDelegateManager.h"
 #include "GameData/RecordLoad.h"
@@ -15,9 +14,7 @@ const char* const kFlowerTable = "config/flower_data.csv";
 
 std::string fullGrowedKey(int id)
 {
-    char key[48];
-    std::snprintf(key, sizeof key, "full_growed_%d", id);
-    return key;
+    return "full_growed_" + std::to_string(id);
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "GameData/SceneInfoManager.h"
 
-#include <cstdio>
 #include <cstdlib>
 
 #include "GameData/CollectionDelegateManager.h"
@@ -20,9 +19,7 @@ const char* const kPicturePrefix = "scene/";
 
 std::string picturePath(long id)
 {
-    char path[64];
-    std::snprintf(path, sizeof path, "scene/%ld.png", id);
-    return path;
+    return kPicturePrefix + std::to_string(id) + ".png";
 }
 
 } // namespace

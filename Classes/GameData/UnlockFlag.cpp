@@ -1,7 +1,5 @@
 #include "GameData/UnlockFlag.h"
 
-#include <cstdio>
-
 #include "GameData/StoredValue.h"
 #include "engine/platform/Settings.h"
 
@@ -9,9 +7,7 @@ namespace gamedata {
 
 std::string unlockKey(long id)
 {
-    char key[64];
-    std::snprintf(key, sizeof key, "%s%ld", "KEY_UNLOCKED_PREFIX_", id);
-    return key;
+    return "KEY_UNLOCKED_PREFIX_" + std::to_string(id);
 }
 
 bool isUnlocked(long id)
