@@ -39,16 +39,23 @@ void PlayerController::init()
     loadLevelRow();
 }
 
+vimbaFramework::CSVParse* PlayerController::levelTable()
+{
+    if (!_levelTable)
+        _levelTable.reset(vimbaFramework::CSVParse::create(kLevelTable, false));
+    return _levelTable.get();
+}
+
 void PlayerController::loadLevelRow()
 {
     // An unreadable table leaves the record as it was.
-    if (vimbaFramework::CSVParse* table = vimbaFramework::CSVParse::create(kLevelTable, false))
+    if (vimbaFramework::CSVParse* table = levelTable())
         _info.initFromCSV(table, _level);
 }
 
 bool PlayerController::hasNextLevel()
 {
-    vimbaFramework::CSVParse* table = vimbaFramework::CSVParse::create(kLevelTable, false);
+    vimbaFramework::CSVParse* table = levelTable();
     if (!table)
         return true;
     return _level >= 0 && static_cast<uint64_t>(_level) + 1 < table->getRows();

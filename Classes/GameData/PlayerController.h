@@ -6,8 +6,10 @@
 #include <functional>
 
 #include "GameData/PlayerInfo.h"
+#include "VimbaFramework/Util/CSVParse.h"
 #include "VimbaFramework/Util/SingleTon.h"
 #include "engine/base/Math.h"
+#include "engine/base/Ref.h"
 
 extern const char* LEVEL_KEY;
 extern const char* EXP_KEY;
@@ -43,8 +45,12 @@ private:
     // true when the table cannot be read (nothing is known then).
     bool hasNextLevel();
     void loadLevelRow();
+    // The level table, read at its first use; one that could not be read is
+    // tried again at the next use.
+    vimbaFramework::CSVParse* levelTable();
 
     int _level = 1;
     int _exp = 0;
     PlayerInfo _info;
+    engine::RefPtr<vimbaFramework::CSVParse> _levelTable;
 };
