@@ -30,24 +30,6 @@ protected:
     {
         return textOf(find(strip, panel), "quantity");
     }
-    // The flying icons: sprites that are direct children of the strip.
-    static std::vector<engine::Sprite*> icons(VirtualCurrencyLayer* strip)
-    {
-        std::vector<engine::Sprite*> found;
-        for (engine::Node* child : strip->children())
-            if (auto* sprite = dynamic_cast<engine::Sprite*>(child))
-                found.push_back(sprite);
-        return found;
-    }
-    // Amount popups on the running scene ("csb/get.csb").
-    std::vector<engine::Node*> amountPopups() const
-    {
-        std::vector<engine::Node*> found;
-        for (engine::Node* child : scene_->children())
-            if (child->name() == "get")
-                found.push_back(child);
-        return found;
-    }
 };
 
 TEST_F(CurrencyStripTest, ShowsBothBalancesAndRedrawsEveryStripOnStageOnAChange)

@@ -27,21 +27,6 @@ protected:
         frames(12);
         return store;
     }
-    engine::Node* amountPopup() const
-    {
-        for (engine::Node* child : scene_->children())
-            if (child->name() == "get")
-                return child;
-        return nullptr;
-    }
-    static std::vector<engine::Sprite*> icons(VirtualCurrencyLayer* strip)
-    {
-        std::vector<engine::Sprite*> found;
-        for (engine::Node* child : strip->children())
-            if (auto* sprite = dynamic_cast<engine::Sprite*>(child))
-                found.push_back(sprite);
-        return found;
-    }
 };
 
 TEST_F(GoldExchangeTest, APackagePaysItsDiamondsAndFliesItsGoldIntoTheFirstStripFound)

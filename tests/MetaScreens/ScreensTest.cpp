@@ -66,6 +66,21 @@ std::string ScreensTest::textOf(engine::Node* root, const std::string& name)
     return text ? text->string() : "<none>";
 }
 
+std::vector<engine::Node*> ScreensTest::amountPopups() const
+{
+    std::vector<engine::Node*> found;
+    for (engine::Node* child : scene_->children())
+        if (child->name() == "get")
+            found.push_back(child);
+    return found;
+}
+
+engine::Node* ScreensTest::amountPopup() const
+{
+    const std::vector<engine::Node*> popups = amountPopups();
+    return popups.empty() ? nullptr : popups.front();
+}
+
 std::vector<std::string> ScreensTest::effectsPlayed()
 {
     std::vector<std::string> paths;

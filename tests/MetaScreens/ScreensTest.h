@@ -10,6 +10,7 @@
 #include "EngineTest.h"
 #include "engine/base/Math.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
 #include "engine/ui/WidgetKinds.h"
 
 namespace screens_test {
@@ -41,16 +42,27 @@ protected:
     }
     // Text of the text widget of that name under root, or "<none>".
     static std::string textOf(engine::Node* root, const std::string& name);
-    // Every direct child of the scene that is a T.
+    // Every direct child of the node that is a T.
     template <class T>
-    std::vector<T*> childrenOfScene() const
+    static std::vector<T*> childrenOf(engine::Node* node)
     {
         std::vector<T*> found;
-        for (engine::Node* child : scene_->children())
+        for (engine::Node* child : node->children())
             if (auto* typed = dynamic_cast<T*>(child))
                 found.push_back(typed);
         return found;
     }
+    template <class T>
+    std::vector<T*> childrenOfScene() const
+    {
+        return childrenOf<T>(scene_);
+    }
+    // The flying icons of a counter strip: the sprites among its direct children.
+    static std::vector<engine::Sprite*> icons(engine::Node* strip) { return childrenOf<engine::Sprite>(strip); }
+    // The amount popups ("csb/get.csb", its root named "get") on the running scene.
+    std::vector<engine::Node*> amountPopups() const;
+    // The first of them, or null.
+    engine::Node* amountPopup() const;
     // The effects played since the last clear, by path, in order.
     static std::vector<std::string> effectsPlayed();
     static void clearEffects();

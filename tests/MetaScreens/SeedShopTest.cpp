@@ -42,13 +42,6 @@ protected:
         frames(20); // "click" or "out" ends
     }
     static int owned(long seedId) { return SeedInfoManager::getInstance()->getSeedCount(seedId); }
-    engine::Node* amountPopup() const
-    {
-        for (engine::Node* child : scene_->children())
-            if (child->name() == "get")
-                return child;
-        return nullptr;
-    }
 };
 
 struct PagesCase {
