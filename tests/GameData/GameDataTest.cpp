@@ -42,15 +42,20 @@ void GameDataTest::SetUp()
     sql(text.str());
 }
 
-void GameDataTest::sql(const std::string& statements)
+void runSql(const std::string& databasePath, const std::string& statements)
 {
     sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(databasePath().c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_open(databasePath.c_str(), &db), SQLITE_OK);
     char* error = nullptr;
     const int rc = sqlite3_exec(db, statements.c_str(), nullptr, nullptr, &error);
     EXPECT_EQ(rc, SQLITE_OK) << (error ? error : "");
     sqlite3_free(error);
     sqlite3_close(db);
+}
+
+void GameDataTest::sql(const std::string& statements)
+{
+    runSql(databasePath(), statements);
 }
 
 long long GameDataTest::queryNumber(const std::string& select)

@@ -27,6 +27,9 @@ struct CollectionEvent {
 
 void PrintTo(const CollectionEvent& event, std::ostream* out);
 
+// Runs SQL on the database file directly; fails the test on an error.
+void runSql(const std::string& databasePath, const std::string& statements);
+
 // Registered with the collection channel while it lives.
 class CollectionRecorder : public CollectionDelegate {
 public:

@@ -2,8 +2,7 @@
 
 #include <filesystem>
 
-#include <sqlite3.h>
-
+#include "GameDataTest.h"
 #include "VimbaFramework/Util/LaunchDelegate.h"
 #include "VimbaFramework/Util/Localization.h"
 #include "engine/input/Input.h"
@@ -39,13 +38,7 @@ void ScreensTest::useLanguage(const std::string& code)
 
 void ScreensTest::sql(const std::string& statements)
 {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open((writable_ + "ZorvikDB.db").c_str(), &db), SQLITE_OK);
-    char* error = nullptr;
-    const int rc = sqlite3_exec(db, statements.c_str(), nullptr, nullptr, &error);
-    EXPECT_EQ(rc, SQLITE_OK) << (error ? error : "");
-    sqlite3_free(error);
-    sqlite3_close(db);
+    gamedata_test::runSql(writable_ + "ZorvikDB.db", statements);
 }
 
 engine::Vec2 ScreensTest::centreOf(engine::Node* node)
