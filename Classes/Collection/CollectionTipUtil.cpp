@@ -3,6 +3,7 @@
 #include <string>
 
 #include "GameData/AchivementManager.h"
+#include "MetaScreens/DialogFlow.h"
 #include "VimbaFramework/Util/Localization.h"
 #include "VimbaFramework/Util/TQAudioUtil.h"
 #include "engine/base/Log.h"
@@ -117,16 +118,11 @@ void CollectionTipUtil::onCongratulateEvent(engine::Ref* sender)
     TQAudioUtil::getInstance()->playEffect("sound/ui/bt_pop.mp3", false);
     if (auto* ok = dynamic_cast<engine::Widget*>(sender))
         ok->setTouchEnabled(false);
-    if (!_timeline || !_timeline->hasAnimation("out")) {
-        onDrain();
-        return;
-    }
     engine::Node* popup = _popup;
-    _timeline->setLastFrameCallback([this, popup] {
+    metascreens::playOutThen(_timeline, [this, popup] {
         if (popup == _popup)
             onDrain();
     });
-    _timeline->play("out", false);
 }
 
 void CollectionTipUtil::onDrain()

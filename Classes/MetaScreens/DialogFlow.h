@@ -1,5 +1,6 @@
 // How the dialogs and popups come on stage, take a press and leave: the
-// message, question and price dialogs, the store and the garden's popups.
+// message, question and price dialogs, the store, the garden's popups and
+// the collected-item notice.
 #pragma once
 
 #include <functional>
