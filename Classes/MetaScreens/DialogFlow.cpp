@@ -2,6 +2,7 @@
 
 #include "VimbaFramework/Util/TQAudioUtil.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/LayoutReader.h"
 #include "engine/ui/Timeline.h"
 #include "engine/ui/WidgetKinds.h"
 
@@ -19,6 +20,18 @@ engine::Button* endedPress(engine::Ref* sender, int type, bool closing)
     if (type != engine::kTouchEnded || closing)
         return nullptr;
     return dynamic_cast<engine::Button*>(sender);
+}
+
+void playInAndRemove(engine::Node* popup, const std::string& layoutFile)
+{
+    engine::Timeline* timeline = engine::LayoutReader::loadTimeline(layoutFile);
+    if (!timeline || !timeline->hasAnimation("in")) {
+        popup->removeFromParent(true);
+        return;
+    }
+    popup->runAction(timeline);
+    timeline->setLastFrameCallback([popup] { popup->removeFromParent(true); });
+    timeline->play("in", false);
 }
 
 bool playOutThen(engine::Timeline* timeline, std::function<void()> finish)

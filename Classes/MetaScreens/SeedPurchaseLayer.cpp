@@ -8,6 +8,7 @@
 #include "GameData/PlayerController.h"
 #include "GameData/SeedInfoManager.h"
 #include "GameData/VirtualCurrencyManager.h"
+#include "MetaScreens/DialogFlow.h"
 #include "VimbaFramework/CrossPlatformAPI/ZorvikLibrary/Ads/TQAdsManager.h"
 #include "VimbaFramework/Util/TQAudioUtil.h"
 #include "engine/actions/Actions.h"
@@ -34,12 +35,6 @@ std::string seedPicture(long id)
 int totalOf(int price, int count)
 {
     return static_cast<int>(std::clamp<long long>(static_cast<long long>(price) * count, INT_MIN, INT_MAX));
-}
-
-template <class T>
-T* child(engine::Node* root, const char* name)
-{
-    return engine::findAs<T>(root, name);
 }
 
 } // namespace
@@ -184,20 +179,20 @@ engine::Widget* ShopLayer::SeedPurchaseLayer::initPageItem(int p)
             if (engine::Node* price = item->findByName("gold_bg"))
                 price->setVisible(false);
             const bool gradeA = required > 19;
-            if (auto* letter = child<engine::Sprite>(item, "A"))
+            if (auto* letter = engine::findAs<engine::Sprite>(item, "A"))
                 letter->setPicture(gradeA ? "ui/store/A.png" : "ui/store/B.png");
-            if (auto* title = child<engine::Sprite>(item, "title_icon"))
+            if (auto* title = engine::findAs<engine::Sprite>(item, "title_icon"))
                 title->setPicture(gradeA ? "ui/public/grade/title_a.png" : "ui/public/grade/title_b.png");
         } else if (engine::Node* lock = item->findByName("grade_lock")) {
             lock->setVisible(false);
         }
 
-        if (auto* icon = child<engine::Button>(item, "seed_icon")) {
+        if (auto* icon = engine::findAs<engine::Button>(item, "seed_icon")) {
             icon->setTag(i);
             icon->setNormalPicture(seedPicture(seed->get_id()));
             icon->setClickCallback([this](engine::Ref* sender) { onSeedItemClicked(sender); });
         }
-        auto* panel = child<engine::Widget>(item, "Panel");
+        auto* panel = engine::findAs<engine::Widget>(item, "Panel");
         if (panel) {
             panel->setTouchEnabled(true);
             panel->setPropagateTouches(true);
@@ -205,21 +200,21 @@ engine::Widget* ShopLayer::SeedPurchaseLayer::initPageItem(int p)
         _itemPanels.emplace_back(panel);
 
         for (const char* name : {"btn_minus", "btn_plus", "btn_buy"}) {
-            if (auto* button = child<engine::Button>(item, name)) {
+            if (auto* button = engine::findAs<engine::Button>(item, name)) {
                 button->setTag(i);
                 button->setClickCallback([this](engine::Ref* sender) { onSeedItemMenuClicked(sender); });
             }
         }
 
-        if (auto* price = child<engine::TextWidget>(item, "Text_1")) {
+        if (auto* price = engine::findAs<engine::TextWidget>(item, "Text_1")) {
             price->setString(std::to_string(seed->get_coin()));
             if (seed->get_diamond() > 0) {
-                if (auto* background = child<engine::Sprite>(item, "gold_bg"))
+                if (auto* background = engine::findAs<engine::Sprite>(item, "gold_bg"))
                     background->setPicture("ui/store/diamond_bg.png");
                 price->setString(std::to_string(seed->get_diamond()));
             }
         }
-        if (auto* count = child<engine::TextWidget>(item, "count"))
+        if (auto* count = engine::findAs<engine::TextWidget>(item, "count"))
             count->setString("1");
 
         item->setPosition(inner / 8 + 20 + (inner / 4) * (k % 4), (3 * h / 4 + 40) - (h / 2 - 15) * (k / 4));
@@ -266,7 +261,7 @@ void ShopLayer::SeedPurchaseLayer::onSeedItemMenuClicked(engine::Ref* sender)
     const int i = button->tag();
     if (i < 0 || i >= static_cast<int>(_itemPanels.size()))
         return;
-    auto* count = child<engine::TextWidget>(_itemPanels[i].get(), "count");
+    auto* count = engine::findAs<engine::TextWidget>(_itemPanels[i].get(), "count");
     if (!count)
         return;
     const int n = std::atoi(count->string().c_str());
@@ -311,11 +306,11 @@ void ShopLayer::SeedPurchaseLayer::showSeedInfo(SeedInfo* seed)
         addChild(info, kInfoZOrder);
         _infoPanel = info;
     }
-    if (auto* name = child<engine::TextWidget>(_infoPanel, "name_0"))
+    if (auto* name = engine::findAs<engine::TextWidget>(_infoPanel, "name_0"))
         name->setString(seed->get_name());
-    if (auto* count = child<engine::TextWidget>(_infoPanel, "count_0"))
+    if (auto* count = engine::findAs<engine::TextWidget>(_infoPanel, "count_0"))
         count->setString(std::to_string(SeedInfoManager::getInstance()->getSeedCount(seed->get_id())));
-    if (auto* intro = child<engine::TextWidget>(_infoPanel, "intro_0"))
+    if (auto* intro = engine::findAs<engine::TextWidget>(_infoPanel, "intro_0"))
         intro->setString(seed->get_description());
     if (!_infoPanel->isVisible()) {
         _infoPanel->setVisible(true);
@@ -335,22 +330,15 @@ void ShopLayer::SeedPurchaseLayer::showGetAnimation(SeedInfo* seed, int count)
     scene->addChild(popup, kAmountZOrder);
     popup->setContentSize(engine::Director::instance().visibleSize());
     engine::LayoutReader::layout(popup);
-    if (auto* icon = child<engine::Sprite>(popup, "seed_icon"))
+    if (auto* icon = engine::findAs<engine::Sprite>(popup, "seed_icon"))
         icon->setPicture(seedPicture(seed->get_id()));
     for (const char* hidden : {"gold", "exp_icon"}) {
         if (engine::Node* node = popup->findByName(hidden))
             node->setVisible(false);
     }
-    if (auto* quantity = child<engine::TextWidget>(popup, "quantity"))
+    if (auto* quantity = engine::findAs<engine::TextWidget>(popup, "quantity"))
         quantity->setString(std::to_string(count));
-    engine::Timeline* timeline = engine::LayoutReader::loadTimeline(kAmountLayoutFile);
-    if (!timeline || !timeline->hasAnimation("in")) {
-        popup->removeFromParent(true);
-        return;
-    }
-    popup->runAction(timeline);
-    timeline->setLastFrameCallback([popup] { popup->removeFromParent(true); });
-    timeline->play("in", false);
+    metascreens::playInAndRemove(popup, kAmountLayoutFile);
 }
 
 void ShopLayer::SeedPurchaseLayer::onButtonClick(engine::Ref* sender, int type)

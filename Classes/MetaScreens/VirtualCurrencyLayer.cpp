@@ -1,5 +1,6 @@
 #include "MetaScreens/VirtualCurrencyLayer.h"
 
+#include "MetaScreens/DialogFlow.h"
 #include "MetaScreens/ShopLayer.h"
 #include "VimbaFramework/Util/LaunchDelegate.h"
 #include "VimbaFramework/Util/TQAudioUtil.h"
@@ -168,14 +169,7 @@ void VirtualCurrencyLayer::showText(int amount, CurrencyType type)
     if (auto* quantity = engine::findAs<engine::TextWidget>(popup, "quantity"))
         quantity->setString(std::to_string(amount));
 
-    engine::Timeline* timeline = engine::LayoutReader::loadTimeline(kAmountLayoutFile);
-    if (!timeline || !timeline->hasAnimation("in")) {
-        popup->removeFromParent(true);
-        return;
-    }
-    popup->runAction(timeline);
-    timeline->setLastFrameCallback([popup] { popup->removeFromParent(true); });
-    timeline->play("in", false);
+    metascreens::playInAndRemove(popup, kAmountLayoutFile);
 }
 
 namespace metascreens {
