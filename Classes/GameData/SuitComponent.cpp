@@ -9,6 +9,11 @@ namespace {
 
 const char* const kViewedPrefix = "Suit_Component_View_Status_Prefix_";
 
+std::string viewedKey(int id)
+{
+    return kViewedPrefix + std::to_string(id);
+}
+
 } // namespace
 
 bool SuitComponent::initFromDB(SQLResult* result, int row)
@@ -27,10 +32,10 @@ bool SuitComponent::initFromDB(SQLResult* result, int row)
 
 bool SuitComponent::IsViewed()
 {
-    return engine::Settings::instance().getBool(kViewedPrefix + std::to_string(get_id()), false);
+    return engine::Settings::instance().getBool(viewedKey(get_id()), false);
 }
 
 void SuitComponent::setIsViewed(bool viewed)
 {
-    gamedata::storeBool(kViewedPrefix + std::to_string(get_id()), viewed);
+    gamedata::storeBool(viewedKey(get_id()), viewed);
 }
