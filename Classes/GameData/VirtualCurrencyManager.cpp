@@ -123,9 +123,7 @@ bool VirtualCurrencyManager::exchangeGoldWithPackageID(int packageId)
     const auto found = _packages.find(packageId);
     if (found == _packages.end())
         return false;
-    const ExchangeData& data = found->second;
-    const long long payout = static_cast<long long>(data.coin) + data.present;
-    return exchangeGoldWithDiamond(data.diamond, static_cast<int>(std::clamp<long long>(payout, INT_MIN, INT_MAX)));
+    return exchangeGoldWithDiamond(found->second.diamond, found->second.payout());
 }
 
 VirtualCurrencyManager::ExchangeData VirtualCurrencyManager::getExchangeData(int packageId)

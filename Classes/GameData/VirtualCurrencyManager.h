@@ -4,6 +4,8 @@
 // posts when a balance changes.
 #pragma once
 
+#include <algorithm>
+#include <climits>
 #include <map>
 #include <string>
 
@@ -24,6 +26,13 @@ public:
         int diamond = 0; // price in diamonds
         int coin = 0;    // gold paid out
         int present = 0; // bonus gold paid out on top
+
+        // All the gold paid out, coin + present held to the int range.
+        int payout() const
+        {
+            const long long gold = static_cast<long long>(coin) + present;
+            return static_cast<int>(std::clamp<long long>(gold, INT_MIN, INT_MAX));
+        }
     };
 
     // Reads the exchange packages.

@@ -1,7 +1,5 @@
 #include "MetaScreens/ShopLayer.h"
 
-#include <algorithm>
-#include <climits>
 #include <cstdlib>
 
 #include "GameData/VirtualCurrencyManager.h"
@@ -170,10 +168,7 @@ void ShopLayer::onPurchaseAction(const std::string& item)
                           nullptr);
         return;
     }
-    const VirtualCurrencyManager::ExchangeData data = manager->getExchangeData(packageId);
-    const long long gold = static_cast<long long>(data.coin) + data.present;
-    metascreens::payIntoStrip(parent(), static_cast<int>(std::clamp<long long>(gold, INT_MIN, INT_MAX)), CURRENCY_GOLD,
-                              true);
+    metascreens::payIntoStrip(parent(), manager->getExchangeData(packageId).payout(), CURRENCY_GOLD, true);
 }
 
 void ShopLayer::close()
