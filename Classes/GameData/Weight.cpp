@@ -1,7 +1,8 @@
 #include "GameData/Weight.h"
 
 #include <climits>
-#include <cstdlib>
+
+#include "VimbaFramework/Util/VXHelper.h"
 
 int Weight::GetWeightIndex(const std::vector<int>& weights)
 {
@@ -21,7 +22,7 @@ int Weight::GetWeightIndex(const std::vector<int>& weights)
     }
     if (sum < 1)
         return -1;
-    const int d = std::rand() % static_cast<int>(sum) + 1;
+    const int d = VXHelper::getInstance()->randomI(1, static_cast<int>(sum));
     for (std::size_t i = 0; i < regions.size(); ++i) {
         if (regions[i].low <= d && d <= regions[i].high)
             return static_cast<int>(i);
