@@ -5,6 +5,7 @@
 
 #include "GameData/AchivementManager.h"
 #include "GameData/MissionManager.h"
+#include "GameData/RecordFields.h"
 #include "MetaScreens/ZVAlertView.h"
 #include "VimbaFramework/Util/CSVParse.h"
 #include "VimbaFramework/Util/Localization.h"
@@ -32,12 +33,12 @@ VirtualCurrencyManager::VirtualCurrencyManager()
     vimbaFramework::CSVParse* table = vimbaFramework::CSVParse::create(kExchangeTable, false);
     if (!table)
         return;
-    for (uint32_t row = 1; row < table->getRows(); ++row) {
+    for (int row = 1; static_cast<uint64_t>(row) < table->getRows(); ++row) {
         ExchangeData data;
-        data.id = std::atoi(table->getDatas(row, "id"));
-        data.diamond = std::atoi(table->getDatas(row, "diamond"));
-        data.coin = std::atoi(table->getDatas(row, "coin"));
-        data.present = std::atoi(table->getDatas(row, "present"));
+        data.id = gamedata::cellInt(table, row, "id");
+        data.diamond = gamedata::cellInt(table, row, "diamond");
+        data.coin = gamedata::cellInt(table, row, "coin");
+        data.present = gamedata::cellInt(table, row, "present");
         // The first row of an id wins.
         _packages.emplace(data.id, data);
     }
