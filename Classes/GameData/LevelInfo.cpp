@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "GameData/RecordFields.h"
 #include "GameData/StoredValue.h"
 #include "VimbaFramework/Util/CSVParse.h"
 #include "engine/platform/Settings.h"
@@ -20,14 +21,6 @@ vimbaFramework::CSVParse* levelTable(int flowerId)
     return vimbaFramework::CSVParse::create(path, false);
 }
 
-const char* cell(vimbaFramework::CSVParse* table, int level, const char* column)
-{
-    // A missing table or a level past its last row reads as empty cells.
-    if (!table || level < 0)
-        return "";
-    return table->getDatas(static_cast<uint32_t>(level), column);
-}
-
 } // namespace
 
 std::string LevelInfo::key(const char* prefix) const
@@ -37,9 +30,10 @@ std::string LevelInfo::key(const char* prefix) const
 
 void LevelInfo::readLevelRow(vimbaFramework::CSVParse* table, int level)
 {
-    _crystal = std::atoi(cell(table, level, "diamond"));
-    _coin = std::atoi(cell(table, level, "coin"));
-    _period = std::atol(cell(table, level, "period"));
+    // A missing table or a level past its last row reads as empty cells.
+    _crystal = std::atoi(gamedata::cellOrEmpty(table, level, "diamond"));
+    _coin = std::atoi(gamedata::cellOrEmpty(table, level, "coin"));
+    _period = std::atol(gamedata::cellOrEmpty(table, level, "period"));
 }
 
 bool LevelInfo::intDataWithFlowerID(int flowerId, int plotId)
@@ -51,7 +45,7 @@ bool LevelInfo::intDataWithFlowerID(int flowerId, int plotId)
     _level = settings.getInt(key(kLevelPrefix), 1);
     const std::string activation = settings.getString(key(kActivePrefix), "0");
     // A level that needs no water counts as watered when the state is built.
-    if (std::atoi(cell(table, _level, "need_water")) != 0)
+    if (std::atoi(gamedata::cellOrEmpty(table, _level, "need_water")) != 0)
         _watered = settings.getBool(key(kWateredPrefix), false);
     else
         _watered = true;

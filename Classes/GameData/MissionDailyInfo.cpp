@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdlib>
 
+#include "GameData/RecordFields.h"
 #include "VimbaFramework/Util/CSVParse.h"
 #include "VimbaFramework/Util/VXHelper.h"
 #include "engine/platform/Settings.h"
@@ -14,22 +15,15 @@ const char* const kDonePrefix = "KEY_MISSION_DONE";
 const char* const kRewardPrefix = "KEY_MISSION_REWARD";
 const char* const kProgressPrefix = "KEY_MISSION_PROGRESS";
 
-const char* cell(vimbaFramework::CSVParse* table, int row, const char* column)
-{
-    if (!table || row < 0)
-        return "";
-    return table->getDatas(static_cast<uint32_t>(row), column);
-}
-
 } // namespace
 
 bool MissionDailyInfo::initFromCSV(vimbaFramework::CSVParse* table, int pick)
 {
     const int row = pick + 1;
-    _missionId = std::atoi(cell(table, row, "mission_id"));
-    _missionType = cell(table, row, "mission_type");
-    _target = std::atoi(cell(table, row, "target"));
-    _description = std::atoi(cell(table, row, "mission_desc"));
+    _missionId = std::atoi(gamedata::cellOrEmpty(table, row, "mission_id"));
+    _missionType = gamedata::cellOrEmpty(table, row, "mission_type");
+    _target = std::atoi(gamedata::cellOrEmpty(table, row, "target"));
+    _description = std::atoi(gamedata::cellOrEmpty(table, row, "mission_desc"));
     engine::Settings& settings = engine::Settings::instance();
     if (VXHelper::getInstance()->isNewDay()) {
         _complete = false;

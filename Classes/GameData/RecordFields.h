@@ -11,6 +11,15 @@
 
 namespace gamedata {
 
+// The cell, or "" for a missing table or a row below 0 (a row past the last
+// one reads "" too).
+inline const char* cellOrEmpty(vimbaFramework::CSVParse* table, int row, const char* column)
+{
+    if (!table || row < 0)
+        return "";
+    return table->getDatas(static_cast<uint32_t>(row), column);
+}
+
 inline int cellInt(vimbaFramework::CSVParse* table, int row, const char* column)
 {
     return std::atoi(table->getDatas(static_cast<uint32_t>(row), column));
