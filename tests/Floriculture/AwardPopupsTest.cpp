@@ -24,12 +24,6 @@ constexpr int kAwardOutFrames = 12;
 
 class AwardPopupsTest : public ScreensTest {
 protected:
-    VirtualCurrencyLayer* addStrip()
-    {
-        VirtualCurrencyLayer* strip = VirtualCurrencyLayer::create();
-        scene_->addChild(strip, 101);
-        return strip;
-    }
     static int diamonds() { return VirtualCurrencyManager::getInstance()->getDiamondValue(); }
 };
 

@@ -19,13 +19,6 @@ namespace {
 
 class CurrencyStripTest : public ScreensTest {
 protected:
-    VirtualCurrencyLayer* addStrip(engine::Node* parent = nullptr)
-    {
-        VirtualCurrencyLayer* strip = VirtualCurrencyLayer::create();
-        EXPECT_NE(strip, nullptr);
-        (parent ? parent : scene_)->addChild(strip, 101);
-        return strip;
-    }
     static std::string balance(VirtualCurrencyLayer* strip, const char* panel)
     {
         return textOf(find(strip, panel), "quantity");

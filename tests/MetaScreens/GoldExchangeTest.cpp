@@ -33,8 +33,7 @@ TEST_F(GoldExchangeTest, APackagePaysItsDiamondsAndFliesItsGoldIntoTheFirstStrip
 {
     VirtualCurrencyManager::getInstance()->setGoldValue(500);
     VirtualCurrencyManager::getInstance()->setDiamondValue(10);
-    VirtualCurrencyLayer* garden = VirtualCurrencyLayer::create();
-    scene_->addChild(garden, 101);
+    VirtualCurrencyLayer* garden = addStrip();
     ShopLayer* store = openStore();
 
     tapNode(onStage("btn_package_1"));

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "GameDataTest.h"
+#include "MetaScreens/VirtualCurrencyLayer.h"
 #include "VimbaFramework/Util/LaunchDelegate.h"
 #include "VimbaFramework/Util/Localization.h"
 #include "engine/input/Input.h"
@@ -57,6 +58,14 @@ std::string ScreensTest::textOf(engine::Node* root, const std::string& name)
 {
     auto* text = find<engine::TextWidget>(root, name);
     return text ? text->string() : "<none>";
+}
+
+VirtualCurrencyLayer* ScreensTest::addStrip(engine::Node* parent)
+{
+    VirtualCurrencyLayer* strip = VirtualCurrencyLayer::create();
+    EXPECT_NE(strip, nullptr);
+    (parent ? parent : scene_)->addChild(strip, 101);
+    return strip;
 }
 
 std::vector<engine::Node*> ScreensTest::amountPopups() const

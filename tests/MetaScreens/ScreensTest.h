@@ -13,6 +13,8 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/WidgetKinds.h"
 
+class VirtualCurrencyLayer;
+
 namespace screens_test {
 
 class ScreensTest : public testing_support::EngineTest {
@@ -57,6 +59,9 @@ protected:
     {
         return childrenOf<T>(scene_);
     }
+    // A new counter strip on the parent (the scene when null) at z-order 101,
+    // over the screens as the garden carries it.
+    VirtualCurrencyLayer* addStrip(engine::Node* parent = nullptr);
     // The flying icons of a counter strip: the sprites among its direct children.
     static std::vector<engine::Sprite*> icons(engine::Node* strip) { return childrenOf<engine::Sprite>(strip); }
     // The amount popups ("csb/get.csb", its root named "get") on the running scene.
