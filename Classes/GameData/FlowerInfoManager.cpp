@@ -41,38 +41,26 @@ FlowerInfoManager::FlowerInfoManager()
 
 FlowerInfoManager::~FlowerInfoManager()
 {
-    if (_flowers) {
-        for (auto& entry : *_flowers)
-            delete entry.second;
-        delete _flowers;
-        _flowers = nullptr;
-    }
-    if (_levels) {
-        for (auto& entry : *_levels)
-            delete entry.second;
-        delete _levels;
-        _levels = nullptr;
-    }
+    for (auto& entry : _flowers)
+        delete entry.second;
+    for (auto& entry : _levels)
+        delete entry.second;
 }
 
 void FlowerInfoManager::loadFlowerInfo()
 {
-    if (!_flowers)
-        _flowers = new std::map<int, FlowerInfo*>();
     gamedata::loadCSVRecords<FlowerInfo>(kFlowerTable, [this](FlowerInfo* flower) {
         // The first row of an id wins.
-        if (!_flowers->emplace(flower->getId(), flower).second)
+        if (!_flowers.emplace(flower->getId(), flower).second)
             delete flower;
     });
 }
 
 FlowerInfo* FlowerInfoManager::getInfo(int id)
 {
-    if (_flowers) {
-        const auto found = _flowers->find(id);
-        if (found != _flowers->end())
-            return found->second;
-    }
+    const auto found = _flowers.find(id);
+    if (found != _flowers.end())
+        return found->second;
     engine::log("can not find flower info with id = %d", id);
     return nullptr;
 }
@@ -80,10 +68,8 @@ FlowerInfo* FlowerInfoManager::getInfo(int id)
 std::vector<FlowerInfo*> FlowerInfoManager::getAllFlowerInfo()
 {
     std::vector<FlowerInfo*> flowers;
-    if (_flowers) {
-        for (auto& entry : *_flowers)
-            flowers.push_back(entry.second);
-    }
+    for (auto& entry : _flowers)
+        flowers.push_back(entry.second);
     return flowers;
 }
 
@@ -94,28 +80,24 @@ std::string FlowerInfoManager::levelKey(int flowerId, int plotId)
 
 LevelInfo* FlowerInfoManager::getLevelInfo(int flowerId, int plotId)
 {
-    if (!_levels)
-        _levels = new std::map<std::string, LevelInfo*>();
     const std::string key = levelKey(flowerId, plotId);
-    const auto found = _levels->find(key);
-    if (found != _levels->end())
+    const auto found = _levels.find(key);
+    if (found != _levels.end())
         return found->second;
     LevelInfo* level = new LevelInfo();
     level->intDataWithFlowerID(flowerId, plotId);
-    _levels->emplace(key, level);
+    _levels.emplace(key, level);
     return level;
 }
 
 void FlowerInfoManager::destroyLevelInfo(int flowerId, int plotId)
 {
-    if (!_levels)
-        return;
-    const auto found = _levels->find(levelKey(flowerId, plotId));
-    if (found == _levels->end())
+    const auto found = _levels.find(levelKey(flowerId, plotId));
+    if (found == _levels.end())
         return;
     found->second->resetData();
     delete found->second;
-    _levels->erase(found);
+    _levels.erase(found);
 }
 
 void FlowerInfoManager::addFullGrowedFlower(int id)

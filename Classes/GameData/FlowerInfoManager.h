@@ -42,6 +42,6 @@ private:
 
     static FlowerInfoManager* _instance;
 
-    std::map<int, FlowerInfo*>* _flowers = nullptr;
-    std::map<std::string, LevelInfo*>* _levels = nullptr;
+    std::map<int, FlowerInfo*> _flowers;
+    std::map<std::string, LevelInfo*> _levels;
 };
