@@ -11,7 +11,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/LayoutReader.h"
-#include "engine/ui/TextWidget.h"
+#include "engine/ui/WidgetKinds.h"
 
 const char* LEVEL_KEY = "player_level";
 const char* EXP_KEY = "player_exp";
@@ -99,7 +99,7 @@ void PlayerController::showExpAnimation(int amount, engine::Vec2)
         seed->setVisible(false);
     if (engine::Node* gold = root->findByName("gold"))
         gold->setVisible(false);
-    if (auto* quantity = dynamic_cast<engine::TextWidget*>(root->findByName("quantity")))
+    if (auto* quantity = engine::findAs<engine::TextWidget>(root, "quantity"))
         quantity->setString(std::to_string(amount));
     scene->addChild(root, kPopupZOrder);
     engine::Timeline* timeline = engine::LayoutReader::loadTimeline(kGainLayout);
@@ -109,10 +109,8 @@ void PlayerController::showExpAnimation(int amount, engine::Vec2)
     }
     root->runAction(timeline);
     timeline->setLastFrameCallback([root, timeline] {
-        // Clearing destroys this closure, so keep what is needed first.
-        engine::Node* node = root;
         timeline->clearLastFrameCallback();
-        node->removeFromParent(true);
+        root->removeFromParent(true);
     });
     if (!timeline->play("in", false))
         root->removeFromParent(true);
