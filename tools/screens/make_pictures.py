@@ -9,9 +9,10 @@ repository root after the tables change; the output is committed."""
 
 import csv
 import os
-import struct
 import sys
-import zlib
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "pictures"))
+from pngfile import png_bytes  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "Resources")
 CHECK = False
@@ -22,21 +23,12 @@ def png(width, height, rgba, border=2):
     """A PNG of one colour with a frame one shade darker."""
     r, g, b, a = rgba
     dark = (r * 3 // 5, g * 3 // 5, b * 3 // 5, a)
-    rows = []
-    for y in range(height):
-        row = bytearray([0])
-        for x in range(width):
-            edge = x < border or y < border or x >= width - border or y >= height - border
-            row.extend(dark if edge else rgba)
-        rows.append(bytes(row))
 
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
+    def pixel(x, y):
+        edge = x < border or y < border or x >= width - border or y >= height - border
+        return dark if edge else rgba
 
-    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) +
-            chunk(b"IDAT", zlib.compress(b"".join(rows), 9)) + chunk(b"IEND", b""))
+    return png_bytes(width, height, pixel)
 
 
 def write(path, width, height, rgba):
