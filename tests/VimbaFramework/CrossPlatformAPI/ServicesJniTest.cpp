@@ -3,6 +3,8 @@
 // privacy and the offer wall; callbacks on the thread that delivers them.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <android/log_capture.h>
 
 #include <filesystem>
@@ -121,12 +123,40 @@ TEST_F(ServicesJniTest, GallerySaveWritesTheMillisecondFileAndRefreshesTheGaller
     EXPECT_EQ(system.calls().back(), "refreshDCIM(" + path + ")@main");
 }
 
+TEST_F(ServicesJniTest, GallerySaveMakesOnlyItsOwnFolderOpenToEveryone) {
+    StandIn system("com.common.android.systemfunction.TQSystemFunction");
+    ASSERT_TRUE(system.registerSelf());
+    engine::RefPtr<engine::Image> image(engine::Image::create(1, 1));
+    std::vector<bool> done;
+
+    // The folder is made with mode 0777, whatever the process's mask.
+    const std::string card = writable_ + "card";
+    std::filesystem::create_directories(card);
+    system.answerString("getSdCardPath", card.c_str());
+    const mode_t mask = ::umask(022);
+    TQSystemFunction().saveToAlbum(image.get(), [&](bool ok) { done.push_back(ok); }, "default");
+    const mode_t maskAfter = ::umask(mask);
+    EXPECT_EQ(maskAfter, 022u); // restored
+    struct stat info;
+    ASSERT_EQ(::stat((card + "/default").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0777u);
+
+    // One level only: under a storage path that does not exist the folder
+    // cannot be made, so the picture is not written.
+    const std::string absent = writable_ + "absent/card";
+    system.answerString("getSdCardPath", absent.c_str());
+    TQSystemFunction().saveToAlbum(image.get(), [&](bool ok) { done.push_back(ok); }, "default");
+    EXPECT_EQ(done, (std::vector<bool>{true, false}));
+    EXPECT_FALSE(std::filesystem::exists(writable_ + "absent"));
+}
+
 TEST_F(ServicesJniTest, ShareSavesThenSharesAndReportsResultsOnTheDeliveringThread) {
     StandIn system("com.common.android.systemfunction.TQSystemFunction");
     StandIn share("com.common.android.social_network.SocialNetworkCenter");
     ASSERT_TRUE(system.registerSelf());
     ASSERT_TRUE(share.registerSelf());
     const std::string card = writable_ + "card";
+    std::filesystem::create_directories(card); // the storage folder exists; "share" is made in it
     system.answerString("getSdCardPath", card.c_str());
     engine::RefPtr<engine::Image> image(engine::Image::create(4, 4, engine::Color4B(1, 2, 3, 255)));
 
