@@ -1,6 +1,8 @@
 #include "VimbaFramework/Util/GameUtils.h"
 
 #include <cctype>
+#include <cmath>
+#include <limits>
 
 #include "VimbaFramework/Util/StringHelper.h"
 #include "engine/platform/Clock.h"
@@ -46,7 +48,16 @@ std::string GameUtils::trim(std::string& text)
 
 int64_t GameUtils::getLaunchTime()
 {
-    return static_cast<int64_t>(engine::Settings::instance().getDouble(KEY_LAUNCH_TIME, 0));
+    const double stored = engine::Settings::instance().getDouble(KEY_LAUNCH_TIME, 0);
+    // A damaged store can hold NaN or a value beyond 64 bits, which a cast to
+    // an integer cannot take: NaN reads 0, the rest is held to the range.
+    if (std::isnan(stored))
+        return 0;
+    if (stored >= 9223372036854775808.0)
+        return std::numeric_limits<int64_t>::max();
+    if (stored <= -9223372036854775808.0)
+        return std::numeric_limits<int64_t>::min();
+    return static_cast<int64_t>(stored);
 }
 
 void GameUtils::setLaunchTime()

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -71,6 +73,33 @@ TEST_F(LaunchTimeTest, StoresTheWallClockInMillisecondsAndSurvivesARestart)
     GameUtils::setLaunchTime();
     engine::Settings::instance().reload();
     EXPECT_EQ(GameUtils::getLaunchTime(), testing_support::kStartSeconds * 1000 + 123);
+}
+
+TEST_F(LaunchTimeTest, StoredValueIsCutTowardZeroAndHeldToTheRange)
+{
+    constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+    constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
+    struct Case {
+        const char* name;
+        double stored;
+        int64_t read;
+    };
+    const Case cases[] = {
+        {"fraction", 1767225600123.9, 1767225600123},
+        {"negative fraction", -1.9, -1},
+        {"NaN", std::nan(""), 0},
+        {"infinity", std::numeric_limits<double>::infinity(), kMax},
+        {"minus infinity", -std::numeric_limits<double>::infinity(), kMin},
+        {"beyond 64 bits", 1e30, kMax},
+        {"below 64 bits", -1e30, kMin},
+    };
+    for (const Case& c : cases) {
+        engine::Settings::instance().setDouble("key_launch_time", c.stored);
+        EXPECT_EQ(GameUtils::getLaunchTime(), c.read) << c.name;
+    }
+    // A text beyond a double reads as infinity.
+    engine::Settings::instance().setString("key_launch_time", "1e400");
+    EXPECT_EQ(GameUtils::getLaunchTime(), kMax);
 }
 
 TEST(StringHelperTest, SplitAppendsWithoutTrimming)
