@@ -41,10 +41,12 @@ private:
     template <typename T>
     static T convert(const std::string& text)
     {
+        // The stream leaves 0 for a text without a number and holds a number
+        // beyond the type to its largest or smallest value.
         std::istringstream stream(text);
         T value = T();
         stream >> value;
-        return stream.fail() ? T() : value;
+        return value;
     }
 
     DBTable _rows;

@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <limits>
 #include <string>
 
 #include "EngineTest.h"
@@ -77,6 +78,13 @@ TEST_F(DBUtilTest, TypedReadsConvertLikeStreams)
     EXPECT_EQ(result.findData<long>(0, "id"), 1L);
     EXPECT_TRUE(result.findData<bool>(0, "owned"));
     EXPECT_FALSE(result.findData<bool>(2, "owned")); // the word true is no number
+    // Numbers beyond the type are held to its range, as the stream holds them.
+    DBTable big{{"n"}, {"99999999999"}, {"-99999999999x"}, {"99999999999999999999"}};
+    SQLResult bigResult(big);
+    EXPECT_EQ(bigResult.findData<int>(0, "n"), std::numeric_limits<int>::max());
+    EXPECT_EQ(bigResult.findData<int>(1, "n"), std::numeric_limits<int>::min());
+    EXPECT_EQ(bigResult.findData<long>(2, "n"), std::numeric_limits<long>::max());
+    EXPECT_TRUE(bigResult.findData<bool>(2, "n")); // a number other than 0
     // Outside the result: zero values, no crash.
     EXPECT_EQ(result.findData<int>(9, "id"), 0);
     EXPECT_EQ(result.findData<int>(0, 9), 0);
