@@ -44,6 +44,7 @@ TEST_F(AdsJniTest, RequestsReachTheAndroidSideWithTheirArgumentsOnTheEngineThrea
         {[&] { ads()->showRewardAds("freeDial"); }, {"showRewardedAds(freeDial)@main"}},
         {[&] { ads()->isRewardAvailable("freeTime"); }, {"isRewardAdsAvailable(freeTime)@main"}},
         {[&] { ads()->setLayout(LAYOUT_BOTTOM); }, {"setLayout(1)@main"}},
+        {[&] { TQAdsManagerJNI::getInstance()->setLayout(LAYOUT_TOP); }, {"setLayout(0)@main"}},
         {[&] { ads()->setDebugMode(true); }, {"setDebugMode(true)@main"}},
         {[&] { ads()->removeBannerAds(); }, {"removeBannerAds()@main"}},
         {[&] { ads()->showCrosspromoAds(); }, {"showCrosspromoAds()@main"}},

@@ -61,7 +61,7 @@ const std::vector<HalfTable>& halves() {
                       [=] { ads->isAdsVersionPack(); }, [=] { ads->trackAdsUIShow("freeShop"); },
                       [=] { ads->hideNativeAds(); }, [=] { ads->showInterstitialAds("closeTask"); },
                       [=] { ads->showCrosspromoAds(); }, [=] { ads->showRewardedAds("freeDial"); },
-                      [=] { ads->setVisible(true); }, [=] { ads->removeBannerAds(); }, [=] { ads->setLayout(0); },
+                      [=] { ads->setVisible(true); }, [=] { ads->removeBannerAds(); }, [=] { ads->setLayout(LAYOUT_BOTTOM); },
                       [=] { ads->setDebugMode(false); }, [=] { ads->setAdsActive(true); },
                       [=] { ads->isRewardAvailable("freeDial"); }, [=] { ads->isInterstitialShowing(); },
                       [=] { ads->showInterstitialVideoAds("grade"); }}});

@@ -94,7 +94,7 @@ void TQAdsManager::showCrosspromoAds() { half()->showCrosspromoAds(); }
 
 void TQAdsManager::showSpalashAds() {}
 
-void TQAdsManager::setLayout(LAYOUT_TYPE layout) { half()->setLayout(static_cast<int>(layout)); }
+void TQAdsManager::setLayout(LAYOUT_TYPE layout) { half()->setLayout(layout); }
 
 void TQAdsManager::setDebugMode(bool debug) { half()->setDebugMode(debug); }
 

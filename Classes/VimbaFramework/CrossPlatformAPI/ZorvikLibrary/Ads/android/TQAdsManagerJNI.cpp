@@ -127,7 +127,9 @@ void TQAdsManagerJNI::showCrosspromoAds() {
 
 void TQAdsManagerJNI::removeBannerAds() { JavaCall(binding_.get(), kRemoveBannerAds, "removeBannerAds").callVoid(); }
 
-void TQAdsManagerJNI::setLayout(int layout) { JavaCall(binding_.get(), kSetLayout, "setLayout").callVoid(layout); }
+void TQAdsManagerJNI::setLayout(LAYOUT_TYPE layout) {
+    JavaCall(binding_.get(), kSetLayout, "setLayout").callVoid(static_cast<int>(layout));
+}
 
 void TQAdsManagerJNI::setDebugMode(bool debug) {
     JavaCall(binding_.get(), kSetDebugMode, "setDebugMode").callVoid(debug);

@@ -12,6 +12,7 @@
 #include <functional>
 #include <string>
 
+#include "VimbaFramework/CrossPlatformAPI/ZorvikLibrary/Ads/TQAdsManager.h"
 #include "VimbaFramework/CrossPlatformAPI/ZorvikLibrary/Common/android/GuardedCallback.h"
 #include "VimbaFramework/CrossPlatformAPI/ZorvikLibrary/Common/android/JavaBinding.h"
 
@@ -35,7 +36,7 @@ public:
     void trackAdsUIShow(const char* placement);
     void showCrosspromoAds();
     void removeBannerAds();
-    void setLayout(int layout);
+    void setLayout(LAYOUT_TYPE layout); // passed on as an int
     void setDebugMode(bool debug);
     void setAdsActive(bool active);
     bool needShowAdsTips();
