@@ -48,9 +48,14 @@ vimbaFramework::CSVParse* PlayerController::levelTable()
 
 void PlayerController::loadLevelRow()
 {
-    // An unreadable table leaves the record as it was.
-    if (vimbaFramework::CSVParse* table = levelTable())
-        _info.initFromCSV(table, _level);
+    // The table is read from its file each time a row is loaded (at start
+    // and at every level-up); an unreadable table leaves the record, and the
+    // table read before, as they were.
+    vimbaFramework::CSVParse* table = vimbaFramework::CSVParse::create(kLevelTable, false);
+    if (!table)
+        return;
+    _levelTable.reset(table);
+    _info.initFromCSV(table, _level);
 }
 
 bool PlayerController::hasNextLevel()

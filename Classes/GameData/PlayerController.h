@@ -45,8 +45,8 @@ private:
     // true when the table cannot be read (nothing is known then).
     bool hasNextLevel();
     void loadLevelRow();
-    // The level table, read at its first use; one that could not be read is
-    // tried again at the next use.
+    // The level table as last read; one that could not be read is tried
+    // again at the next use.
     vimbaFramework::CSVParse* levelTable();
 
     int _level = 1;

@@ -2,6 +2,9 @@
 // levels 1 to 3, diamonds 5, 7, 9).
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "GameDataTest.h"
 #include "GameData/PlayerController.h"
 #include "engine/platform/Settings.h"
@@ -90,6 +93,25 @@ TEST_F(PlayerControllerTest, TheLevelUpCallbackStillSeesTheFinishedLevelsRow)
     EXPECT_EQ(storedExp, 0); // the new experience is stored after the callback
     EXPECT_EQ(player->getDiamonds(), 7);
     EXPECT_EQ(player->getUpdateExp(), 20);
+}
+
+TEST_F(PlayerControllerTest, EachLevelUpReadsTheLevelTableFromItsFileAgain)
+{
+    // The tables are served from a copy whose level table changes after the
+    // controller has read it.
+    const std::string root = writable_ + "resources/";
+    std::filesystem::create_directories(root + "config");
+    std::ofstream(root + "config/playInfo.csv", std::ios::binary)
+        << "level,experience,diamond\r\n1,10,5\r\n2,20,7\r\n3,30,9\r\n";
+    useResources(root);
+    PlayerController* player = PlayerController::getInstance();
+    ASSERT_EQ(player->getUpdateExp(), 10);
+    std::ofstream(root + "config/playInfo.csv", std::ios::binary | std::ios::trunc)
+        << "level,experience,diamond\r\n1,10,5\r\n2,99,42\r\n3,30,9\r\n";
+    player->addExp(11);
+    EXPECT_EQ(player->getLevel(), 2);
+    EXPECT_EQ(player->getUpdateExp(), 99);
+    EXPECT_EQ(player->getDiamonds(), 42);
 }
 
 TEST_F(PlayerControllerTest, ProgressSurvivesARestartWithoutAnyCallbackSet)
