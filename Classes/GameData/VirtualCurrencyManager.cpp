@@ -90,7 +90,7 @@ bool VirtualCurrencyManager::costVitrualCurrency(CurrencyType type, int amount)
     }
     if (type == CURRENCY_DIAMOND)
         AchivementManager::getInstance()->updateAchivement(ACHI_DIAMOND, amount);
-    else
+    else if (type == CURRENCY_GOLD)
         MissionManager::getInstance()->increaseMission(MISSION_GOLD, amount);
     setVitrualCurrencyValue(type, toBalance(rest));
     return true;

@@ -151,6 +151,23 @@ TEST_F(CurrencyTest, ASpendCountsTowardsItsAchievementOrMissionBeforeTheBalanceC
     EXPECT_EQ(AchivementManager::getInstance()->getDiamondAchivement(), ACHI_FLAG_C);
 }
 
+TEST_F(CurrencyTest, ASpendOfATypeThatIsNeitherCurrencyCountsForNoMissionOrAchievement)
+{
+    VXHelper::getInstance()->resetNewDay();
+    engine::Settings::instance().setString("KEY_DAILY", "1,2,3");
+    MissionDailyInfo* gold = MissionManager::getInstance()->getMissionDaily()[1];
+    ASSERT_EQ(gold->getMissionId(), MISSION_GOLD);
+    int callbacks = 0;
+    MissionManager::getInstance()->missionCompleteCallback = [&] { ++callbacks; };
+    const CurrencyType other = static_cast<CurrencyType>(7);
+    EXPECT_TRUE(VirtualCurrencyManager::getInstance()->costVitrualCurrency(other, -50));
+    EXPECT_EQ(gold->getMissionProgress(), 0);
+    EXPECT_EQ(callbacks, 0);
+    EXPECT_EQ(AchivementManager::getInstance()->getAchivementCounts(ACHI_DIAMOND), 0);
+    EXPECT_TRUE(posts.empty());
+    MissionManager::getInstance()->missionCompleteCallback = nullptr;
+}
+
 template <typename T>
 std::vector<T*> childrenOf(engine::Node* scene)
 {
