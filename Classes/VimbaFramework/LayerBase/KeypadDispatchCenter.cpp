@@ -22,6 +22,9 @@ KeypadDispatchCenter::KeypadDispatchCenter()
 {
     engine::log("%s", "KeypadDispatchCenter");
     _keyListener = engine::KeyListener::create();
+    // Our own reference, which the destructor gives back; the dispatcher
+    // keeps one of its own.
+    _keyListener->retain();
     _keyListener->onPressed = [](int keyCode, engine::InputEvent*) {
         engine::log("%s %d onKeyPressed", "operator()", keyCode);
     };
