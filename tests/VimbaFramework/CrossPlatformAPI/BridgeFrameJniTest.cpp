@@ -218,6 +218,24 @@ TEST_F(BridgeFrameJniTest, ReplacedRegistrationLetsGoOfTheEarlierObject) {
     }
 }
 
+TEST_F(BridgeFrameJniTest, MoreGamesReRegistrationBeforeAnyOtherHalfLetsGoOfTheEarlierObject) {
+    // No half has cached the VM yet, so the replaced references are deleted
+    // through the registration's own.
+    for (const char* className :
+         {"com.common.android.systemfunction.moregame.MoreGamesJni", "com.zorvik.libdravo.moregame.ZVMoreGame"}) {
+        ASSERT_EQ(JNIHelper::stJavaVM.load(), nullptr);
+        auto first = std::make_unique<StandIn>(className);
+        ASSERT_TRUE(first->registerSelf());
+        first->watch();
+        first.reset();
+        EXPECT_FALSE(bridge_test::watchedCollected()) << className;
+
+        StandIn second(className);
+        ASSERT_TRUE(second.registerSelf());
+        EXPECT_TRUE(bridge_test::watchedCollected()) << className;
+    }
+}
+
 TEST_F(BridgeFrameJniTest, JavaExceptionIsClearedLoggedAndAnsweredNeutrally) {
     StandIn ads("com.zorvik.library.tolm.ads.ZVAdsManager");
     StandIn remote("com.zorvik.library.tolm.ZVTolm");

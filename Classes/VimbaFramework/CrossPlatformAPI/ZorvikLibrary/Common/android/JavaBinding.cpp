@@ -6,6 +6,7 @@
 JavaBinding::~JavaBinding() {
     if (!clazz && !object) return;
     JNIEnv* env = JNIHelper::getJNIEnv();
+    if (!env && vm && vm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_6) != JNI_OK) env = nullptr;
     JNIHelper::deleteGlobalRef(env, object);
     JNIHelper::deleteGlobalRef(env, clazz);
 }
@@ -18,6 +19,7 @@ JavaBindingPtr makeBinding(JNIEnv* env, jobject object, const JavaHalfRules& rul
     auto binding = std::make_shared<JavaBinding>(count);
     ok = false;
     if (!env) return binding;
+    if (env->GetJavaVM(&binding->vm) != JNI_OK) binding->vm = nullptr;
 
     jclass localClass = object ? env->GetObjectClass(object) : nullptr;
     if (!localClass) {

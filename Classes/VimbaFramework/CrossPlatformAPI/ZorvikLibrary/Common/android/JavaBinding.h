@@ -24,6 +24,9 @@ struct JavaBinding {
 
     jclass clazz = nullptr;   // global reference, or null
     jobject object = nullptr; // global reference, or null
+    // The registration's virtual machine: the references are deleted through
+    // it also where none is cached yet (the more-games halves).
+    JavaVM* vm = nullptr;
     std::vector<jmethodID> methods;
 };
 
