@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "VimbaFramework/Util/Geometry.h"
+#include "engine/base/Log.h"
 
 using vimbaFramework::Polygon;
 using vimbaFramework::dotProduct;
@@ -78,15 +79,28 @@ bool separatedByEdges(const Polygon& edges, const Polygon& a, const Polygon& b)
     return false;
 }
 
+// A polygon without vertices has no extent to project; it overlaps nothing.
+bool hasNoVertices(const Polygon& polygon)
+{
+    if (polygon.getVecNum() > 0)
+        return false;
+    engine::log("Collision test with a polygon without vertices: no overlap");
+    return true;
+}
+
 } // namespace
 
 bool polygonCollision(const Polygon& a, const Polygon& b)
 {
+    if (hasNoVertices(a) || hasNoVertices(b))
+        return false;
     return !separatedByEdges(a, a, b) && !separatedByEdges(b, a, b);
 }
 
 bool polygonCircleCollision(const Polygon& polygon, const Circle& circle)
 {
+    if (hasNoVertices(polygon))
+        return false;
     for (int i = 0; i < polygon.getVecNum(); ++i) {
         const engine::Vec2 axis = edgeAxis(polygon, i);
         if (intervalDistance(project(axis, polygon), project(axis, circle)) > 0)

@@ -18,7 +18,7 @@ struct Rectangl {
     float bottom = 0;
 };
 
-// The polygons need at least one vertex.
+// A polygon without vertices overlaps nothing (logged).
 bool polygonCollision(const vimbaFramework::Polygon& a, const vimbaFramework::Polygon& b);
 bool polygonCircleCollision(const vimbaFramework::Polygon& polygon, const Circle& circle);
 bool circleCollision(const Circle& a, const Circle& b);

@@ -5,6 +5,8 @@
 
 #include <vector>
 
+#include "engine/base/Log.h"
+
 using engine::Vec2;
 using vimbaFramework::Polygon;
 
@@ -85,6 +87,15 @@ TEST(CollisionTest, PolygonAgainstCircle)
     // Beyond a corner: only the corner axis separates them.
     EXPECT_FALSE(polygonCircleCollision(box, Circle{Vec2(108, 108), 10}));
     EXPECT_TRUE(polygonCircleCollision(box, Circle{Vec2(106, 106), 10}));
+}
+
+TEST(CollisionTest, APolygonWithoutVerticesOverlapsNothing)
+{
+    engine::LogCapture log;
+    EXPECT_FALSE(polygonCollision(Polygon(), square(0, 0, 10)));
+    EXPECT_FALSE(polygonCollision(square(0, 0, 10), Polygon()));
+    EXPECT_FALSE(polygonCircleCollision(Polygon(), Circle{Vec2(0, 0), 10}));
+    EXPECT_TRUE(log.contains("polygon without vertices"));
 }
 
 TEST(CollisionTest, CirclesTouchingCollide)
