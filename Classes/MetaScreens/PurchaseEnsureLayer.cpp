@@ -2,6 +2,7 @@
 
 #include "GameData/VirtualCurrencyManager.h"
 #include "MetaScreens/DialogFlow.h"
+#include "VimbaFramework/Util/TQAudioUtil.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/WidgetKinds.h"
@@ -60,7 +61,11 @@ void PurchaseEnsureLayer::onEnter()
 void PurchaseEnsureLayer::onEnterTransitionDidFinish()
 {
     StudioLayer::onEnterTransitionDidFinish();
-    metascreens::playInWithPopSound(_timeline);
+    // The price dialog pops before its entrance starts (the message and
+    // question dialogs after theirs).
+    TQAudioUtil::getInstance()->playEffect("sound/ui/bt_pop.mp3", false);
+    if (_timeline)
+        _timeline->play("in", false);
 }
 
 void PurchaseEnsureLayer::onButtonClick(engine::Ref* sender, int type)

@@ -1,18 +1,25 @@
 // The message and question dialogs through their shipped layouts: which
 // buttons show, the event each button reports (once, however often it is
-// pressed), removal after "out", the go-to-store button in both languages and
-// the back key passing to the screens below.
+// pressed), removal after "out", the go-to-store button in both languages,
+// the back key passing to the screens below, and where the pop sound falls
+// against "in" for these two and the price dialog.
 #include "ScreensTest.h"
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
 
 #include "GameData/VirtualCurrencyManager.h"
 #include "MetaScreens/GoldExchangeLayer.h"
 #include "MetaScreens/MessageAlertView.h"
+#include "MetaScreens/PurchaseEnsureLayer.h"
 #include "MetaScreens/ShopLayer.h"
 #include "MetaScreens/ZVAlertView.h"
 #include "VimbaFramework/LayerBase/CFLayer.h"
 #include "VimbaFramework/Util/Localization.h"
 #include "engine/base/Log.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Files.h"
 #include "engine/render/Image.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/scene/Director.h"
@@ -238,6 +245,53 @@ TEST_F(DialogsTest, TheQuestionReportsItsAnswerOnceWithTheFolderSound)
         EXPECT_EQ(effectsPlayed(), std::vector<std::string>{"sound/ui/bt_folder.mp3"}) << c.first;
         frames(kOutFrames);
         EXPECT_EQ(view->parent(), nullptr) << c.first;
+    }
+}
+
+struct EntranceCase {
+    const char* what;
+    std::function<StudioLayer*()> build;
+    bool popBeforeIn;
+};
+
+// What was heard when "in" began: layouts like the shipped ones, in front of
+// them on the search path, whose "in" sends an event at its first frame.
+TEST_F(DialogsTest, ThePriceDialogPopsBeforeItsEntranceAndTheOtherDialogsAfterIt)
+{
+    const std::string folder = writable_ + "entrance/";
+    std::filesystem::create_directories(folder + "csb");
+    const char* const layout = R"({"format": "gardenrobe-layout", "version": 1,
+        "root": {"kind": "panel", "name": "dialog", "size": [640, 960]},
+        "timeline": {"duration": 20,
+            "animations": [{"name": "in", "start": 0, "end": 10}, {"name": "out", "start": 11, "end": 20}],
+            "tracks": [{"target": "", "property": "event", "frames": [{"frame": 0, "value": "in"}]}]}})";
+    for (const char* file : {"affirm_1.csb", "affirm_0.csb", "affirm.csb"})
+        std::ofstream(folder + "csb/" + file) << layout;
+    engine::Files::instance().addSearchPath(folder, true);
+
+    const EntranceCase cases[] = {
+        {"message", [] { return ZVAlertView::create("text", false, nullptr); }, false},
+        {"question", [] { return MessageAlertView::create("text", nullptr); }, false},
+        {"price", [] { return PurchaseEnsureLayer::create(PURCHASE_GOLD, 10, nullptr); }, true},
+    };
+    const std::vector<std::string> pop{"sound/ui/bt_pop.mp3"};
+    for (const EntranceCase& c : cases) {
+        engine::RefPtr<StudioLayer> dialog(c.build());
+        ASSERT_NE(dialog.get(), nullptr) << c.what;
+        ASSERT_NE(dialog->getTimeline(), nullptr) << c.what;
+        std::vector<std::vector<std::string>> heardAtIn;
+        dialog->getTimeline()->setFrameEventCallback([&heardAtIn](engine::Node*, const std::string& event, int) {
+            if (event == "in")
+                heardAtIn.push_back(effectsPlayed());
+        });
+        clearEffects();
+        scene_->addChild(dialog.get(), 100);
+        arrive();
+        EXPECT_EQ(heardAtIn, std::vector<std::vector<std::string>>{c.popBeforeIn ? pop : std::vector<std::string>{}})
+            << c.what;
+        EXPECT_EQ(effectsPlayed(), pop) << c.what;
+        dialog->getTimeline()->setFrameEventCallback(nullptr);
+        dialog->removeFromParent();
     }
 }
 
