@@ -76,7 +76,10 @@ TEST_F(ImageColorHelperTest, HueSaturationAndBrightnessOfOnePixel)
 
 TEST_F(ImageColorHelperTest, ShiftsAFullTurnApartGiveTheSamePixel)
 {
-    const Color4B colours[] = {Color4B(200, 100, 50, 255), Color4B(30, 60, 240, 200), Color4B(90, 250, 120, 255)};
+    // The last colour's own hue is just below 0 (red highest, blue above
+    // green): shifted back by nearly a full turn it must still wrap into range.
+    const Color4B colours[] = {Color4B(200, 100, 50, 255), Color4B(30, 60, 240, 200), Color4B(90, 250, 120, 255),
+                               Color4B(255, 0, 100, 255)};
     for (const Color4B& colour : colours) {
         for (int hue = 10; hue < 360; hue += 35) {
             SCOPED_TRACE(text(colour) + " by " + std::to_string(hue));
