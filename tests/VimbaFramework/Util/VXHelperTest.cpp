@@ -184,6 +184,9 @@ TEST_F(VXHelperTest, SplitAndSplitEdges)
     EXPECT_EQ(helper->split("", ","), (Pieces{""}));
     EXPECT_EQ(helper->split(" a ", ","), (Pieces{" a "}));
     EXPECT_EQ(helper->split("a,b", ""), (Pieces{"a,b"})); // an empty delimiter cuts nothing
+    // A text ending in part of a longer delimiter keeps that part: no piece is dropped.
+    EXPECT_EQ(helper->split("a,", ",,"), (Pieces{"a,"}));
+    EXPECT_EQ(helper->split("x,,y,", ",,"), (Pieces{"x", "y,"}));
 
     struct Case {
         const char* text;
