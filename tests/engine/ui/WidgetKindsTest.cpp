@@ -13,6 +13,57 @@ using namespace engine;
 
 namespace {
 
+// Adding and removing pages keeps the page on show where it can: the index
+// follows that page, and the pages and the inner container are placed again.
+TEST_F(UiTest, PageViewKeepsItsPageOnShowWhenPagesComeAndGo) {
+    struct Case {
+        const char* what;
+        int current;           // page on show before the change
+        const char* change;    // "insert" a new page, "remove" one, "removeAt" an index
+        int index;             // where
+        int expectedCurrent;
+        const char* expectedShown; // name of the page on show after
+    };
+    const Case cases[] = {
+        {"insert before the shown page", 1, "insert", 0, 2, "page_1"},
+        {"insert after the shown page", 1, "insert", 3, 1, "page_1"},
+        {"remove before the shown page", 2, "remove", 0, 1, "page_2"},
+        {"remove the shown page: the next slides in", 1, "remove", 1, 1, "page_2"},
+        {"remove the shown last page: the one before", 2, "removeAt", 2, 1, "page_1"},
+        {"remove an index outside the pages", 1, "removeAt", 7, 1, "page_1"},
+    };
+    for (const Case& c : cases) {
+        Node* root = stage(LayoutReader::load("csb/pages.csb"));
+        PagePanel* pages = findAs<PagePanel>(root, "PageView_1");
+        ASSERT_NE(pages, nullptr);
+        pages->setCurrentPageIndex(c.current);
+        const std::string change = c.change;
+        if (change == "insert") {
+            Panel* fresh = Panel::create();
+            fresh->setName("fresh");
+            pages->insertPage(fresh, c.index);
+            EXPECT_EQ(pages->pageCount(), 4u) << c.what;
+            EXPECT_EQ(pages->pageAt(c.index), fresh) << c.what;
+        } else if (change == "remove") {
+            pages->removePage(pages->pageAt(c.index));
+        } else {
+            pages->removePageAt(c.index);
+        }
+        EXPECT_EQ(pages->currentPageIndex(), c.expectedCurrent) << c.what;
+        ASSERT_NE(pages->pageAt(c.expectedCurrent), nullptr) << c.what;
+        EXPECT_EQ(pages->pageAt(c.expectedCurrent)->name(), c.expectedShown) << c.what;
+        EXPECT_EQ(pages->innerPosition(), Vec2(-400.0f * static_cast<float>(c.expectedCurrent), 0)) << c.what;
+        for (std::size_t i = 0; i < pages->pageCount(); ++i) {
+            EXPECT_EQ(pages->pageAt(static_cast<long>(i))->position(), Vec2(400.0f * static_cast<float>(i), 0))
+                << c.what << ": page " << i;
+            EXPECT_EQ(pages->pageAt(static_cast<long>(i))->parent(), pages->innerContainer()) << c.what;
+        }
+        EXPECT_EQ(pages->innerContainer()->contentSize().width, 400.0f * static_cast<float>(pages->pageCount()))
+            << c.what;
+        root->removeFromParent();
+    }
+}
+
 TEST_F(UiTest, SliderReportsOnlyChangesMadeByTouch) {
     Node* root = stage(LayoutReader::load("csb/screen.csb"));
     Slider* s = findAs<Slider>(root, "volume"); // 400 wide, from x 120
