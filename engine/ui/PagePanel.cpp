@@ -46,7 +46,7 @@ void PagePanel::insertPage(Panel* page, int index) {
     if (page->parent()) page->removeFromParent(false);
     innerContainer()->addChild(page);
     if (index <= current_ && pages_.size() > 1) ++current_;
-    layoutPages();
+    layoutAfterPageChange();
 }
 
 void PagePanel::removePage(Panel* page) {
@@ -65,7 +65,21 @@ void PagePanel::removePageAt(int index) {
     innerContainer()->removeChild(page.get(), true);
     if (index < current_) --current_;
     current_ = clampIndex(current_);
+    layoutAfterPageChange();
+}
+
+void PagePanel::layoutAfterPageChange() {
+    if (!turnPending_ || !isAutoScrolling()) {
+        layoutPages();
+        return;
+    }
+    // A turn under way was aimed at where its page used to be: the view stays
+    // where the scroll had got to and scrolls on to the page's new place.
+    const Vec2 reached = innerPosition();
+    stopAutoScroll();
     layoutPages();
+    innerContainer()->setPosition(reached);
+    scrollToPage(current_);
 }
 
 void PagePanel::removeAllPages() {

@@ -54,6 +54,8 @@ protected:
 
 private:
     void layoutPages();
+    // Lays the pages out again after one came or went, re-aiming a turn under way.
+    void layoutAfterPageChange();
     int clampIndex(int index) const;
     RefVector<Panel> pages_;
     int current_ = 0;

@@ -250,6 +250,47 @@ TEST_F(UiTest, PageViewScrollsAndJumpsByCode) {
     EXPECT_EQ(fresh->contentSize(), Size(400, 300));
 }
 
+// Pages that come or go while a turn scrolls on re-aim the turn: it still
+// ends on its page's new place, and is reported once on arrival.
+TEST_F(UiTest, TurnUnderWayEndsOnItsPageWhenPagesComeAndGo) {
+    struct Case {
+        const char* what;
+        const char* change; // "insert" a page at index, or "removeAt" index
+        int index;
+        int expectedCurrent;
+        const char* expectedShown;
+    };
+    const Case cases[] = {
+        {"a page before the target is removed", "removeAt", 0, 1, "page_2"},
+        {"the target itself is removed: the one before", "removeAt", 2, 1, "page_1"},
+        {"a page is put in front", "insert", 0, 3, "page_2"},
+        {"a page is put behind the target", "insert", 3, 2, "page_2"},
+    };
+    for (const Case& c : cases) {
+        Node* root = stage(LayoutReader::load("csb/pages.csb"));
+        PagePanel* pages = findAs<PagePanel>(root, "PageView_1");
+        ASSERT_NE(pages, nullptr);
+        int turned = 0;
+        pages->setTurnCallback([&](Ref*, int) { ++turned; });
+        pages->scrollToPage(2);
+        frames(5); // partway there
+        if (std::string(c.change) == "insert") {
+            Panel* fresh = Panel::create();
+            fresh->setName("fresh");
+            pages->insertPage(fresh, c.index);
+        } else {
+            pages->removePageAt(c.index);
+        }
+        EXPECT_EQ(turned, 0) << c.what;
+        frames(60);
+        EXPECT_EQ(turned, 1) << c.what;
+        EXPECT_EQ(pages->currentPageIndex(), c.expectedCurrent) << c.what;
+        EXPECT_EQ(pages->pageAt(c.expectedCurrent)->name(), c.expectedShown) << c.what;
+        EXPECT_EQ(pages->innerPosition(), Vec2(-400.0f * static_cast<float>(c.expectedCurrent), 0)) << c.what;
+        root->removeFromParent();
+    }
+}
+
 TEST_F(UiTest, ScrollViewDragsItsInnerContainerWithinItsEnds) {
     Node* root = stage(LayoutReader::load("csb/screen.csb"));
     ScrollPanel* list = findAs<ScrollPanel>(root, "list");
