@@ -20,6 +20,11 @@ bool sizeOf(const std::string& path, Size& out) {
 
 void draw(RenderContext& context, const std::string& path, const Rect& dest, const AffineTransform& nodeToWorld,
           Color3B color, uint8_t opacity) {
+    drawPart(context, path, Rect(0, 0, 1, 1), dest, nodeToWorld, color, opacity);
+}
+
+void drawPart(RenderContext& context, const std::string& path, const Rect& part, const Rect& dest,
+              const AffineTransform& nodeToWorld, Color3B color, uint8_t opacity) {
     if (path.empty() || dest.size.width <= 0 || dest.size.height <= 0) return;
     // A picture that failed once is not tried (and logged) again every frame.
     static std::set<std::string> failed;
@@ -35,6 +40,8 @@ void draw(RenderContext& context, const std::string& path, const Rect& dest, con
     }
     TextureDraw d;
     d.texture = texture;
+    const float w = static_cast<float>(texture->pixelWidth()), h = static_cast<float>(texture->pixelHeight());
+    d.source = Rect(part.minX() * w, part.minY() * h, part.size.width * w, part.size.height * h);
     d.dest = dest;
     d.color = color;
     d.opacity = opacity;

@@ -20,5 +20,11 @@ bool sizeOf(const std::string& path, Size& out);
 void draw(RenderContext& context, const std::string& path, const Rect& dest, const AffineTransform& nodeToWorld,
           Color3B color, uint8_t opacity);
 
+// Draws only a part of the picture over dest: part gives fractions of the
+// picture (0..1, from its left end and first row), so a loading bar shows the
+// filled share of its picture instead of squeezing all of it.
+void drawPart(RenderContext& context, const std::string& path, const Rect& part, const Rect& dest,
+              const AffineTransform& nodeToWorld, Color3B color, uint8_t opacity);
+
 } // namespace ui_picture
 } // namespace engine

@@ -46,7 +46,11 @@ void ProgressBar::draw(RenderContext& context, const AffineTransform& nodeToWorl
     const Size s = contentSize();
     const float w = s.width * percent_ / 100.0f;
     const float x = direction_ == Direction::LeftToRight ? 0 : s.width - w;
-    ui_picture::draw(context, picture_, Rect(x, 0, w, s.height), nodeToWorld, displayedColor(), displayedOpacity());
+    // The filled share of the picture shows at its own place, unsqueezed.
+    const float share = percent_ / 100.0f;
+    const Rect part(direction_ == Direction::LeftToRight ? 0 : 1 - share, 0, share, 1);
+    ui_picture::drawPart(context, picture_, part, Rect(x, 0, w, s.height), nodeToWorld, displayedColor(),
+                         displayedOpacity());
 }
 
 } // namespace engine

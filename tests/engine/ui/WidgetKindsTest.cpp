@@ -225,4 +225,35 @@ TEST_F(UiTest, WidgetsDrawTheirStateInPixels) {
     inject::touchEnded(Vec2(240, 220));
 }
 
+// A loading bar shows the filled share of its picture at its own place (red
+// left half, blue right half here) instead of squeezing the whole picture.
+TEST_F(UiTest, LoadingBarShowsTheFilledShareOfItsPicture) {
+    struct Case {
+        ProgressBar::Direction direction;
+        std::vector<std::pair<int, Color4B>> pixels; // x along the bar, colour
+    };
+    const Color4B red(255, 0, 0, 255), blue(0, 0, 255, 255), empty(0, 0, 0, 255);
+    const Case cases[] = {
+        {ProgressBar::Direction::LeftToRight, {{10, red}, {35, red}, {75, empty}}},
+        {ProgressBar::Direction::RightToLeft, {{25, empty}, {65, blue}, {90, blue}}},
+    };
+    for (const Case& c : cases) {
+        ProgressBar* bar = ProgressBar::create();
+        bar->setFixedSize(true);
+        bar->setContentSize(Size(100, 20));
+        bar->setAnchorPoint(Vec2(0, 0));
+        bar->setPosition(Vec2(100, 100));
+        bar->loadPicture("ui/bar_halves.png");
+        bar->setDirection(c.direction);
+        bar->setPercent(50);
+        scene_->addChild(bar);
+        Image* shot = ScreenCapture::captureRunningScene();
+        ASSERT_NE(shot, nullptr);
+        for (const auto& [x, colour] : c.pixels) {
+            EXPECT_EQ(pixelAt(shot, 100 + x, 110), colour) << "x " << x;
+        }
+        bar->removeFromParent();
+    }
+}
+
 } // namespace
