@@ -59,9 +59,11 @@ void Slider::setFromTouch(Touch* touch) {
 void Slider::draw(RenderContext& context, const AffineTransform& nodeToWorld) {
     const Size s = contentSize();
     ui_picture::draw(context, bar_, Rect(0, 0, s.width, s.height), nodeToWorld, displayedColor(), displayedOpacity());
-    const float filled = s.width * percent_ / max_;
-    ui_picture::draw(context, progress_, Rect(0, 0, filled, s.height), nodeToWorld, displayedColor(),
-                     displayedOpacity());
+    const float share = static_cast<float>(percent_) / static_cast<float>(max_);
+    const float filled = s.width * share;
+    // The filled share of the progress picture, unsqueezed, as a loading bar shows it.
+    ui_picture::drawPart(context, progress_, Rect(0, 0, share, 1), Rect(0, 0, filled, s.height), nodeToWorld,
+                         displayedColor(), displayedOpacity());
     Size thumb;
     if (ui_picture::sizeOf(thumb_, thumb)) {
         ui_picture::draw(context, thumb_,

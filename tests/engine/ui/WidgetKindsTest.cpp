@@ -225,9 +225,10 @@ TEST_F(UiTest, WidgetsDrawTheirStateInPixels) {
     inject::touchEnded(Vec2(240, 220));
 }
 
-// A loading bar shows the filled share of its picture at its own place (red
-// left half, blue right half here) instead of squeezing the whole picture.
-TEST_F(UiTest, LoadingBarShowsTheFilledShareOfItsPicture) {
+// A loading bar (and a slider's progress) shows the filled share of its
+// picture at its own place (red left half, blue right half here) instead of
+// squeezing the whole picture.
+TEST_F(UiTest, FilledBarsShowTheFilledShareOfTheirPicture) {
     struct Case {
         ProgressBar::Direction direction;
         std::vector<std::pair<int, Color4B>> pixels; // x along the bar, colour
@@ -254,6 +255,20 @@ TEST_F(UiTest, LoadingBarShowsTheFilledShareOfItsPicture) {
         }
         bar->removeFromParent();
     }
+
+    // A slider's progress picture fills the same way, from the left.
+    Slider* slider = Slider::create();
+    slider->loadPictures("", "ui/bar_halves.png", "");
+    slider->setContentSize(Size(100, 20));
+    slider->setAnchorPoint(Vec2(0, 0));
+    slider->setPosition(Vec2(100, 100));
+    slider->setPercent(50);
+    scene_->addChild(slider);
+    Image* shot = ScreenCapture::captureRunningScene();
+    ASSERT_NE(shot, nullptr);
+    EXPECT_EQ(pixelAt(shot, 110, 110), red);
+    EXPECT_EQ(pixelAt(shot, 135, 110), red);
+    EXPECT_EQ(pixelAt(shot, 175, 110), empty);
 }
 
 } // namespace
