@@ -291,6 +291,49 @@ TEST_F(UiTest, TurnUnderWayEndsOnItsPageWhenPagesComeAndGo) {
     }
 }
 
+// A scroll to a percent moves the inner container over the given time to
+// that share of the way (0 top or left, 100 bottom or right, held to 0..100)
+// and reports the end once it is there.
+TEST_F(UiTest, ScrollToPercentArrivesOverTimeAtItsShareOfTheWay) {
+    struct Case {
+        const char* what;
+        bool vertical;
+        float percent;
+        Vec2 target; // view 100 x 100, inner 300 x 500: the top shows at y -400
+    };
+    const Case cases[] = {
+        {"top", true, 0, {0, -400}},          {"half way down", true, 50, {0, -200}},
+        {"bottom", true, 100, {0, 0}},        {"past the bottom", true, 150, {0, 0}},
+        {"a quarter right", false, 25, {-50, -400}}, {"before the left", false, -10, {0, -400}},
+    };
+    for (const Case& c : cases) {
+        ScrollPanel* view = ScrollPanel::create(Size(100, 100));
+        view->setDirection(ScrollPanel::Direction::Both);
+        view->setInnerSize(Size(300, 500));
+        scene_->addChild(view);
+        view->jumpToTop();
+        view->jumpToLeft();
+        const Vec2 start = view->innerPosition();
+        std::vector<int> events;
+        view->setEventCallback([&](Ref*, int e) { events.push_back(e); });
+        if (c.vertical) view->scrollToPercentVertical(c.percent, 0.5f, false);
+        else view->scrollToPercentHorizontal(c.percent, 0.5f, false);
+        frames(15); // half the time
+        if (!(c.target == start)) {
+            const Vec2 half = start + (c.target - start) * 0.5f;
+            EXPECT_TRUE(view->innerPosition().nearlyEquals(half, 0.5f))
+                << c.what << ": " << view->innerPosition().x << ", " << view->innerPosition().y;
+            EXPECT_TRUE(view->isAutoScrolling()) << c.what;
+        }
+        frames(20);
+        EXPECT_EQ(view->innerPosition(), c.target) << c.what;
+        EXPECT_FALSE(view->isAutoScrolling()) << c.what;
+        ASSERT_FALSE(events.empty()) << c.what;
+        EXPECT_EQ(events.back(), ScrollPanel::kScrollEnded) << c.what;
+        view->removeFromParent();
+    }
+}
+
 TEST_F(UiTest, ScrollViewDragsItsInnerContainerWithinItsEnds) {
     Node* root = stage(LayoutReader::load("csb/screen.csb"));
     ScrollPanel* list = findAs<ScrollPanel>(root, "list");
