@@ -6,6 +6,8 @@
 #include "engine/input/Input.h"
 #include "engine/render/Image.h"
 #include "engine/render/ScreenCapture.h"
+#include "engine/render/Texture.h"
+#include "engine/render/TextureCache.h"
 #include "engine/ui/LayoutReader.h"
 #include "engine/ui/WidgetKinds.h"
 
@@ -223,6 +225,40 @@ TEST_F(UiTest, WidgetsDrawTheirStateInPixels) {
     shot = ScreenCapture::captureRunningScene();
     EXPECT_EQ(pixelAt(shot, 240, 220), Color4B(0, 0, 255, 255));
     inject::touchEnded(Vec2(240, 220));
+}
+
+// A nine-slice image view keeps its size and its picture's corners, and
+// stretches the edges and the centre (slices.png: 3 x 3 texels of colours).
+TEST_F(UiTest, NineSliceImageViewKeepsCornersAndStretchesTheRest) {
+    ImageWidget* image = ImageWidget::create();
+    image->setNineSlice(true);
+    image->setCapInsets(Rect(1, 1, 1, 1));
+    image->setContentSize(Size(30, 20));
+    ASSERT_TRUE(image->loadPicture("ui/slices.png"));
+    EXPECT_EQ(image->contentSize(), Size(30, 20)) << "a nine-slice view keeps its size";
+    image->setAnchorPoint(Vec2(0, 0));
+    image->setPosition(Vec2(100, 100));
+    scene_->addChild(image);
+    ASSERT_NE(TextureCache::instance().load("ui/slices.png"), nullptr);
+    TextureCache::instance().load("ui/slices.png")->setAntialiased(false);
+    Image* shot = ScreenCapture::captureRunningScene();
+    ASSERT_NE(shot, nullptr);
+    const struct { int x, y; Color4B colour; } probes[] = {
+        {0, 19, Color4B(255, 0, 0, 255)},    // top-left corner
+        {15, 19, Color4B(0, 255, 0, 255)},   // top edge
+        {29, 19, Color4B(0, 0, 255, 255)},   // top-right corner
+        {0, 10, Color4B(255, 255, 0, 255)},  // left edge
+        {1, 10, Color4B(255, 0, 255, 255)},  // the centre begins one point in
+        {15, 10, Color4B(255, 0, 255, 255)}, // centre
+        {28, 1, Color4B(255, 0, 255, 255)},  // and ends one point before the corner
+        {29, 10, Color4B(0, 255, 255, 255)}, // right edge
+        {0, 0, Color4B(128, 0, 0, 255)},     // bottom-left corner
+        {29, 0, Color4B(0, 0, 128, 255)},    // bottom-right corner
+        {30, 10, Color4B(0, 0, 0, 255)},     // outside
+    };
+    for (const auto& p : probes) {
+        EXPECT_EQ(pixelAt(shot, 100 + p.x, 100 + p.y), p.colour) << p.x << ", " << p.y;
+    }
 }
 
 // A loading bar (and a slider's progress) shows the filled share of its
