@@ -26,29 +26,24 @@ public:
 std::string gFolder;
 
 // Reads every cell the way the managers do: by column name and by index.
-void walk(CSVParse* reader)
-{
+void walk(CSVParse* reader) {
     const uint64_t rows = reader->getRows();
     std::vector<std::string> names{"", "id"};
-    for (uint32_t c = 0; c < 32; ++c)
-        names.push_back(reader->getData(0, c));
+    for (uint32_t c = 0; c < 32; ++c) names.push_back(reader->getData(0, c));
     for (uint32_t r = 0; r <= rows && r < 256; ++r) {
         for (const std::string& name : names) {
             const char* cell = reader->getDatas(r, name.c_str());
-            if (!cell)
-                std::abort();
+            if (!cell) std::abort();
             (void)std::atoi(cell);
         }
-        if (reader->findColsData(r, "id") < -1)
-            std::abort();
+        if (reader->findColsData(r, "id") < -1) std::abort();
         (void)reader->getData(r, 0xFFFFFFFFu);
     }
 }
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
     engine::setLogSink([](const std::string&) {});
     char pattern[] = "/tmp/gardenrobe-fuzz-XXXXXX";
     gFolder = std::string(mkdtemp(pattern)) + "/";
@@ -56,8 +51,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     return 0;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Straight from memory.
     Reader* reader = new Reader();
     reader->loadBytes(reinterpret_cast<const char*>(data), size);
@@ -69,20 +63,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::vector<uint8_t> bytes(data, data + size);
     SecretUtility::scramble(bytes);
     SecretUtility::scramble(bytes);
-    if (bytes != std::vector<uint8_t>(data, data + size))
-        std::abort();
+    if (bytes != std::vector<uint8_t>(data, data + size)) std::abort();
 
     // Through a file, plain and scrambled.
     const std::string path = gFolder + "table.csv";
-    if (!engine::Files::instance().writeBytes(path, std::vector<uint8_t>(data, data + size)))
-        return 0;
+    if (!engine::Files::instance().writeBytes(path, std::vector<uint8_t>(data, data + size))) return 0;
     CSVParse* plain = CSVParse::create(path, false);
-    if ((plain == nullptr) != (size == 0))
-        std::abort();
-    if (plain && plain->getRows() != rows)
-        std::abort();
-    if (CSVParse* scrambled = CSVParse::create(path, true))
-        walk(scrambled);
+    if ((plain == nullptr) != (size == 0)) std::abort();
+    if (plain && plain->getRows() != rows) std::abort();
+    if (CSVParse* scrambled = CSVParse::create(path, true)) walk(scrambled);
     engine::AutoreleasePool::drain();
     return 0;
 }

@@ -22,20 +22,12 @@ struct Announcement {
 };
 
 // Title text id and handbook picture folder of the types that are announced.
-bool announcementOf(CollectionType type, Announcement* out)
-{
+bool announcementOf(CollectionType type, Announcement* out) {
     switch (type) {
-    case COLLECTION_SUIT:
-        *out = {900101016, "handbook/suit/"};
-        return true;
-    case COLLECTION_GIRL:
-        *out = {900101015, "handbook/girl/"};
-        return true;
-    case COLLECTION_SCENE:
-        *out = {900101014, "handbook/scene/"};
-        return true;
-    default:
-        return false;
+    case COLLECTION_SUIT: *out = {900101016, "handbook/suit/"}; return true;
+    case COLLECTION_GIRL: *out = {900101015, "handbook/girl/"}; return true;
+    case COLLECTION_SCENE: *out = {900101014, "handbook/scene/"}; return true;
+    default: return false;
     }
 }
 
@@ -43,43 +35,37 @@ bool announcementOf(CollectionType type, Announcement* out)
 
 CollectionTipUtil::~CollectionTipUtil() = default;
 
-void CollectionTipUtil::onCollectionItemStatusChanged(long id, int type, bool flag)
-{
-    if (!flag)
-        return;
+void CollectionTipUtil::onCollectionItemStatusChanged(long id, int type, bool flag) {
+    if (!flag) return;
     showCollectionGetAnimation(id, static_cast<CollectionType>(type), nullptr);
 }
 
-void CollectionTipUtil::showCollectionGetAnimation(long id, CollectionType type, std::function<void()> callback)
-{
+void CollectionTipUtil::showCollectionGetAnimation(long id, CollectionType type,
+                                                   std::function<void()> callback) {
     Announcement announcement{};
-    if (!announcementOf(type, &announcement))
-        return;
+    if (!announcementOf(type, &announcement)) return;
     engine::Scene* scene = engine::Director::instance().runningScene();
     if (!scene) {
-        engine::log("CollectionTipUtil: no running scene to announce %ld of type %d", id, static_cast<int>(type));
+        engine::log("CollectionTipUtil: no running scene to announce %ld of type %d", id,
+                    static_cast<int>(type));
         return;
     }
     if (scene->childByTag(kPopupTag)) {
-        if (_pendingIds.insert(id).second)
-            _pending.emplace_back(id, type);
+        if (_pendingIds.insert(id).second) _pending.emplace_back(id, type);
         return;
     }
 
     _completion = std::move(callback);
     engine::Node* popup = engine::LayoutReader::load(kLayoutFile);
-    if (!popup)
-        return;
+    if (!popup) return;
     popup->setTag(kPopupTag);
     scene->addChild(popup, kPopupZOrder);
     _popup = popup;
     _closing = false;
     _timeline = engine::LayoutReader::loadTimeline(kLayoutFile);
-    if (_timeline)
-        popup->runAction(_timeline);
+    if (_timeline) popup->runAction(_timeline);
 
-    if (type == COLLECTION_SUIT)
-        _suitShown = true;
+    if (type == COLLECTION_SUIT) _suitShown = true;
     if (auto* title = engine::findAs<engine::TextWidget>(popup, "Text_1"))
         title->setString(vimbaFramework::Localization::getInstance()->getString(announcement.title));
     if (auto* icon = engine::findAs<engine::Sprite>(popup, "suit_icon"))
@@ -88,53 +74,42 @@ void CollectionTipUtil::showCollectionGetAnimation(long id, CollectionType type,
         // Callbacks of a popup that is no longer the current one (its scene
         // was replaced while it showed) are ignored.
         ok->setClickCallback([this, popup](engine::Ref* sender) {
-            if (popup == _popup)
-                onCongratulateEvent(sender);
+            if (popup == _popup) onCongratulateEvent(sender);
         });
     }
     TQAudioUtil::getInstance()->playEffect("sound/ui/pay_to_unlock.mp3", false);
     if (_timeline) {
         _timeline->setLastFrameCallback([this, popup] {
-            if (popup == _popup)
-                onStandby();
+            if (popup == _popup) onStandby();
         });
         _timeline->play("in", false);
     }
 }
 
-void CollectionTipUtil::onStandby()
-{
-    if (!_timeline)
-        return;
+void CollectionTipUtil::onStandby() {
+    if (!_timeline) return;
     _timeline->clearLastFrameCallback();
     _timeline->play("standby", true);
 }
 
-void CollectionTipUtil::onCongratulateEvent(engine::Ref* sender)
-{
-    if (_closing || !_popup)
-        return;
+void CollectionTipUtil::onCongratulateEvent(engine::Ref* sender) {
+    if (_closing || !_popup) return;
     _closing = true;
     TQAudioUtil::getInstance()->playEffect("sound/ui/bt_pop.mp3", false);
-    if (auto* ok = dynamic_cast<engine::Widget*>(sender))
-        ok->setTouchEnabled(false);
+    if (auto* ok = dynamic_cast<engine::Widget*>(sender)) ok->setTouchEnabled(false);
     engine::Node* popup = _popup;
     metascreens::playOutThen(_timeline, [this, popup] {
-        if (popup == _popup)
-            onDrain();
+        if (popup == _popup) onDrain();
     });
 }
 
-void CollectionTipUtil::onDrain()
-{
-    if (_timeline)
-        _timeline->clearLastFrameCallback();
+void CollectionTipUtil::onDrain() {
+    if (_timeline) _timeline->clearLastFrameCallback();
     engine::Node* popup = _popup;
     _popup = nullptr;
     _timeline = nullptr;
     _closing = false;
-    if (popup)
-        popup->removeFromParent(true);
+    if (popup) popup->removeFromParent(true);
 
     if (_completion) {
         std::function<void()> completion = std::move(_completion);

@@ -27,36 +27,30 @@ const Grade kGrades[] = {
     {ACHI_FLAG_A, 'a', 2, 300},
 };
 
-const Grade* gradeOf(ACHI_FLAG flag)
-{
+const Grade* gradeOf(ACHI_FLAG flag) {
     for (const Grade& grade : kGrades) {
-        if (grade.flag == flag)
-            return &grade;
+        if (grade.flag == flag) return &grade;
     }
     return nullptr;
 }
 
 } // namespace
 
-AchivementPopup* AchivementPopup::show(ACHI_TYPE type, ACHI_FLAG flag)
-{
-    if (flag == ACHI_FLAG_NONE)
-        return nullptr;
+AchivementPopup* AchivementPopup::show(ACHI_TYPE type, ACHI_FLAG flag) {
+    if (flag == ACHI_FLAG_NONE) return nullptr;
     engine::Scene* scene = engine::Director::instance().runningScene();
     if (!scene) {
-        engine::log("AchivementPopup::show no running scene for the award %d of type %d", static_cast<int>(flag),
-                    static_cast<int>(type));
+        engine::log("AchivementPopup::show no running scene for the award %d of type %d",
+                    static_cast<int>(flag), static_cast<int>(type));
         return nullptr;
     }
     AchivementPopup* popup = create(type, flag);
-    if (!popup)
-        return nullptr;
+    if (!popup) return nullptr;
     scene->addChild(popup, kZOrder);
     return popup;
 }
 
-AchivementPopup* AchivementPopup::create(ACHI_TYPE type, ACHI_FLAG flag)
-{
+AchivementPopup* AchivementPopup::create(ACHI_TYPE type, ACHI_FLAG flag) {
     auto* popup = new AchivementPopup();
     if (!popup->init(type, flag)) {
         delete popup;
@@ -66,21 +60,18 @@ AchivementPopup* AchivementPopup::create(ACHI_TYPE type, ACHI_FLAG flag)
     return popup;
 }
 
-bool AchivementPopup::init(ACHI_TYPE type, ACHI_FLAG flag)
-{
-    if (!initWithCSBFile(kLayoutFile) || !_rootNode)
-        return false;
+bool AchivementPopup::init(ACHI_TYPE type, ACHI_FLAG flag) {
+    if (!initWithCSBFile(kLayoutFile) || !_rootNode) return false;
     const Grade* grade = gradeOf(flag);
     _diamonds = grade ? grade->diamonds : 0;
     const int index = grade ? grade->index : 0;
     std::string icon;
     if (grade)
-        icon = "ui/public/grade/achievement/" + std::to_string(static_cast<int>(type) + 1) + "_" + grade->letter +
-               ".png";
+        icon = "ui/public/grade/achievement/" + std::to_string(static_cast<int>(type) + 1) + "_" +
+               grade->letter + ".png";
 
     if (auto* sprite = findViewByName<engine::Sprite*>(_rootNode, "achievement_icon")) {
-        if (!icon.empty())
-            sprite->setPicture(icon);
+        if (!icon.empty()) sprite->setPicture(icon);
     }
     if (auto* text = findViewByName<engine::TextWidget*>(_rootNode, "Text"))
         text->setString(vimbaFramework::Localization::getInstance()->getString(
@@ -90,23 +81,19 @@ bool AchivementPopup::init(ACHI_TYPE type, ACHI_FLAG flag)
 
     // The award counts as taken as soon as it is announced.
     AchivementManager::getInstance()->setAwardsGained(type, flag);
-    if (_timeline)
-        _timeline->play("in", false);
+    if (_timeline) _timeline->play("in", false);
     return true;
 }
 
-void AchivementPopup::onButtonClick(engine::Ref* sender, int type)
-{
-    if (!metascreens::endedPress(sender, type, _closing))
-        return;
-    metascreens::payIntoStrip(engine::Director::instance().runningScene(), _diamonds, CURRENCY_DIAMOND, false);
+void AchivementPopup::onButtonClick(engine::Ref* sender, int type) {
+    if (!metascreens::endedPress(sender, type, _closing)) return;
+    metascreens::payIntoStrip(engine::Director::instance().runningScene(), _diamonds, CURRENCY_DIAMOND,
+                              false);
     dismiss();
 }
 
-void AchivementPopup::dismiss()
-{
-    if (_closing)
-        return;
+void AchivementPopup::dismiss() {
+    if (_closing) return;
     _closing = true;
     metascreens::playOutAndRemove(this, _timeline);
 }

@@ -13,30 +13,25 @@
 
 namespace {
 
-void setNumber(engine::Node* root, const char* name, int value)
-{
-    if (auto* text = engine::findAs<engine::TextWidget>(root, name))
-        text->setString(std::to_string(value));
+void setNumber(engine::Node* root, const char* name, int value) {
+    if (auto* text = engine::findAs<engine::TextWidget>(root, name)) text->setString(std::to_string(value));
 }
 
 } // namespace
 
-PlayerLevelUpPopup* PlayerLevelUpPopup::show()
-{
+PlayerLevelUpPopup* PlayerLevelUpPopup::show() {
     engine::Scene* scene = engine::Director::instance().runningScene();
     if (!scene) {
         engine::log("PlayerLevelUpPopup::show no running scene");
         return nullptr;
     }
     PlayerLevelUpPopup* popup = create();
-    if (!popup)
-        return nullptr;
+    if (!popup) return nullptr;
     scene->addChild(popup, kZOrder);
     return popup;
 }
 
-PlayerLevelUpPopup* PlayerLevelUpPopup::create()
-{
+PlayerLevelUpPopup* PlayerLevelUpPopup::create() {
     auto* popup = new PlayerLevelUpPopup();
     if (!popup->init()) {
         delete popup;
@@ -46,11 +41,9 @@ PlayerLevelUpPopup* PlayerLevelUpPopup::create()
     return popup;
 }
 
-bool PlayerLevelUpPopup::init()
-{
+bool PlayerLevelUpPopup::init() {
     // Without its layout there is nothing to show.
-    if (!initWithCSBFile(kLayoutFile) || !_rootNode)
-        return false;
+    if (!initWithCSBFile(kLayoutFile) || !_rootNode) return false;
     PlayerController* player = PlayerController::getInstance();
     const int level = player->getLevel();
     // Inside the level-up callback the record is still the finished level's.
@@ -67,11 +60,9 @@ bool PlayerLevelUpPopup::init()
     return true;
 }
 
-void PlayerLevelUpPopup::onEnter()
-{
+void PlayerLevelUpPopup::onEnter() {
     StudioLayer::onEnter();
-    if (!_timeline)
-        return;
+    if (!_timeline) return;
     _timeline->setLastFrameCallback([this] {
         _timeline->clearLastFrameCallback();
         _timeline->play("upgrade_standby", true);
@@ -79,27 +70,23 @@ void PlayerLevelUpPopup::onEnter()
     _timeline->play("upgrade_in", false);
 }
 
-void PlayerLevelUpPopup::onButtonClick(engine::Ref* sender, int type)
-{
+void PlayerLevelUpPopup::onButtonClick(engine::Ref* sender, int type) {
     // dismiss ignores the presses after the first.
-    if (metascreens::endedPress(sender, type, false))
-        dismiss();
+    if (metascreens::endedPress(sender, type, false)) dismiss();
 }
 
-void PlayerLevelUpPopup::dismiss()
-{
+void PlayerLevelUpPopup::dismiss() {
     // A press during "out" is ignored, so the diamonds are paid once.
-    if (_closing)
-        return;
+    if (_closing) return;
     _closing = true;
     const int level = PlayerController::getInstance()->getLevel();
     const auto finish = [this, level] {
         removeFromParent(true);
-        if (level % 2 == 0)
-            TQAdsManager::getInstance()->showInterstitialVideoAds("grade");
+        if (level % 2 == 0) TQAdsManager::getInstance()->showInterstitialVideoAds("grade");
     };
     engine::RefPtr<PlayerLevelUpPopup> keep(this);
     metascreens::playOutThen(_timeline, finish);
 
-    metascreens::payIntoStrip(engine::Director::instance().runningScene(), _diamonds, CURRENCY_DIAMOND, false);
+    metascreens::payIntoStrip(engine::Director::instance().runningScene(), _diamonds, CURRENCY_DIAMOND,
+                              false);
 }

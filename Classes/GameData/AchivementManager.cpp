@@ -24,92 +24,63 @@ const Thresholds kThresholds[] = {
     {1, 10, 40},       // suits completed
 };
 
-bool isType(ACHI_TYPE type)
-{
-    return type == ACHI_DIAMOND || type == ACHI_FLOWER || type == ACHI_FASHION;
-}
+bool isType(ACHI_TYPE type) { return type == ACHI_DIAMOND || type == ACHI_FLOWER || type == ACHI_FASHION; }
 
-std::string awardKey(ACHI_TYPE type, ACHI_FLAG flag)
-{
+std::string awardKey(ACHI_TYPE type, ACHI_FLAG flag) {
     return std::to_string(static_cast<int>(type)) + "_" + std::to_string(static_cast<int>(flag));
 }
 
 } // namespace
 
-const char* AchivementManager::counterKey(ACHI_TYPE type)
-{
+const char* AchivementManager::counterKey(ACHI_TYPE type) {
     switch (type) {
-    case ACHI_DIAMOND:
-        return "achivement_diamond";
-    case ACHI_FLOWER:
-        return "achivement_flower";
-    case ACHI_FASHION:
-        return "achivement_fashion";
+    case ACHI_DIAMOND: return "achivement_diamond";
+    case ACHI_FLOWER: return "achivement_flower";
+    case ACHI_FASHION: return "achivement_fashion";
     }
     return nullptr;
 }
 
-int AchivementManager::getAchivementCounts(ACHI_TYPE type)
-{
+int AchivementManager::getAchivementCounts(ACHI_TYPE type) {
     const char* key = counterKey(type);
     return key ? engine::Settings::instance().getInt(key, 0) : 0;
 }
 
-ACHI_FLAG AchivementManager::levelOf(ACHI_TYPE type)
-{
-    if (!isType(type))
-        return ACHI_FLAG_NONE;
+ACHI_FLAG AchivementManager::levelOf(ACHI_TYPE type) {
+    if (!isType(type)) return ACHI_FLAG_NONE;
     const Thresholds& t = kThresholds[type];
     const int count = getAchivementCounts(type);
-    if (count >= t.a)
-        return ACHI_FLAG_A;
-    if (count >= t.b)
-        return ACHI_FLAG_B;
-    if (count >= t.c)
-        return ACHI_FLAG_C;
+    if (count >= t.a) return ACHI_FLAG_A;
+    if (count >= t.b) return ACHI_FLAG_B;
+    if (count >= t.c) return ACHI_FLAG_C;
     return ACHI_FLAG_NONE;
 }
 
-ACHI_FLAG AchivementManager::getDiamondAchivement()
-{
-    return levelOf(ACHI_DIAMOND);
-}
+ACHI_FLAG AchivementManager::getDiamondAchivement() { return levelOf(ACHI_DIAMOND); }
 
-ACHI_FLAG AchivementManager::getFlowerAchivement()
-{
-    return levelOf(ACHI_FLOWER);
-}
+ACHI_FLAG AchivementManager::getFlowerAchivement() { return levelOf(ACHI_FLOWER); }
 
-ACHI_FLAG AchivementManager::getFashionAchivement()
-{
-    return levelOf(ACHI_FASHION);
-}
+ACHI_FLAG AchivementManager::getFashionAchivement() { return levelOf(ACHI_FASHION); }
 
-void AchivementManager::updateAchivement(ACHI_TYPE type, int amount)
-{
+void AchivementManager::updateAchivement(ACHI_TYPE type, int amount) {
     const char* key = counterKey(type);
-    if (!key)
-        return;
+    if (!key) return;
     // Summed in 64 bits and held to the int range: a counter never wraps.
     const long long sum = static_cast<long long>(engine::Settings::instance().getInt(key, 0)) + amount;
     gamedata::storeInt(key, static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX)));
     const ACHI_FLAG level = levelOf(type);
-    if (!isAwardsGained(type, level))
-        offerAward(type, level);
+    if (!isAwardsGained(type, level)) offerAward(type, level);
 }
 
-bool AchivementManager::isAwardsGained(ACHI_TYPE type, ACHI_FLAG flag)
-{
+bool AchivementManager::isAwardsGained(ACHI_TYPE type, ACHI_FLAG flag) {
     return engine::Settings::instance().getBool(awardKey(type, flag), false);
 }
 
-void AchivementManager::setAwardsGained(ACHI_TYPE type, ACHI_FLAG flag)
-{
+void AchivementManager::setAwardsGained(ACHI_TYPE type, ACHI_FLAG flag) {
     gamedata::storeBool(awardKey(type, flag), true);
 }
 
-bool AchivementManager::isAchived(int step)
-{
+bool AchivementManager::isAchived(int step) {
     ACHI_FLAG level;
     int rank;
     if (step > 6) {
@@ -123,22 +94,16 @@ bool AchivementManager::isAchived(int step)
         rank = step;
     }
     switch (level) {
-    case ACHI_FLAG_NONE:
-        return false;
-    case ACHI_FLAG_C:
-        return rank == 1;
-    case ACHI_FLAG_B:
-        return rank != 3;
-    case ACHI_FLAG_A:
-        return true;
+    case ACHI_FLAG_NONE: return false;
+    case ACHI_FLAG_C: return rank == 1;
+    case ACHI_FLAG_B: return rank != 3;
+    case ACHI_FLAG_A: return true;
     }
     return false;
 }
 
-void AchivementManager::offerAward(ACHI_TYPE type, ACHI_FLAG flag)
-{
+void AchivementManager::offerAward(ACHI_TYPE type, ACHI_FLAG flag) {
     // Without a scene the award stays untaken and is offered at a later update.
-    if (flag == ACHI_FLAG_NONE || !engine::Director::instance().runningScene())
-        return;
+    if (flag == ACHI_FLAG_NONE || !engine::Director::instance().runningScene()) return;
     AchivementPopup::show(type, flag);
 }

@@ -2,13 +2,11 @@
 
 #include "Collection/CollectionTipUtil.h"
 
-CollectionDelegateManager::CollectionDelegateManager()
-{
+CollectionDelegateManager::CollectionDelegateManager() {
     // The collected-item notices listen from the first use of the channel on.
     addDelegate(SingleTon<CollectionTipUtil>::getInstance());
 }
 
-CollectionDelegateManager::~CollectionDelegateManager()
-{
+CollectionDelegateManager::~CollectionDelegateManager() {
     removeDelegate(SingleTon<CollectionTipUtil>::getInstance());
 }

@@ -6,20 +6,16 @@
 namespace {
 
 // A quoted cell of comma-separated numbers; an empty cell is one entry 0.
-void readNumberList(vimbaFramework::CSVParse* table, int row, const char* column, std::vector<int>* list)
-{
+void readNumberList(vimbaFramework::CSVParse* table, int row, const char* column, std::vector<int>* list) {
     list->clear();
     std::string cell = table->getDatas(static_cast<uint32_t>(row), column);
-    for (const std::string& piece : GameUtils::split(cell, ","))
-        list->push_back(std::atoi(piece.c_str()));
+    for (const std::string& piece : GameUtils::split(cell, ",")) list->push_back(std::atoi(piece.c_str()));
 }
 
 } // namespace
 
-bool FlowerInfo::initFromCSV(vimbaFramework::CSVParse* table, int row)
-{
-    if (!table)
-        return false;
+bool FlowerInfo::initFromCSV(vimbaFramework::CSVParse* table, int row) {
+    if (!table) return false;
     _id = gamedata::cellInt(table, row, "id");
     _spineId = gamedata::cellInt(table, row, "ani_name");
     _name = gamedata::cellText(table, row, "name");

@@ -12,96 +12,72 @@ namespace {
 
 const char* const kFlowerTable = "config/flower_data.csv";
 
-std::string fullGrowedKey(int id)
-{
-    return "full_growed_" + std::to_string(id);
-}
+std::string fullGrowedKey(int id) { return "full_growed_" + std::to_string(id); }
 
 } // namespace
 
 FlowerInfoManager* FlowerInfoManager::_instance = nullptr;
 
-FlowerInfoManager* FlowerInfoManager::getInstance()
-{
-    if (!_instance)
-        _instance = new FlowerInfoManager();
+FlowerInfoManager* FlowerInfoManager::getInstance() {
+    if (!_instance) _instance = new FlowerInfoManager();
     return _instance;
 }
 
-void FlowerInfoManager::releaseInstance()
-{
+void FlowerInfoManager::releaseInstance() {
     delete _instance;
     _instance = nullptr;
 }
 
-FlowerInfoManager::FlowerInfoManager()
-{
-    loadFlowerInfo();
+FlowerInfoManager::FlowerInfoManager() { loadFlowerInfo(); }
+
+FlowerInfoManager::~FlowerInfoManager() {
+    for (auto& entry : _flowers) delete entry.second;
+    for (auto& entry : _levels) delete entry.second;
 }
 
-FlowerInfoManager::~FlowerInfoManager()
-{
-    for (auto& entry : _flowers)
-        delete entry.second;
-    for (auto& entry : _levels)
-        delete entry.second;
-}
-
-void FlowerInfoManager::loadFlowerInfo()
-{
+void FlowerInfoManager::loadFlowerInfo() {
     gamedata::loadCSVRecords<FlowerInfo>(kFlowerTable, [this](FlowerInfo* flower) {
         // The first row of an id wins.
-        if (!_flowers.emplace(flower->getId(), flower).second)
-            delete flower;
+        if (!_flowers.emplace(flower->getId(), flower).second) delete flower;
     });
 }
 
-FlowerInfo* FlowerInfoManager::getInfo(int id)
-{
+FlowerInfo* FlowerInfoManager::getInfo(int id) {
     const auto found = _flowers.find(id);
-    if (found != _flowers.end())
-        return found->second;
+    if (found != _flowers.end()) return found->second;
     engine::log("can not find flower info with id = %d", id);
     return nullptr;
 }
 
-std::vector<FlowerInfo*> FlowerInfoManager::getAllFlowerInfo()
-{
+std::vector<FlowerInfo*> FlowerInfoManager::getAllFlowerInfo() {
     std::vector<FlowerInfo*> flowers;
-    for (auto& entry : _flowers)
-        flowers.push_back(entry.second);
+    for (auto& entry : _flowers) flowers.push_back(entry.second);
     return flowers;
 }
 
-std::string FlowerInfoManager::levelKey(int flowerId, int plotId)
-{
+std::string FlowerInfoManager::levelKey(int flowerId, int plotId) {
     return std::to_string(flowerId) + std::to_string(plotId);
 }
 
-LevelInfo* FlowerInfoManager::getLevelInfo(int flowerId, int plotId)
-{
+LevelInfo* FlowerInfoManager::getLevelInfo(int flowerId, int plotId) {
     const std::string key = levelKey(flowerId, plotId);
     const auto found = _levels.find(key);
-    if (found != _levels.end())
-        return found->second;
+    if (found != _levels.end()) return found->second;
     LevelInfo* level = new LevelInfo();
     level->intDataWithFlowerID(flowerId, plotId);
     _levels.emplace(key, level);
     return level;
 }
 
-void FlowerInfoManager::destroyLevelInfo(int flowerId, int plotId)
-{
+void FlowerInfoManager::destroyLevelInfo(int flowerId, int plotId) {
     const auto found = _levels.find(levelKey(flowerId, plotId));
-    if (found == _levels.end())
-        return;
+    if (found == _levels.end()) return;
     found->second->resetData();
     delete found->second;
     _levels.erase(found);
 }
 
-void FlowerInfoManager::addFullGrowedFlower(int id)
-{
+void FlowerInfoManager::addFullGrowedFlower(int id) {
     CollectionDelegateManager::getInstance()->dispatchDelegateEvent(
         &CollectionDelegate::onCollectionItemStatusChanged, static_cast<long>(id),
         static_cast<int>(COLLECTION_FLOWER), true);
@@ -111,7 +87,6 @@ void FlowerInfoManager::addFullGrowedFlower(int id)
     gamedata::storeInt(key, static_cast<int>(count > INT_MAX ? INT_MAX : count));
 }
 
-int FlowerInfoManager::getFullGrowedFlowerCount(int id)
-{
+int FlowerInfoManager::getFullGrowedFlowerCount(int id) {
     return engine::Settings::instance().getInt(fullGrowedKey(id), 0);
 }

@@ -3,10 +3,8 @@
 #include "GameData/RecordFields.h"
 #include "GameData/UnlockFlag.h"
 
-bool GirlInfo::initFromCSV(vimbaFramework::CSVParse* table, int row)
-{
-    if (!table)
-        return false;
+bool GirlInfo::initFromCSV(vimbaFramework::CSVParse* table, int row) {
+    if (!table) return false;
     _id = gamedata::cellInt(table, row, "girl_id");
     _name = gamedata::cellText(table, row, "name");
     _description = gamedata::cellText(table, row, "description");
@@ -15,12 +13,6 @@ bool GirlInfo::initFromCSV(vimbaFramework::CSVParse* table, int row)
     return true;
 }
 
-bool GirlInfo::isUnlock()
-{
-    return gamedata::isUnlocked(getId());
-}
+bool GirlInfo::isUnlock() { return gamedata::isUnlocked(getId()); }
 
-void GirlInfo::unlock()
-{
-    gamedata::storeUnlocked(getId());
-}
+void GirlInfo::unlock() { gamedata::storeUnlocked(getId()); }

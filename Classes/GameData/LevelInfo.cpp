@@ -14,8 +14,7 @@ const char* const kLevelPrefix = "LEVEL_KEY_";
 const char* const kActivePrefix = "ACTIVE_KEY_";
 const char* const kWateredPrefix = "WATERED_KEY_";
 
-vimbaFramework::CSVParse* levelTable(int flowerId)
-{
+vimbaFramework::CSVParse* levelTable(int flowerId) {
     char path[64];
     std::snprintf(path, sizeof path, "config/level_data/%d.csv", flowerId);
     return vimbaFramework::CSVParse::create(path, false);
@@ -23,21 +22,18 @@ vimbaFramework::CSVParse* levelTable(int flowerId)
 
 } // namespace
 
-std::string LevelInfo::key(const char* prefix) const
-{
+std::string LevelInfo::key(const char* prefix) const {
     return prefix + std::to_string(_flowerId) + std::to_string(_plotId);
 }
 
-void LevelInfo::readLevelRow(vimbaFramework::CSVParse* table, int level)
-{
+void LevelInfo::readLevelRow(vimbaFramework::CSVParse* table, int level) {
     // A missing table or a level past its last row reads as empty cells.
     _crystal = std::atoi(gamedata::cellOrEmpty(table, level, "diamond"));
     _coin = std::atoi(gamedata::cellOrEmpty(table, level, "coin"));
     _period = std::atol(gamedata::cellOrEmpty(table, level, "period"));
 }
 
-bool LevelInfo::intDataWithFlowerID(int flowerId, int plotId)
-{
+bool LevelInfo::intDataWithFlowerID(int flowerId, int plotId) {
     _flowerId = flowerId;
     _plotId = plotId;
     vimbaFramework::CSVParse* table = levelTable(flowerId);
@@ -54,27 +50,23 @@ bool LevelInfo::intDataWithFlowerID(int flowerId, int plotId)
     return true;
 }
 
-void LevelInfo::updateLevel(int level)
-{
+void LevelInfo::updateLevel(int level) {
     _level = level;
     gamedata::storeInt(key(kLevelPrefix), level);
     readLevelRow(levelTable(_flowerId), level);
 }
 
-void LevelInfo::updateWaterStatus(bool watered)
-{
+void LevelInfo::updateWaterStatus(bool watered) {
     _watered = watered;
     gamedata::storeBool(key(kWateredPrefix), watered);
 }
 
-void LevelInfo::updateActivationTime(long seconds)
-{
+void LevelInfo::updateActivationTime(long seconds) {
     _activationTime = seconds;
     gamedata::storeString(key(kActivePrefix), std::to_string(seconds));
 }
 
-bool LevelInfo::resetData()
-{
+bool LevelInfo::resetData() {
     engine::Settings& settings = engine::Settings::instance();
     settings.remove(key(kLevelPrefix));
     settings.remove(key(kActivePrefix));

@@ -17,8 +17,7 @@ const char* const kProgressPrefix = "KEY_MISSION_PROGRESS";
 
 } // namespace
 
-bool MissionDailyInfo::initFromCSV(vimbaFramework::CSVParse* table, int pick)
-{
+bool MissionDailyInfo::initFromCSV(vimbaFramework::CSVParse* table, int pick) {
     const int row = pick + 1;
     _missionId = std::atoi(gamedata::cellOrEmpty(table, row, "mission_id"));
     _missionType = gamedata::cellOrEmpty(table, row, "mission_type");
@@ -40,10 +39,8 @@ bool MissionDailyInfo::initFromCSV(vimbaFramework::CSVParse* table, int pick)
     return true;
 }
 
-bool MissionDailyInfo::missionProgressIncrease(int amount)
-{
-    if (_complete)
-        return false;
+bool MissionDailyInfo::missionProgressIncrease(int amount) {
+    if (_complete) return false;
     // Summed in 64 bits: a large report cannot wrap the progress negative.
     const long long sum = static_cast<long long>(_progress) + amount;
     _progress = static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX));
@@ -53,16 +50,14 @@ bool MissionDailyInfo::missionProgressIncrease(int amount)
         settings.setInt(key(kProgressPrefix), _progress);
         settings.flush();
     }
-    if (_progress < _target)
-        return false;
+    if (_progress < _target) return false;
     _complete = true;
     settings.setBool(key(kDonePrefix), true);
     settings.flush();
     return true;
 }
 
-void MissionDailyInfo::setMissionRewarded()
-{
+void MissionDailyInfo::setMissionRewarded() {
     _rewarded = true;
     engine::Settings::instance().setBool(key(kRewardPrefix), true);
 }

@@ -22,45 +22,34 @@ const int kDailyCount = 3;
 
 } // namespace
 
-MissionManager::~MissionManager()
-{
-    for (MissionDailyInfo* mission : _missions)
-        delete mission;
-    for (MissionDailyInfo* mission : _retired)
-        delete mission;
+MissionManager::~MissionManager() {
+    for (MissionDailyInfo* mission : _missions) delete mission;
+    for (MissionDailyInfo* mission : _retired) delete mission;
 }
 
-void MissionManager::loadTable()
-{
-    if (!_table)
-        _table.reset(vimbaFramework::CSVParse::create(kMissionTable, false));
+void MissionManager::loadTable() {
+    if (!_table) _table.reset(vimbaFramework::CSVParse::create(kMissionTable, false));
 }
 
-bool MissionManager::storedPicks(std::vector<int>* picks)
-{
+bool MissionManager::storedPicks(std::vector<int>* picks) {
     std::string text = engine::Settings::instance().getString(KEY_DAILY_MISSION, "");
-    if (text.size() < 2)
-        return false;
+    if (text.size() < 2) return false;
     const std::vector<std::string> pieces = GameUtils::split(text, ",");
-    if (pieces.size() < kDailyCount)
-        return false;
+    if (pieces.size() < kDailyCount) return false;
     for (int i = 0; i < kDailyCount; ++i) {
         const int pick = std::atoi(pieces[i].c_str());
-        if (pick < 1 || pick > kPickCount)
-            return false;
+        if (pick < 1 || pick > kPickCount) return false;
         picks->push_back(pick);
     }
     return true;
 }
 
-void MissionManager::retireMissions()
-{
+void MissionManager::retireMissions() {
     _retired.insert(_retired.end(), _missions.begin(), _missions.end());
     _missions.clear();
 }
 
-void MissionManager::drawMissions(bool newDay)
-{
+void MissionManager::drawMissions(bool newDay) {
     retireMissions();
     loadTable();
     std::vector<int> picks = {1, 2, 3, 4};
@@ -68,8 +57,7 @@ void MissionManager::drawMissions(bool newDay)
     int drawn[kDailyCount] = {0, 0, 0};
     for (int i = 0; i < kDailyCount; ++i) {
         const int index = Weight::GetWeightIndex(weights);
-        if (index < 0)
-            break;
+        if (index < 0) break;
         drawn[i] = picks[index];
         picks.erase(picks.begin() + index);
         weights.erase(weights.begin() + index);
@@ -91,12 +79,10 @@ void MissionManager::drawMissions(bool newDay)
     VXHelper::getInstance()->resetNewDay();
 }
 
-std::vector<MissionDailyInfo*>& MissionManager::getMissionDaily()
-{
+std::vector<MissionDailyInfo*>& MissionManager::getMissionDaily() {
     _allAwardsGained = engine::Settings::instance().getBool(KEY_ALL_MISSION, false);
     const bool newDay = VXHelper::getInstance()->isNewDay();
-    if (!_missions.empty() && !newDay)
-        return _missions;
+    if (!_missions.empty() && !newDay) return _missions;
     std::vector<int> picks;
     if (_missions.empty() && !newDay && storedPicks(&picks)) {
         loadTable();
@@ -112,39 +98,31 @@ std::vector<MissionDailyInfo*>& MissionManager::getMissionDaily()
     return _missions;
 }
 
-void MissionManager::increaseMission(MISSION_ID kind, int amount)
-{
+void MissionManager::increaseMission(MISSION_ID kind, int amount) {
     for (MissionDailyInfo* mission : getMissionDaily()) {
-        if (mission->getMissionId() != kind)
-            continue;
+        if (mission->getMissionId() != kind) continue;
         mission->missionProgressIncrease(amount);
-        if (mission->getMissionComplete() && missionCompleteCallback)
-            missionCompleteCallback();
+        if (mission->getMissionComplete() && missionCompleteCallback) missionCompleteCallback();
         return;
     }
 }
 
-bool MissionManager::hasRewards()
-{
+bool MissionManager::hasRewards() {
     for (MissionDailyInfo* mission : getMissionDaily()) {
-        if (mission->getMissionComplete() && !mission->getMissionRewarded())
-            return true;
+        if (mission->getMissionComplete() && !mission->getMissionRewarded()) return true;
     }
     return false;
 }
 
-int MissionManager::getCompeleteMissions()
-{
+int MissionManager::getCompeleteMissions() {
     int complete = 0;
     for (MissionDailyInfo* mission : getMissionDaily()) {
-        if (mission->getMissionComplete())
-            ++complete;
+        if (mission->getMissionComplete()) ++complete;
     }
     return complete;
 }
 
-void MissionManager::setAllAwardsGained()
-{
+void MissionManager::setAllAwardsGained() {
     _allAwardsGained = true;
     gamedata::storeBool(KEY_ALL_MISSION, true);
 }

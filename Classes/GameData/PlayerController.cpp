@@ -24,50 +24,41 @@ const int kPopupZOrder = 2147483647;
 
 } // namespace
 
-PlayerController::PlayerController()
-{
+PlayerController::PlayerController() {
     levelUpCallback = nullptr;
     expChangedCallback = nullptr;
     init();
 }
 
-void PlayerController::init()
-{
+void PlayerController::init() {
     const engine::Settings& settings = engine::Settings::instance();
     _level = settings.getInt(LEVEL_KEY, 1);
     _exp = settings.getInt(EXP_KEY, 0);
     loadLevelRow();
 }
 
-vimbaFramework::CSVParse* PlayerController::levelTable()
-{
-    if (!_levelTable)
-        _levelTable.reset(vimbaFramework::CSVParse::create(kLevelTable, false));
+vimbaFramework::CSVParse* PlayerController::levelTable() {
+    if (!_levelTable) _levelTable.reset(vimbaFramework::CSVParse::create(kLevelTable, false));
     return _levelTable.get();
 }
 
-void PlayerController::loadLevelRow()
-{
+void PlayerController::loadLevelRow() {
     // The table is read from its file each time a row is loaded (at start
     // and at every level-up); an unreadable table leaves the record, and the
     // table read before, as they were.
     vimbaFramework::CSVParse* table = vimbaFramework::CSVParse::create(kLevelTable, false);
-    if (!table)
-        return;
+    if (!table) return;
     _levelTable.reset(table);
     _info.initFromCSV(table, _level);
 }
 
-bool PlayerController::hasNextLevel()
-{
+bool PlayerController::hasNextLevel() {
     vimbaFramework::CSVParse* table = levelTable();
-    if (!table)
-        return true;
+    if (!table) return true;
     return _level >= 0 && static_cast<uint64_t>(_level) + 1 < table->getRows();
 }
 
-void PlayerController::addExp(int amount)
-{
+void PlayerController::addExp(int amount) {
     // Summed in 64 bits so a large gain cannot wrap the experience.
     const long long sum = static_cast<long long>(_exp) + amount;
     _exp = static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX));
@@ -81,29 +72,22 @@ void PlayerController::addExp(int amount)
             _exp = need;
         }
     }
-    if (expChangedCallback)
-        expChangedCallback();
+    if (expChangedCallback) expChangedCallback();
     gamedata::storeInt(EXP_KEY, _exp);
 }
 
-void PlayerController::addExpWithAnimation(int amount, engine::Vec2 position)
-{
+void PlayerController::addExpWithAnimation(int amount, engine::Vec2 position) {
     showExpAnimation(amount, position);
     addExp(amount);
 }
 
-void PlayerController::showExpAnimation(int amount, engine::Vec2)
-{
+void PlayerController::showExpAnimation(int amount, engine::Vec2) {
     engine::Scene* scene = engine::Director::instance().runningScene();
-    if (!scene)
-        return;
+    if (!scene) return;
     engine::Node* root = engine::LayoutReader::load(kGainLayout);
-    if (!root)
-        return;
-    if (engine::Node* seed = root->findByName("seed_icon"))
-        seed->setVisible(false);
-    if (engine::Node* gold = root->findByName("gold"))
-        gold->setVisible(false);
+    if (!root) return;
+    if (engine::Node* seed = root->findByName("seed_icon")) seed->setVisible(false);
+    if (engine::Node* gold = root->findByName("gold")) gold->setVisible(false);
     if (auto* quantity = engine::findAs<engine::TextWidget>(root, "quantity"))
         quantity->setString(std::to_string(amount));
     scene->addChild(root, kPopupZOrder);
@@ -117,12 +101,10 @@ void PlayerController::showExpAnimation(int amount, engine::Vec2)
         timeline->clearLastFrameCallback();
         root->removeFromParent(true);
     });
-    if (!timeline->play("in", false))
-        root->removeFromParent(true);
+    if (!timeline->play("in", false)) root->removeFromParent(true);
 }
 
-void PlayerController::levelUp()
-{
+void PlayerController::levelUp() {
     if (!hasNextLevel()) {
         engine::log("PlayerController::levelUp: level %d is the last row of '%s'; the level stays", _level,
                     kLevelTable);
@@ -130,7 +112,6 @@ void PlayerController::levelUp()
     }
     ++_level;
     gamedata::storeInt(LEVEL_KEY, _level);
-    if (levelUpCallback)
-        levelUpCallback(_level);
+    if (levelUpCallback) levelUpCallback(_level);
     loadLevelRow();
 }

@@ -13,30 +13,24 @@ namespace gamedata {
 
 // The cell, or "" for a missing table or a row below 0 (a row past the last
 // one reads "" too).
-inline const char* cellOrEmpty(vimbaFramework::CSVParse* table, int row, const char* column)
-{
-    if (!table || row < 0)
-        return "";
+inline const char* cellOrEmpty(vimbaFramework::CSVParse* table, int row, const char* column) {
+    if (!table || row < 0) return "";
     return table->getDatas(static_cast<uint32_t>(row), column);
 }
 
-inline int cellInt(vimbaFramework::CSVParse* table, int row, const char* column)
-{
+inline int cellInt(vimbaFramework::CSVParse* table, int row, const char* column) {
     return std::atoi(table->getDatas(static_cast<uint32_t>(row), column));
 }
 
-inline long cellLong(vimbaFramework::CSVParse* table, int row, const char* column)
-{
+inline long cellLong(vimbaFramework::CSVParse* table, int row, const char* column) {
     return std::atol(table->getDatas(static_cast<uint32_t>(row), column));
 }
 
-inline std::string localizedText(const std::string& idText)
-{
+inline std::string localizedText(const std::string& idText) {
     return vimbaFramework::Localization::getInstance()->getString(std::atoi(idText.c_str()));
 }
 
-inline std::string cellText(vimbaFramework::CSVParse* table, int row, const char* column)
-{
+inline std::string cellText(vimbaFramework::CSVParse* table, int row, const char* column) {
     return localizedText(table->getDatas(static_cast<uint32_t>(row), column));
 }
 

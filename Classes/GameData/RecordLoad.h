@@ -14,11 +14,9 @@ namespace gamedata {
 // Calls keep with a new T filled by initFromCSV from each row after the
 // table's header row; false, and nothing kept, when the table cannot be read.
 template <class T, class Keep>
-bool loadCSVRecords(const char* path, Keep keep)
-{
+bool loadCSVRecords(const char* path, Keep keep) {
     vimbaFramework::CSVParse* table = vimbaFramework::CSVParse::create(path, false);
-    if (!table)
-        return false;
+    if (!table) return false;
     for (uint64_t row = 1; row < table->getRows(); ++row) {
         T* record = new T();
         record->initFromCSV(table, static_cast<int>(row));
@@ -30,10 +28,8 @@ bool loadCSVRecords(const char* path, Keep keep)
 // Calls keep with a new T filled by initFromDB from each data row of the
 // read; false, and nothing kept, when the database could not be opened.
 template <class T, class Keep>
-bool loadDBRecords(DatabaseRead& read, Keep keep)
-{
-    if (!read.opened)
-        return false;
+bool loadDBRecords(DatabaseRead& read, Keep keep) {
+    if (!read.opened) return false;
     SQLResult result(read.table);
     for (int row = 0; row < result.getRows(); ++row) {
         T* record = new T();

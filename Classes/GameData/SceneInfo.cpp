@@ -3,10 +3,8 @@
 #include "GameData/RecordFields.h"
 #include "GameData/UnlockFlag.h"
 
-bool SceneInfo::initFromCSV(vimbaFramework::CSVParse* table, int row)
-{
-    if (!table)
-        return false;
+bool SceneInfo::initFromCSV(vimbaFramework::CSVParse* table, int row) {
+    if (!table) return false;
     _id = gamedata::cellInt(table, row, "id");
     _name = gamedata::cellText(table, row, "name");
     _description = gamedata::cellText(table, row, "description");
@@ -16,17 +14,10 @@ bool SceneInfo::initFromCSV(vimbaFramework::CSVParse* table, int row)
     _isGarden = gamedata::cellInt(table, row, "garden") != 0;
     // A free background is owned from the first time it is read. The sum is
     // taken in 64 bits so two large prices cannot wrap to a "free" one.
-    if (static_cast<long long>(_coinCost) + _diamondCost < 1)
-        unlock();
+    if (static_cast<long long>(_coinCost) + _diamondCost < 1) unlock();
     return true;
 }
 
-bool SceneInfo::isUnlock()
-{
-    return gamedata::isUnlocked(getId());
-}
+bool SceneInfo::isUnlock() { return gamedata::isUnlocked(getId()); }
 
-void SceneInfo::unlock()
-{
-    gamedata::storeUnlocked(getId());
-}
+void SceneInfo::unlock() { gamedata::storeUnlocked(getId()); }

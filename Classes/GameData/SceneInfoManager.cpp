@@ -17,115 +17,81 @@ const char* const kDressDefault = "scene/4001001.png";
 const char* const kNone = "none";
 const char* const kPicturePrefix = "scene/";
 
-std::string picturePath(long id)
-{
-    return kPicturePrefix + std::to_string(id) + ".png";
-}
+std::string picturePath(long id) { return kPicturePrefix + std::to_string(id) + ".png"; }
 
 } // namespace
 
-SceneInfoManager::SceneInfoManager()
-{
+SceneInfoManager::SceneInfoManager() {
     gamedata::loadCSVRecords<SceneInfo>(kSceneTable, [this](SceneInfo* scene) { _scenes.push_back(scene); });
 }
 
-SceneInfoManager::~SceneInfoManager()
-{
-    for (SceneInfo* scene : _scenes)
-        delete scene;
+SceneInfoManager::~SceneInfoManager() {
+    for (SceneInfo* scene : _scenes) delete scene;
     _scenes.clear();
 }
 
-std::vector<SceneInfo*> SceneInfoManager::getAllSceneInfo()
-{
-    return _scenes;
-}
+std::vector<SceneInfo*> SceneInfoManager::getAllSceneInfo() { return _scenes; }
 
-SceneInfo* SceneInfoManager::getSceneInfoByID(long id)
-{
+SceneInfo* SceneInfoManager::getSceneInfoByID(long id) {
     for (SceneInfo* scene : _scenes) {
-        if (scene->getId() == id)
-            return scene;
+        if (scene->getId() == id) return scene;
     }
     return nullptr;
 }
 
-std::vector<SceneInfo*> SceneInfoManager::getSceneInfoByType(SceneType type)
-{
+std::vector<SceneInfo*> SceneInfoManager::getSceneInfoByType(SceneType type) {
     std::vector<SceneInfo*> scenes;
-    if (type != SCENE_TYPE_GARDEN && type != SCENE_TYPE_DRESS)
-        return scenes;
+    if (type != SCENE_TYPE_GARDEN && type != SCENE_TYPE_DRESS) return scenes;
     const bool garden = type == SCENE_TYPE_GARDEN;
     for (SceneInfo* scene : _scenes) {
-        if (scene->getIsGarden() == garden)
-            scenes.push_back(scene);
+        if (scene->getIsGarden() == garden) scenes.push_back(scene);
     }
     return scenes;
 }
 
-void SceneInfoManager::unlockScene(long id)
-{
+void SceneInfoManager::unlockScene(long id) {
     for (SceneInfo* scene : _scenes) {
-        if (scene->getId() != id)
-            continue;
+        if (scene->getId() != id) continue;
         scene->unlock();
         CollectionDelegateManager::getInstance()->dispatchDelegateEvent(
             &CollectionDelegate::onCollectionItemStatusChanged, id, static_cast<int>(COLLECTION_SCENE), true);
     }
 }
 
-std::string SceneInfoManager::getCurrentBackground(SceneType type)
-{
+std::string SceneInfoManager::getCurrentBackground(SceneType type) {
     const bool garden = type == SCENE_TYPE_GARDEN;
     const std::string chosen = engine::Settings::instance().getString(garden ? kGardenKey : kDressKey, kNone);
-    if (chosen != kNone)
-        return chosen;
+    if (chosen != kNone) return chosen;
     return garden ? kGardenDefault : kDressDefault;
 }
 
-std::string SceneInfoManager::getFloricultureBackground()
-{
-    return getCurrentBackground(SCENE_TYPE_GARDEN);
-}
+std::string SceneInfoManager::getFloricultureBackground() { return getCurrentBackground(SCENE_TYPE_GARDEN); }
 
-std::string SceneInfoManager::getDressRoomBackground()
-{
-    return getCurrentBackground(SCENE_TYPE_DRESS);
-}
+std::string SceneInfoManager::getDressRoomBackground() { return getCurrentBackground(SCENE_TYPE_DRESS); }
 
-long SceneInfoManager::getCurrentSceneInfoID(SceneType type)
-{
+long SceneInfoManager::getCurrentSceneInfoID(SceneType type) {
     const std::string picture = getCurrentBackground(type);
     const std::string prefix = kPicturePrefix;
-    if (picture.compare(0, prefix.size(), prefix) != 0)
-        return std::atol(picture.c_str());
+    if (picture.compare(0, prefix.size(), prefix) != 0) return std::atol(picture.c_str());
     return std::atol(picture.c_str() + prefix.size());
 }
 
-bool SceneInfoManager::setCurrentBackground(long id)
-{
+bool SceneInfoManager::setCurrentBackground(long id) {
     SceneInfo* scene = getSceneInfoByID(id);
-    if (!scene)
-        return false;
+    if (!scene) return false;
     const SceneType space = scene->getIsGarden() ? SCENE_TYPE_GARDEN : SCENE_TYPE_DRESS;
     const std::string picture = picturePath(id);
-    if (picture == getCurrentBackground(space))
-        return false;
+    if (picture == getCurrentBackground(space)) return false;
     gamedata::storeString(space == SCENE_TYPE_GARDEN ? kGardenKey : kDressKey, picture);
     return true;
 }
 
-bool SceneInfoManager::isSceneUnlocked(long id)
-{
+bool SceneInfoManager::isSceneUnlocked(long id) {
     SceneInfo* last = nullptr;
     for (SceneInfo* scene : _scenes) {
-        if (scene->getId() == id)
-            last = scene;
+        if (scene->getId() == id) last = scene;
     }
     return last ? last->isUnlock() : true;
 }
 
-int SceneInfoManager::getAllSceneCount()
-{
-    return static_cast<int>(_scenes.size());
-}
+int SceneInfoManager::getAllSceneCount() { return static_cast<int>(_scenes.size()); }

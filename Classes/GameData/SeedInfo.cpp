@@ -3,10 +3,8 @@
 #include "GameData/RecordFields.h"
 #include "VimbaFramework/Util/SQLResult.h"
 
-bool SeedInfo::initFromDB(SQLResult* result, int row)
-{
-    if (!result)
-        return false;
+bool SeedInfo::initFromDB(SQLResult* result, int row) {
+    if (!result) return false;
     _id = result->findData<long>(row, "id");
     _name = gamedata::localizedText(result->findData<std::string>(row, "name"));
     _description = gamedata::localizedText(result->findData<std::string>(row, "description"));

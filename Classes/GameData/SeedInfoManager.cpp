@@ -13,70 +13,56 @@ const char* const kSeedTable = "SeedInfo";
 
 } // namespace
 
-SeedInfoManager::SeedInfoManager()
-{
+SeedInfoManager::SeedInfoManager() {
     gamedata::DatabaseRead read = gamedata::readAll(kSeedTable, "order by id Asc");
     gamedata::loadDBRecords<SeedInfo>(read, [this](SeedInfo* seed) {
         // A later row with an id already read is dropped.
-        if (!_seeds.emplace(seed->get_id(), seed).second)
-            delete seed;
+        if (!_seeds.emplace(seed->get_id(), seed).second) delete seed;
     });
 }
 
-SeedInfoManager::~SeedInfoManager()
-{
-    for (auto& entry : _seeds)
-        delete entry.second;
+SeedInfoManager::~SeedInfoManager() {
+    for (auto& entry : _seeds) delete entry.second;
     _seeds.clear();
 }
 
-std::vector<SeedInfo*> SeedInfoManager::getAllSeedInfo()
-{
+std::vector<SeedInfo*> SeedInfoManager::getAllSeedInfo() {
     std::vector<SeedInfo*> seeds = getAllSeedInfoOrderById();
     std::stable_sort(seeds.begin(), seeds.end(),
                      [](SeedInfo* a, SeedInfo* b) { return a->get_index() < b->get_index(); });
     return seeds;
 }
 
-std::vector<SeedInfo*> SeedInfoManager::getAllSeedInfoOrderById()
-{
+std::vector<SeedInfo*> SeedInfoManager::getAllSeedInfoOrderById() {
     std::vector<SeedInfo*> seeds;
     seeds.reserve(_seeds.size());
-    for (auto& entry : _seeds)
-        seeds.push_back(entry.second);
+    for (auto& entry : _seeds) seeds.push_back(entry.second);
     return seeds;
 }
 
-SeedInfo* SeedInfoManager::getSeedInfoByID(long id)
-{
+SeedInfo* SeedInfoManager::getSeedInfoByID(long id) {
     const auto found = _seeds.find(id);
     return found == _seeds.end() ? nullptr : found->second;
 }
 
-int SeedInfoManager::getSeedCount(long id)
-{
+int SeedInfoManager::getSeedCount(long id) {
     SeedInfo* seed = getSeedInfoByID(id);
     return seed ? seed->get_seedcount() : 0;
 }
 
-int SeedInfoManager::getAllSeedCount()
-{
+int SeedInfoManager::getAllSeedCount() {
     // Summed in 64 bits and held to the int range rather than wrapping.
     long long total = 0;
-    for (auto& entry : _seeds)
-        total += entry.second->get_seedcount();
+    for (auto& entry : _seeds) total += entry.second->get_seedcount();
     return static_cast<int>(std::min<long long>(total, INT_MAX));
 }
 
-void SeedInfoManager::syncSeedCountByID(long id, int delta)
-{
+void SeedInfoManager::syncSeedCountByID(long id, int delta) {
     SeedInfo* seed = getSeedInfoByID(id);
-    if (!seed)
-        return;
+    if (!seed) return;
     const long long sum = static_cast<long long>(seed->get_seedcount()) + delta;
     const int count = static_cast<int>(std::clamp<long long>(sum, 0, INT_MAX));
-    if (delta != 0)
-        _dirtyId = static_cast<int>(id);
+    if (delta != 0) _dirtyId = static_cast<int>(id);
     seed->set_seedcount(count);
 
     char assignments[64];

@@ -4,22 +4,19 @@
 
 namespace gamedata {
 
-void storeBool(const std::string& key, bool value)
-{
+void storeBool(const std::string& key, bool value) {
     engine::Settings& settings = engine::Settings::instance();
     settings.setBool(key, value);
     settings.flush();
 }
 
-void storeInt(const std::string& key, int value)
-{
+void storeInt(const std::string& key, int value) {
     engine::Settings& settings = engine::Settings::instance();
     settings.setInt(key, value);
     settings.flush();
 }
 
-void storeString(const std::string& key, const std::string& value)
-{
+void storeString(const std::string& key, const std::string& value) {
     engine::Settings& settings = engine::Settings::instance();
     settings.setString(key, value);
     settings.flush();

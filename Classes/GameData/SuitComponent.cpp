@@ -9,17 +9,12 @@ namespace {
 
 const char* const kViewedPrefix = "Suit_Component_View_Status_Prefix_";
 
-std::string viewedKey(int id)
-{
-    return kViewedPrefix + std::to_string(id);
-}
+std::string viewedKey(int id) { return kViewedPrefix + std::to_string(id); }
 
 } // namespace
 
-bool SuitComponent::initFromDB(SQLResult* result, int row)
-{
-    if (!result)
-        return false;
+bool SuitComponent::initFromDB(SQLResult* result, int row) {
+    if (!result) return false;
     _id = result->findData<int>(row, "id");
     _suit_id = result->findData<long>(row, "suit_id");
     _name = gamedata::localizedText(result->findData<std::string>(row, "name"));
@@ -30,12 +25,6 @@ bool SuitComponent::initFromDB(SQLResult* result, int row)
     return true;
 }
 
-bool SuitComponent::IsViewed()
-{
-    return engine::Settings::instance().getBool(viewedKey(get_id()), false);
-}
+bool SuitComponent::IsViewed() { return engine::Settings::instance().getBool(viewedKey(get_id()), false); }
 
-void SuitComponent::setIsViewed(bool viewed)
-{
-    gamedata::storeBool(viewedKey(get_id()), viewed);
-}
+void SuitComponent::setIsViewed(bool viewed) { gamedata::storeBool(viewedKey(get_id()), viewed); }

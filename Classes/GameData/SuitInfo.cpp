@@ -3,10 +3,8 @@
 #include "GameData/RecordFields.h"
 #include "VimbaFramework/Util/SQLResult.h"
 
-bool SuitInfo::initFromDB(SQLResult* result, int row)
-{
-    if (!result)
-        return false;
+bool SuitInfo::initFromDB(SQLResult* result, int row) {
+    if (!result) return false;
     _suit_id = result->findData<long>(row, "suit_id");
     _name = gamedata::localizedText(result->findData<std::string>(row, "name"));
     _way_to_get = gamedata::localizedText(result->findData<std::string>(row, "way_to_get"));

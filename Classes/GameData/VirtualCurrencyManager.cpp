@@ -21,18 +21,13 @@ const char* const kExchangeTable = "config/GoldExchange.csv";
 const int kGoldShortageText = 500100101;
 const int kDiamondShortageText = 500100102;
 
-int toBalance(long long value)
-{
-    return static_cast<int>(std::clamp<long long>(value, 0, INT_MAX));
-}
+int toBalance(long long value) { return static_cast<int>(std::clamp<long long>(value, 0, INT_MAX)); }
 
 } // namespace
 
-VirtualCurrencyManager::VirtualCurrencyManager()
-{
+VirtualCurrencyManager::VirtualCurrencyManager() {
     vimbaFramework::CSVParse* table = vimbaFramework::CSVParse::create(kExchangeTable, false);
-    if (!table)
-        return;
+    if (!table) return;
     for (int row = 1; static_cast<uint64_t>(row) < table->getRows(); ++row) {
         ExchangeData data;
         data.id = gamedata::cellInt(table, row, "id");
@@ -44,45 +39,35 @@ VirtualCurrencyManager::VirtualCurrencyManager()
     }
 }
 
-const char* VirtualCurrencyManager::keyOf(CurrencyType type)
-{
+const char* VirtualCurrencyManager::keyOf(CurrencyType type) {
     switch (type) {
-    case CURRENCY_GOLD:
-        return "KEY_GOLD_VALUE";
-    case CURRENCY_DIAMOND:
-        return "KEY_DIAMOND_VALUE";
+    case CURRENCY_GOLD: return "KEY_GOLD_VALUE";
+    case CURRENCY_DIAMOND: return "KEY_DIAMOND_VALUE";
     }
     return nullptr;
 }
 
-int VirtualCurrencyManager::getVitrualCurrencyValue(CurrencyType type)
-{
+int VirtualCurrencyManager::getVitrualCurrencyValue(CurrencyType type) {
     const char* key = keyOf(type);
     return key ? engine::Settings::instance().getInt(key, 0) : 0;
 }
 
-void VirtualCurrencyManager::setVitrualCurrencyValue(CurrencyType type, int value)
-{
-    if (value < 0)
-        value = 0;
+void VirtualCurrencyManager::setVitrualCurrencyValue(CurrencyType type, int value) {
+    if (value < 0) value = 0;
     engine::Settings& settings = engine::Settings::instance();
     const char* key = keyOf(type);
     const bool changed = key && settings.getInt(key, 0) != value;
-    if (key)
-        settings.setInt(key, value);
+    if (key) settings.setInt(key, value);
     settings.flush();
     // Only a balance that was stored and differs is announced.
-    if (changed)
-        engine::Notifications::instance().post(VIRTUAL_CURRENCY_CHANGED_NOTIFICATION);
+    if (changed) engine::Notifications::instance().post(VIRTUAL_CURRENCY_CHANGED_NOTIFICATION);
 }
 
-void VirtualCurrencyManager::addVitrualCurrency(CurrencyType type, int amount)
-{
+void VirtualCurrencyManager::addVitrualCurrency(CurrencyType type, int amount) {
     setVitrualCurrencyValue(type, toBalance(static_cast<long long>(getVitrualCurrencyValue(type)) + amount));
 }
 
-bool VirtualCurrencyManager::costVitrualCurrency(CurrencyType type, int amount)
-{
+bool VirtualCurrencyManager::costVitrualCurrency(CurrencyType type, int amount) {
     const long long rest = static_cast<long long>(getVitrualCurrencyValue(type)) - amount;
     if (rest < 0) {
         showShortageDialog(type);
@@ -96,47 +81,40 @@ bool VirtualCurrencyManager::costVitrualCurrency(CurrencyType type, int amount)
     return true;
 }
 
-bool VirtualCurrencyManager::isVitrualCurrencyPlenty(CurrencyType type, int amount)
-{
+bool VirtualCurrencyManager::isVitrualCurrencyPlenty(CurrencyType type, int amount) {
     return getVitrualCurrencyValue(type) >= amount;
 }
 
-bool VirtualCurrencyManager::exchangeGoldWithDiamond(int diamonds, int gold)
-{
+bool VirtualCurrencyManager::exchangeGoldWithDiamond(int diamonds, int gold) {
     const int balance = getDiamondValue();
-    if (balance < diamonds)
-        return false;
+    if (balance < diamonds) return false;
     setDiamondValue(toBalance(static_cast<long long>(balance) - diamonds));
     setGoldValue(toBalance(static_cast<long long>(getGoldValue()) + gold));
     return true;
 }
 
-bool VirtualCurrencyManager::exchangeGoldWithDiamond(int diamonds)
-{
+bool VirtualCurrencyManager::exchangeGoldWithDiamond(int diamonds) {
     const float gold = static_cast<float>(diamonds) * 10.0f;
     // Truncated toward zero, held to the int range.
-    const int truncated = gold >= 2147483648.0f ? INT_MAX : gold < -2147483648.0f ? INT_MIN : static_cast<int>(gold);
+    const int truncated = gold >= 2147483648.0f   ? INT_MAX
+                          : gold < -2147483648.0f ? INT_MIN
+                                                  : static_cast<int>(gold);
     return exchangeGoldWithDiamond(diamonds, truncated);
 }
 
-bool VirtualCurrencyManager::exchangeGoldWithPackageID(int packageId)
-{
+bool VirtualCurrencyManager::exchangeGoldWithPackageID(int packageId) {
     const auto found = _packages.find(packageId);
-    if (found == _packages.end())
-        return false;
+    if (found == _packages.end()) return false;
     return exchangeGoldWithDiamond(found->second.diamond, found->second.payout());
 }
 
-VirtualCurrencyManager::ExchangeData VirtualCurrencyManager::getExchangeData(int packageId)
-{
+VirtualCurrencyManager::ExchangeData VirtualCurrencyManager::getExchangeData(int packageId) {
     const auto found = _packages.find(packageId);
     return found == _packages.end() ? ExchangeData() : found->second;
 }
 
-void VirtualCurrencyManager::showShortageDialog(CurrencyType type)
-{
-    if (!engine::Director::instance().runningScene())
-        return;
+void VirtualCurrencyManager::showShortageDialog(CurrencyType type) {
+    if (!engine::Director::instance().runningScene()) return;
     const int textId = type == CURRENCY_DIAMOND ? kDiamondShortageText : kGoldShortageText;
     ZVAlertView::show(vimbaFramework::Localization::getInstance()->getString(textId), true, nullptr);
 }

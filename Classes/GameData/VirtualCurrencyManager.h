@@ -28,8 +28,7 @@ public:
         int present = 0; // bonus gold paid out on top
 
         // All the gold paid out, coin + present held to the int range.
-        int payout() const
-        {
+        int payout() const {
             const long long gold = static_cast<long long>(coin) + present;
             return static_cast<int>(std::clamp<long long>(gold, INT_MIN, INT_MAX));
         }

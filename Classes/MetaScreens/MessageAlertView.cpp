@@ -6,8 +6,7 @@
 #include "engine/scene/Director.h"
 #include "engine/ui/WidgetKinds.h"
 
-MessageAlertView* MessageAlertView::show(const std::string& message, Callback callback)
-{
+MessageAlertView* MessageAlertView::show(const std::string& message, Callback callback) {
     engine::Scene* scene = engine::Director::instance().runningScene();
     if (!scene) {
         engine::log("MessageAlertView::show no running scene for '%s'", message.c_str());
@@ -22,8 +21,7 @@ MessageAlertView* MessageAlertView::show(const std::string& message, Callback ca
     return view;
 }
 
-MessageAlertView* MessageAlertView::create(const std::string& message, Callback callback)
-{
+MessageAlertView* MessageAlertView::create(const std::string& message, Callback callback) {
     auto* view = new MessageAlertView();
     if (!view->init(message, std::move(callback))) {
         delete view;
@@ -33,33 +31,26 @@ MessageAlertView* MessageAlertView::create(const std::string& message, Callback 
     return view;
 }
 
-bool MessageAlertView::init(const std::string& message, Callback callback)
-{
-    if (!initWithCSBFile(kLayoutFile))
-        return false;
+bool MessageAlertView::init(const std::string& message, Callback callback) {
+    if (!initWithCSBFile(kLayoutFile)) return false;
     _callback = std::move(callback);
     _message = message;
     return true;
 }
 
-void MessageAlertView::onEnter()
-{
+void MessageAlertView::onEnter() {
     StudioLayer::onEnter();
-    if (auto* text = findViewByName<engine::TextWidget*>(_rootNode, "Text_1"))
-        text->setString(_message);
+    if (auto* text = findViewByName<engine::TextWidget*>(_rootNode, "Text_1")) text->setString(_message);
 }
 
-void MessageAlertView::onEnterTransitionDidFinish()
-{
+void MessageAlertView::onEnterTransitionDidFinish() {
     StudioLayer::onEnterTransitionDidFinish();
     metascreens::playInWithPopSound(_timeline);
 }
 
-void MessageAlertView::onButtonClick(engine::Ref* sender, int type)
-{
+void MessageAlertView::onButtonClick(engine::Ref* sender, int type) {
     engine::Button* button = metascreens::endedPress(sender, type, _closing);
-    if (!button)
-        return;
+    if (!button) return;
     TQAudioUtil::getInstance()->playEffect("sound/ui/bt_folder.mp3", false);
     if (button->name() == "btn_confirm")
         close(EVENT_CONFIRM);
@@ -67,13 +58,10 @@ void MessageAlertView::onButtonClick(engine::Ref* sender, int type)
         close(EVENT_CANCEL);
 }
 
-void MessageAlertView::close(EventType type)
-{
-    if (_closing)
-        return;
+void MessageAlertView::close(EventType type) {
+    if (_closing) return;
     _closing = true;
     Callback callback = _callback;
-    if (callback)
-        callback(type);
+    if (callback) callback(type);
     metascreens::playOutAndRemove(this, _timeline);
 }

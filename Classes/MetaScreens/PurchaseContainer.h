@@ -10,7 +10,9 @@ class ShopLayer::PurchaseContainer : public StudioLayer {
 public:
     using PurchaseCallback = std::function<void(const std::string& item)>;
 
-    void setPurchaseButtonClickCallback(PurchaseCallback callback) { _purchaseCallback = std::move(callback); }
+    void setPurchaseButtonClickCallback(PurchaseCallback callback) {
+        _purchaseCallback = std::move(callback);
+    }
     // The page's closing animation.
     virtual void closeContainer() = 0;
 

@@ -7,9 +7,8 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/WidgetKinds.h"
 
-PurchaseEnsureLayer* PurchaseEnsureLayer::show(engine::Node* parent, PurchaseType type, int price, Callback callback,
-                                               int zOrder)
-{
+PurchaseEnsureLayer* PurchaseEnsureLayer::show(engine::Node* parent, PurchaseType type, int price,
+                                               Callback callback, int zOrder) {
     if (!parent) {
         engine::log("PurchaseEnsureLayer::show no parent for the price %d", price);
         return nullptr;
@@ -23,8 +22,7 @@ PurchaseEnsureLayer* PurchaseEnsureLayer::show(engine::Node* parent, PurchaseTyp
     return layer;
 }
 
-PurchaseEnsureLayer* PurchaseEnsureLayer::create(PurchaseType type, int price, Callback callback)
-{
+PurchaseEnsureLayer* PurchaseEnsureLayer::create(PurchaseType type, int price, Callback callback) {
     auto* layer = new PurchaseEnsureLayer();
     if (!layer->init(type, price, std::move(callback))) {
         delete layer;
@@ -34,10 +32,8 @@ PurchaseEnsureLayer* PurchaseEnsureLayer::create(PurchaseType type, int price, C
     return layer;
 }
 
-bool PurchaseEnsureLayer::init(PurchaseType type, int price, Callback callback)
-{
-    if (!initWithCSBFile(kLayoutFile))
-        return false;
+bool PurchaseEnsureLayer::init(PurchaseType type, int price, Callback callback) {
+    if (!initWithCSBFile(kLayoutFile)) return false;
     _type = type;
     _price = price;
     _callback = std::move(callback);
@@ -45,52 +41,42 @@ bool PurchaseEnsureLayer::init(PurchaseType type, int price, Callback callback)
     return true;
 }
 
-void PurchaseEnsureLayer::updateUI()
-{
+void PurchaseEnsureLayer::updateUI() {
     if (auto* currency = findViewByName<engine::Sprite*>(_rootNode, "currency"))
-        currency->setPicture(_type == PURCHASE_GOLD ? "ui/plant/currency/gold.png" : "ui/plant/currency/diamond.png");
+        currency->setPicture(_type == PURCHASE_GOLD ? "ui/plant/currency/gold.png"
+                                                    : "ui/plant/currency/diamond.png");
     if (auto* price = findViewByName<engine::TextWidget*>(_rootNode, "price"))
         price->setString(std::to_string(_price));
 }
 
-void PurchaseEnsureLayer::onEnter()
-{
-    StudioLayer::onEnter();
-}
+void PurchaseEnsureLayer::onEnter() { StudioLayer::onEnter(); }
 
-void PurchaseEnsureLayer::onEnterTransitionDidFinish()
-{
+void PurchaseEnsureLayer::onEnterTransitionDidFinish() {
     StudioLayer::onEnterTransitionDidFinish();
     // The price dialog pops before its entrance starts (the message and
     // question dialogs after theirs).
     TQAudioUtil::getInstance()->playEffect("sound/ui/bt_pop.mp3", false);
-    if (_timeline)
-        _timeline->play("in", false);
+    if (_timeline) _timeline->play("in", false);
 }
 
-void PurchaseEnsureLayer::onButtonClick(engine::Ref* sender, int type)
-{
+void PurchaseEnsureLayer::onButtonClick(engine::Ref* sender, int type) {
     // Once closing, neither button acts: one dialog pays at most once.
     engine::Button* button = metascreens::endedPress(sender, type, _closing);
-    if (!button)
-        return;
+    if (!button) return;
     if (button->name() == "btn_cancel") {
         close();
     } else if (button->name() == "btn_confirm") {
         VirtualCurrencyManager* manager = VirtualCurrencyManager::getInstance();
         const bool paid = _type == PURCHASE_GOLD ? manager->costGold(_price) : manager->costDiamond(_price);
         Callback callback = _callback;
-        if (callback)
-            callback(paid);
+        if (callback) callback(paid);
         button->setTouchEnabled(false);
         close();
     }
 }
 
-void PurchaseEnsureLayer::close()
-{
-    if (_closing)
-        return;
+void PurchaseEnsureLayer::close() {
+    if (_closing) return;
     _closing = true;
     metascreens::playOutAndRemove(this, _timeline);
 }

@@ -26,21 +26,16 @@ const int kInfoZOrder = 100;
 const int kAmountZOrder = 200;
 const int kSelectedZOrder = 100;
 
-std::string seedPicture(long id)
-{
-    return "seed/" + std::to_string(id) + ".png";
-}
+std::string seedPicture(long id) { return "seed/" + std::to_string(id) + ".png"; }
 
 // A price times a count, held to the int range.
-int totalOf(int price, int count)
-{
+int totalOf(int price, int count) {
     return static_cast<int>(std::clamp<long long>(static_cast<long long>(price) * count, INT_MIN, INT_MAX));
 }
 
 } // namespace
 
-ShopLayer::SeedPurchaseLayer* ShopLayer::SeedPurchaseLayer::create()
-{
+ShopLayer::SeedPurchaseLayer* ShopLayer::SeedPurchaseLayer::create() {
     auto* page = new SeedPurchaseLayer();
     if (!page->init()) {
         delete page;
@@ -50,64 +45,48 @@ ShopLayer::SeedPurchaseLayer* ShopLayer::SeedPurchaseLayer::create()
     return page;
 }
 
-bool ShopLayer::SeedPurchaseLayer::init()
-{
-    return initWithCSBFile(kLayoutFile);
-}
+bool ShopLayer::SeedPurchaseLayer::init() { return initWithCSBFile(kLayoutFile); }
 
-int ShopLayer::SeedPurchaseLayer::requiredLevel(SeedInfo* seed)
-{
-    if (!seed)
-        return 0;
+int ShopLayer::SeedPurchaseLayer::requiredLevel(SeedInfo* seed) {
+    if (!seed) return 0;
     // A seed without a flower record has no rarity and so no lock.
     FlowerInfo* flower = FlowerInfoManager::getInstance()->getInfo(static_cast<int>(seed->get_id()));
-    if (!flower)
-        return 0;
+    if (!flower) return 0;
     const int rarity = flower->getRarity();
     return rarity <= 3 ? (rarity - 1) * 10 : 0;
 }
 
-bool ShopLayer::SeedPurchaseLayer::isLocked(SeedInfo* seed)
-{
+bool ShopLayer::SeedPurchaseLayer::isLocked(SeedInfo* seed) {
     return PlayerController::getInstance()->getLevel() < requiredLevel(seed);
 }
 
-void ShopLayer::SeedPurchaseLayer::onEnter()
-{
+void ShopLayer::SeedPurchaseLayer::onEnter() {
     StudioLayer::onEnter();
     _seeds = SeedInfoManager::getInstance()->getAllSeedInfo();
     doLayout();
 
     auto* back = findViewByName<engine::Button*>(_rootNode, "btn_back");
     auto* next = findViewByName<engine::Button*>(_rootNode, "btn_next");
-    if (back && _pageView)
-        back->setVisible(_pageView->currentPageIndex() != 0);
+    if (back && _pageView) back->setVisible(_pageView->currentPageIndex() != 0);
     for (engine::Button* arrow : {back, next}) {
-        if (!arrow)
-            continue;
+        if (!arrow) continue;
         arrow->runAction(engine::act::forever(
             engine::act::sequence({engine::act::scaleTo(1.0f, 1.3f), engine::act::scaleTo(1.0f, 1.0f)})));
     }
 
-    if (_timeline)
-        _timeline->play("in", false);
+    if (_timeline) _timeline->play("in", false);
     TQAudioUtil::getInstance()->playEffect("sound/voice/Narrator_008.mp3", false);
     TQAdsManager::getInstance()->pauseBanner();
 }
 
-void ShopLayer::SeedPurchaseLayer::onExit()
-{
+void ShopLayer::SeedPurchaseLayer::onExit() {
     StudioLayer::onExit();
     TQAdsManager::getInstance()->resumeBanner();
 }
 
-void ShopLayer::SeedPurchaseLayer::onEnterTransitionDidFinish()
-{
-    StudioLayer::onEnterTransitionDidFinish();
-}
+void ShopLayer::SeedPurchaseLayer::onEnterTransitionDidFinish() { StudioLayer::onEnterTransitionDidFinish(); }
 
-void ShopLayer::SeedPurchaseLayer::doLayout()
-{
+void ShopLayer::SeedPurchaseLayer::doLayout() {
     _pageView = findViewByName<engine::PagePanel*>(_rootNode, "PageView_1");
     _itemPanels.clear();
     _itemTimelines.clear();
@@ -123,24 +102,19 @@ void ShopLayer::SeedPurchaseLayer::doLayout()
     const int seeds = static_cast<int>(_seeds.size());
     const int pages = seeds / kSeedsPerPage + (seeds % kSeedsPerPage ? 1 : 0);
     for (int p = 0; p < pages; ++p) {
-        if (auto* page = dynamic_cast<engine::Panel*>(initPageItem(p)))
-            _pageView->addPage(page);
+        if (auto* page = dynamic_cast<engine::Panel*>(initPageItem(p))) _pageView->addPage(page);
     }
 }
 
-engine::Widget* ShopLayer::SeedPurchaseLayer::createPage()
-{
+engine::Widget* ShopLayer::SeedPurchaseLayer::createPage() {
     engine::Panel* page = engine::Panel::create();
-    if (page && _pageView)
-        page->setContentSize(_pageView->contentSize());
+    if (page && _pageView) page->setContentSize(_pageView->contentSize());
     return page;
 }
 
-engine::Widget* ShopLayer::SeedPurchaseLayer::initPageItem(int p)
-{
+engine::Widget* ShopLayer::SeedPurchaseLayer::initPageItem(int p) {
     engine::Widget* page = createPage();
-    if (!page)
-        return nullptr;
+    if (!page) return nullptr;
     const engine::Size size = page->contentSize();
     const float w = size.width;
     const float h = size.height;
@@ -156,8 +130,7 @@ engine::Widget* ShopLayer::SeedPurchaseLayer::initPageItem(int p)
     const float inner = w - 40;
     for (int k = 0; k < kSeedsPerPage; ++k) {
         const int i = p * kSeedsPerPage + k;
-        if (i >= static_cast<int>(_seeds.size()))
-            break;
+        if (i >= static_cast<int>(_seeds.size())) break;
         SeedInfo* seed = _seeds[i];
         engine::Node* item = engine::LayoutReader::load(kItemLayoutFile);
         if (!item) {
@@ -171,13 +144,11 @@ engine::Widget* ShopLayer::SeedPurchaseLayer::initPageItem(int p)
         }
         _itemTimelines.emplace_back(timeline);
 
-        if (engine::Node* fresh = item->findByName("new_icon"))
-            fresh->setVisible(seed->get_index() <= 6);
+        if (engine::Node* fresh = item->findByName("new_icon")) fresh->setVisible(seed->get_index() <= 6);
 
         const int required = requiredLevel(seed);
         if (isLocked(seed)) {
-            if (engine::Node* price = item->findByName("gold_bg"))
-                price->setVisible(false);
+            if (engine::Node* price = item->findByName("gold_bg")) price->setVisible(false);
             const bool gradeA = required > 19;
             if (auto* letter = engine::findAs<engine::Sprite>(item, "A"))
                 letter->setPicture(gradeA ? "ui/store/A.png" : "ui/store/B.png");
@@ -214,8 +185,7 @@ engine::Widget* ShopLayer::SeedPurchaseLayer::initPageItem(int p)
                 price->setString(std::to_string(seed->get_diamond()));
             }
         }
-        if (auto* count = engine::findAs<engine::TextWidget>(item, "count"))
-            count->setString("1");
+        if (auto* count = engine::findAs<engine::TextWidget>(item, "count")) count->setString("1");
 
         item->setPosition(inner / 8 + 20 + (inner / 4) * (k % 4), (3 * h / 4 + 40) - (h / 2 - 15) * (k / 4));
         page->addChild(item);
@@ -223,21 +193,16 @@ engine::Widget* ShopLayer::SeedPurchaseLayer::initPageItem(int p)
     return page;
 }
 
-void ShopLayer::SeedPurchaseLayer::onSeedItemClicked(engine::Ref* sender)
-{
+void ShopLayer::SeedPurchaseLayer::onSeedItemClicked(engine::Ref* sender) {
     auto* node = dynamic_cast<engine::Node*>(sender);
-    if (!node)
-        return;
+    if (!node) return;
     const int i = node->tag();
-    if (i < 0 || i >= static_cast<int>(_seeds.size()) || i == _selectedIndex)
-        return;
+    if (i < 0 || i >= static_cast<int>(_seeds.size()) || i == _selectedIndex) return;
 
     const auto showMark = [this](int index, bool shown) {
         if (engine::Node* panel = _itemPanels[index].get()) {
-            if (engine::Node* mark = panel->findByName("icon_select"))
-                mark->setVisible(shown);
-            if (panel->parent())
-                panel->parent()->reorderChild(panel, shown ? kSelectedZOrder : 0);
+            if (engine::Node* mark = panel->findByName("icon_select")) mark->setVisible(shown);
+            if (panel->parent()) panel->parent()->reorderChild(panel, shown ? kSelectedZOrder : 0);
         }
     };
 
@@ -247,23 +212,18 @@ void ShopLayer::SeedPurchaseLayer::onSeedItemClicked(engine::Ref* sender)
             _itemTimelines[_selectedIndex]->play("out", false);
     }
     _selectedIndex = i;
-    if (!isLocked(_seeds[i]) && _itemTimelines[i])
-        _itemTimelines[i]->play("click", false);
+    if (!isLocked(_seeds[i]) && _itemTimelines[i]) _itemTimelines[i]->play("click", false);
     showMark(i, true);
     showSeedInfo(_seeds[i]);
 }
 
-void ShopLayer::SeedPurchaseLayer::onSeedItemMenuClicked(engine::Ref* sender)
-{
+void ShopLayer::SeedPurchaseLayer::onSeedItemMenuClicked(engine::Ref* sender) {
     auto* button = dynamic_cast<engine::Node*>(sender);
-    if (!button)
-        return;
+    if (!button) return;
     const int i = button->tag();
-    if (i < 0 || i >= static_cast<int>(_itemPanels.size()))
-        return;
+    if (i < 0 || i >= static_cast<int>(_itemPanels.size())) return;
     auto* count = engine::findAs<engine::TextWidget>(_itemPanels[i].get(), "count");
-    if (!count)
-        return;
+    if (!count) return;
     const int n = std::atoi(count->string().c_str());
     const std::string& name = button->name();
     if (name == "btn_minus") {
@@ -283,25 +243,20 @@ void ShopLayer::SeedPurchaseLayer::onSeedItemMenuClicked(engine::Ref* sender)
         VirtualCurrencyManager* manager = VirtualCurrencyManager::getInstance();
         const bool paid = diamonds >= 1 ? manager->costDiamond(diamonds)
                                         : manager->costGold(totalOf(seed->get_coin(), amount));
-        if (!paid)
-            return;
+        if (!paid) return;
         SeedInfoManager::getInstance()->syncSeedCountByID(seed->get_id(), amount);
         showSeedInfo(seed);
         showGetAnimation(seed, amount);
     }
 }
 
-void ShopLayer::SeedPurchaseLayer::showSeedInfo(SeedInfo* seed)
-{
-    if (!seed)
-        return;
+void ShopLayer::SeedPurchaseLayer::showSeedInfo(SeedInfo* seed) {
+    if (!seed) return;
     if (!_infoPanel) {
         engine::Node* info = engine::LayoutReader::load(kInfoLayoutFile);
-        if (!info)
-            return;
+        if (!info) return;
         _infoTimeline = engine::LayoutReader::loadTimeline(kInfoLayoutFile);
-        if (_infoTimeline)
-            info->runAction(_infoTimeline);
+        if (_infoTimeline) info->runAction(_infoTimeline);
         info->setVisible(false);
         addChild(info, kInfoZOrder);
         _infoPanel = info;
@@ -314,40 +269,32 @@ void ShopLayer::SeedPurchaseLayer::showSeedInfo(SeedInfo* seed)
         intro->setString(seed->get_description());
     if (!_infoPanel->isVisible()) {
         _infoPanel->setVisible(true);
-        if (_infoTimeline)
-            _infoTimeline->play("in", false);
+        if (_infoTimeline) _infoTimeline->play("in", false);
     }
 }
 
-void ShopLayer::SeedPurchaseLayer::showGetAnimation(SeedInfo* seed, int count)
-{
+void ShopLayer::SeedPurchaseLayer::showGetAnimation(SeedInfo* seed, int count) {
     engine::Node* scene = engine::Director::instance().runningScene();
-    if (!seed || !scene)
-        return;
+    if (!seed || !scene) return;
     engine::Node* popup = engine::LayoutReader::load(kAmountLayoutFile);
-    if (!popup)
-        return;
+    if (!popup) return;
     scene->addChild(popup, kAmountZOrder);
     popup->setContentSize(engine::Director::instance().visibleSize());
     engine::LayoutReader::layout(popup);
     if (auto* icon = engine::findAs<engine::Sprite>(popup, "seed_icon"))
         icon->setPicture(seedPicture(seed->get_id()));
     for (const char* hidden : {"gold", "exp_icon"}) {
-        if (engine::Node* node = popup->findByName(hidden))
-            node->setVisible(false);
+        if (engine::Node* node = popup->findByName(hidden)) node->setVisible(false);
     }
     if (auto* quantity = engine::findAs<engine::TextWidget>(popup, "quantity"))
         quantity->setString(std::to_string(count));
     metascreens::playInAndRemove(popup, kAmountLayoutFile);
 }
 
-void ShopLayer::SeedPurchaseLayer::onButtonClick(engine::Ref* sender, int type)
-{
-    if (type != engine::kTouchEnded || !_pageView)
-        return;
+void ShopLayer::SeedPurchaseLayer::onButtonClick(engine::Ref* sender, int type) {
+    if (type != engine::kTouchEnded || !_pageView) return;
     auto* button = dynamic_cast<engine::Button*>(sender);
-    if (!button)
-        return;
+    if (!button) return;
     const int current = _pageView->currentPageIndex();
     const int count = static_cast<int>(_pageView->pageCount());
     if (button->name() == "btn_back") {
@@ -357,20 +304,14 @@ void ShopLayer::SeedPurchaseLayer::onButtonClick(engine::Ref* sender, int type)
     }
 }
 
-void ShopLayer::SeedPurchaseLayer::onPageViewTurned(engine::Ref* /*sender*/, int /*event*/)
-{
-    if (!_pageView)
-        return;
+void ShopLayer::SeedPurchaseLayer::onPageViewTurned(engine::Ref* /*sender*/, int /*event*/) {
+    if (!_pageView) return;
     const int current = _pageView->currentPageIndex();
     const int last = static_cast<int>(_pageView->pageCount()) - 1;
-    if (engine::Node* back = _rootNode->findByName("btn_back"))
-        back->setVisible(current != 0);
-    if (engine::Node* next = _rootNode->findByName("btn_next"))
-        next->setVisible(current != last);
+    if (engine::Node* back = _rootNode->findByName("btn_back")) back->setVisible(current != 0);
+    if (engine::Node* next = _rootNode->findByName("btn_next")) next->setVisible(current != last);
 }
 
-void ShopLayer::SeedPurchaseLayer::closeContainer()
-{
-    if (_timeline)
-        _timeline->play("out", false);
+void ShopLayer::SeedPurchaseLayer::closeContainer() {
+    if (_timeline) _timeline->play("out", false);
 }

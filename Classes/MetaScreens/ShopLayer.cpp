@@ -24,20 +24,13 @@ const int kStripZOrder = 100;
 const char* const kSeedTab = "btn_seed";
 const char* const kGoldTab = "btn_gold";
 
-bool isStoreType(int type)
-{
-    return type == STORE_SEED || type == STORE_GOLD;
-}
+bool isStoreType(int type) { return type == STORE_SEED || type == STORE_GOLD; }
 
-const char* tabOf(StoreType type)
-{
-    return type == STORE_GOLD ? kGoldTab : kSeedTab;
-}
+const char* tabOf(StoreType type) { return type == STORE_GOLD ? kGoldTab : kSeedTab; }
 
 } // namespace
 
-ShopLayer* ShopLayer::show(StoreType type, int zOrder)
-{
+ShopLayer* ShopLayer::show(StoreType type, int zOrder) {
     if (!isStoreType(type)) {
         engine::log("ShopLayer::show no store page of type %d; nothing opened", static_cast<int>(type));
         return nullptr;
@@ -48,14 +41,12 @@ ShopLayer* ShopLayer::show(StoreType type, int zOrder)
         return nullptr;
     }
     ShopLayer* shop = create(type);
-    if (!shop)
-        return nullptr;
+    if (!shop) return nullptr;
     scene->addChild(shop, zOrder);
     return shop;
 }
 
-ShopLayer* ShopLayer::create(StoreType type)
-{
+ShopLayer* ShopLayer::create(StoreType type) {
     if (!isStoreType(type)) {
         engine::log("ShopLayer::create no store page of type %d", static_cast<int>(type));
         return nullptr;
@@ -69,10 +60,8 @@ ShopLayer* ShopLayer::create(StoreType type)
     return shop;
 }
 
-bool ShopLayer::init(StoreType type)
-{
-    if (!initWithCSBFile(kLayoutFile))
-        return false;
+bool ShopLayer::init(StoreType type) {
+    if (!initWithCSBFile(kLayoutFile)) return false;
     _storeType = type;
     _currencyLayer = VirtualCurrencyLayer::create();
     setName(kCommonName);
@@ -81,33 +70,26 @@ bool ShopLayer::init(StoreType type)
         addToUILayer(_currencyLayer, kStripZOrder);
     }
     if (vimbaFramework::IPHONE_X) {
-        if (_currencyLayer)
-            _currencyLayer->setPosition(0, -50);
-        if (_rootNode)
-            _rootNode->setPosition(0, -42);
+        if (_currencyLayer) _currencyLayer->setPosition(0, -50);
+        if (_rootNode) _rootNode->setPosition(0, -42);
     }
     return true;
 }
 
-void ShopLayer::onEnter()
-{
+void ShopLayer::onEnter() {
     StudioLayer::onEnter();
     changeStoreType(_storeType);
     _currentTabName = tabOf(_storeType);
-    if (auto* tab = findViewByName<engine::CheckBox*>(_rootNode, _currentTabName))
-        tab->setSelected(true);
-    if (_timeline)
-        _timeline->play("in", false);
+    if (auto* tab = findViewByName<engine::CheckBox*>(_rootNode, _currentTabName)) tab->setSelected(true);
+    if (_timeline) _timeline->play("in", false);
 }
 
-void ShopLayer::onEnterTransitionDidFinish()
-{
+void ShopLayer::onEnterTransitionDidFinish() {
     StudioLayer::onEnterTransitionDidFinish();
     TQAudioUtil::getInstance()->playEffect("sound/ui/bt_pop.mp3", false);
 }
 
-void ShopLayer::changeStoreType(StoreType type)
-{
+void ShopLayer::changeStoreType(StoreType type) {
     _storeType = type;
     if (_currentPage) {
         _currentPage->removeFromParent(true);
@@ -127,14 +109,11 @@ void ShopLayer::changeStoreType(StoreType type)
     _currentPage = page;
 }
 
-void ShopLayer::onCheckBoxClick(engine::Ref* sender, int type)
-{
+void ShopLayer::onCheckBoxClick(engine::Ref* sender, int type) {
     auto* box = dynamic_cast<engine::CheckBox*>(sender);
-    if (!box)
-        return;
+    if (!box) return;
     for (const char* name : {kSeedTab, kGoldTab}) {
-        if (auto* tab = findViewByName<engine::CheckBox*>(_rootNode, name))
-            tab->setSelected(false);
+        if (auto* tab = findViewByName<engine::CheckBox*>(_rootNode, name)) tab->setSelected(false);
     }
     if (box->name() == _currentTabName) {
         box->setSelected(true);
@@ -148,8 +127,7 @@ void ShopLayer::onCheckBoxClick(engine::Ref* sender, int type)
         changeStoreType(STORE_GOLD);
 }
 
-void ShopLayer::onButtonClick(engine::Ref* sender, int type)
-{
+void ShopLayer::onButtonClick(engine::Ref* sender, int type) {
     engine::Button* button = metascreens::endedPress(sender, type, _closing);
     if (button && button->name() == "btn_close") {
         TQAudioUtil::getInstance()->playEffect("sound/ui/button_previous.mp3", false);
@@ -157,10 +135,8 @@ void ShopLayer::onButtonClick(engine::Ref* sender, int type)
     }
 }
 
-void ShopLayer::onPurchaseAction(const std::string& item)
-{
-    if (_storeType != STORE_GOLD)
-        return;
+void ShopLayer::onPurchaseAction(const std::string& item) {
+    if (_storeType != STORE_GOLD) return;
     const int packageId = std::atoi(item.c_str());
     VirtualCurrencyManager* manager = VirtualCurrencyManager::getInstance();
     if (!manager->exchangeGoldWithPackageID(packageId)) {
@@ -171,18 +147,14 @@ void ShopLayer::onPurchaseAction(const std::string& item)
     metascreens::payIntoStrip(parent(), manager->getExchangeData(packageId).payout(), CURRENCY_GOLD, true);
 }
 
-void ShopLayer::close()
-{
-    if (_closing)
-        return;
+void ShopLayer::close() {
+    if (_closing) return;
     _closing = true;
     auto finish = [this] {
         removeFromParent(true);
         TQAdsManager::getInstance()->showFullAds("closeShop");
     };
     // Removed at once without "out": nothing of the store may be touched after.
-    if (!metascreens::playOutThen(_timeline, finish))
-        return;
-    if (_currentPage)
-        _currentPage->closeContainer();
+    if (!metascreens::playOutThen(_timeline, finish)) return;
+    if (_currentPage) _currentPage->closeContainer();
 }

@@ -21,18 +21,11 @@ const char* const kCoinSound = "sound/ui/coin_in_bag.mp3";
 const int kAmountZOrder = 2147483647;
 const int kFlyingIcons = 5;
 
-const char* iconOf(CurrencyType type)
-{
-    return type == CURRENCY_GOLD ? kGoldIcon : kDiamondIcon;
-}
+const char* iconOf(CurrencyType type) { return type == CURRENCY_GOLD ? kGoldIcon : kDiamondIcon; }
 
-const char* panelOf(CurrencyType type)
-{
-    return type == CURRENCY_GOLD ? "gold" : "diamond";
-}
+const char* panelOf(CurrencyType type) { return type == CURRENCY_GOLD ? "gold" : "diamond"; }
 
-void setQuantity(engine::Node* root, const char* panelName, int value)
-{
+void setQuantity(engine::Node* root, const char* panelName, int value) {
     engine::Node* panel = root ? root->findByName(panelName) : nullptr;
     if (auto* text = engine::findAs<engine::TextWidget>(panel, "quantity"))
         text->setString(std::to_string(value));
@@ -40,8 +33,7 @@ void setQuantity(engine::Node* root, const char* panelName, int value)
 
 } // namespace
 
-VirtualCurrencyLayer* VirtualCurrencyLayer::create()
-{
+VirtualCurrencyLayer* VirtualCurrencyLayer::create() {
     auto* layer = new VirtualCurrencyLayer();
     if (!layer->init()) {
         delete layer;
@@ -51,61 +43,47 @@ VirtualCurrencyLayer* VirtualCurrencyLayer::create()
     return layer;
 }
 
-bool VirtualCurrencyLayer::init()
-{
-    if (!initWithCSBFile(kLayoutFile))
-        return false;
+bool VirtualCurrencyLayer::init() {
+    if (!initWithCSBFile(kLayoutFile)) return false;
     setName(kCommonName);
     updateUI();
     return true;
 }
 
-void VirtualCurrencyLayer::onEnter()
-{
+void VirtualCurrencyLayer::onEnter() {
     StudioLayer::onEnter();
     // A strip that was off stage missed the notifications in between.
     updateUI();
-    if (_timeline)
-        _timeline->play("in", false);
+    if (_timeline) _timeline->play("in", false);
     engine::Notifications::instance().observe(this, VIRTUAL_CURRENCY_CHANGED_NOTIFICATION,
                                               [this](engine::Ref* sender) { localCurrencyChanged(sender); });
 }
 
-void VirtualCurrencyLayer::onExit()
-{
+void VirtualCurrencyLayer::onExit() {
     engine::Notifications::instance().removeAll(this);
     StudioLayer::onExit();
 }
 
-void VirtualCurrencyLayer::localCurrencyChanged(engine::Ref* /*sender*/)
-{
-    updateUI();
-}
+void VirtualCurrencyLayer::localCurrencyChanged(engine::Ref* /*sender*/) { updateUI(); }
 
-void VirtualCurrencyLayer::updateUI()
-{
+void VirtualCurrencyLayer::updateUI() {
     VirtualCurrencyManager* manager = VirtualCurrencyManager::getInstance();
     setQuantity(_rootNode, "gold", manager->getGoldValue());
     setQuantity(_rootNode, "diamond", manager->getDiamondValue());
 }
 
-void VirtualCurrencyLayer::onButtonClick(engine::Ref* sender, int type)
-{
-    if (type != engine::kTouchEnded || !_respondClick)
-        return;
+void VirtualCurrencyLayer::onButtonClick(engine::Ref* sender, int type) {
+    if (type != engine::kTouchEnded || !_respondClick) return;
     auto* widget = dynamic_cast<engine::Node*>(sender);
-    if (!widget || !widget->parent())
-        return;
+    if (!widget || !widget->parent()) return;
     const std::string& name = widget->name();
     if ((name == "Button" || name == "btn_plus") && widget->parent()->name() == "gold")
         ShopLayer::show(STORE_GOLD, 100);
 }
 
 void VirtualCurrencyLayer::addVirtualCurrencyWithAction(int amount, CurrencyType type, engine::Vec2 start,
-                                                        bool alreadyAdded)
-{
-    if (amount == 0)
-        return;
+                                                        bool alreadyAdded) {
+    if (amount == 0) return;
     showText(amount, type);
 
     engine::Node* panel = _rootNode ? _rootNode->findByName(panelOf(type)) : nullptr;
@@ -117,16 +95,15 @@ void VirtualCurrencyLayer::addVirtualCurrencyWithAction(int amount, CurrencyType
 
     // What flies is what is credited: any type other than gold is diamonds.
     if (!alreadyAdded)
-        VirtualCurrencyManager::getInstance()->addVitrualCurrency(type == CURRENCY_GOLD ? CURRENCY_GOLD : CURRENCY_DIAMOND,
-                                                                  amount);
+        VirtualCurrencyManager::getInstance()->addVitrualCurrency(
+            type == CURRENCY_GOLD ? CURRENCY_GOLD : CURRENCY_DIAMOND, amount);
 
     // The icons are children of the strip: both world points go into its space.
     const engine::Vec2 from = convertToNodeSpace(start);
     const engine::Vec2 to = convertToNodeSpace(_targetPoint);
     for (int i = 0; i < kFlyingIcons; ++i) {
         engine::Sprite* coin = engine::Sprite::create(iconOf(type));
-        if (!coin)
-            coin = engine::Sprite::create(); // the flight, its sound and the redraw still happen
+        if (!coin) coin = engine::Sprite::create(); // the flight, its sound and the redraw still happen
         coin->setPosition(from);
         coin->setOpacity(0);
         coin->setScale(0);
@@ -140,8 +117,7 @@ void VirtualCurrencyLayer::addVirtualCurrencyWithAction(int amount, CurrencyType
             engine::act::fadeOut(0.25f),
             engine::act::call([this, last] {
                 TQAudioUtil::getInstance()->playEffect(kCoinSound, false);
-                if (last)
-                    updateUI();
+                if (last) updateUI();
             }),
             engine::act::delay(0.5f),
             engine::act::removeSelf(true),
@@ -149,23 +125,18 @@ void VirtualCurrencyLayer::addVirtualCurrencyWithAction(int amount, CurrencyType
     }
 }
 
-void VirtualCurrencyLayer::showText(int amount, CurrencyType type)
-{
+void VirtualCurrencyLayer::showText(int amount, CurrencyType type) {
     engine::Node* scene = engine::Director::instance().runningScene();
     if (!scene) {
         engine::log("VirtualCurrencyLayer::showText no running scene for the amount %d", amount);
         return;
     }
     engine::Node* popup = engine::LayoutReader::load(kAmountLayoutFile);
-    if (!popup)
-        return;
+    if (!popup) return;
     scene->addChild(popup, kAmountZOrder);
-    if (auto* seed = engine::findAs<engine::Sprite>(popup, "seed_icon"))
-        seed->setVisible(false);
-    if (auto* exp = engine::findAs<engine::Sprite>(popup, "exp_icon"))
-        exp->setVisible(false);
-    if (auto* gold = engine::findAs<engine::Sprite>(popup, "gold"))
-        gold->setPicture(iconOf(type));
+    if (auto* seed = engine::findAs<engine::Sprite>(popup, "seed_icon")) seed->setVisible(false);
+    if (auto* exp = engine::findAs<engine::Sprite>(popup, "exp_icon")) exp->setVisible(false);
+    if (auto* gold = engine::findAs<engine::Sprite>(popup, "gold")) gold->setPicture(iconOf(type));
     if (auto* quantity = engine::findAs<engine::TextWidget>(popup, "quantity"))
         quantity->setString(std::to_string(amount));
 
@@ -174,15 +145,14 @@ void VirtualCurrencyLayer::showText(int amount, CurrencyType type)
 
 namespace metascreens {
 
-VirtualCurrencyLayer* findCurrencyStrip(engine::Node* root)
-{
+VirtualCurrencyLayer* findCurrencyStrip(engine::Node* root) {
     return engine::findAs<VirtualCurrencyLayer>(root, VirtualCurrencyLayer::kCommonName);
 }
 
-void payIntoStrip(engine::Node* root, int amount, CurrencyType type, bool alreadyAdded)
-{
+void payIntoStrip(engine::Node* root, int amount, CurrencyType type, bool alreadyAdded) {
     if (VirtualCurrencyLayer* strip = findCurrencyStrip(root)) {
-        const engine::Vec2 centre(vimbaFramework::SCREEN_SIZE.width * 0.5f, vimbaFramework::SCREEN_SIZE.height * 0.5f);
+        const engine::Vec2 centre(vimbaFramework::SCREEN_SIZE.width * 0.5f,
+                                  vimbaFramework::SCREEN_SIZE.height * 0.5f);
         strip->addVirtualCurrencyWithAction(amount, type, centre, alreadyAdded);
     }
 }

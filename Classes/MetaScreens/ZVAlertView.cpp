@@ -14,24 +14,20 @@ const int kStoreZOrder = 2147483647;
 
 // The gold page helps with a gold shortage: the Chinese texts name gold
 // ("金币"), and in any language the gold-shortage text itself.
-bool isAboutGold(const std::string& message)
-{
-    if (message.find("金币") != std::string::npos)
-        return true;
-    const std::string& goldShortage = vimbaFramework::Localization::getInstance()->getString(kGoldShortageText);
+bool isAboutGold(const std::string& message) {
+    if (message.find("金币") != std::string::npos) return true;
+    const std::string& goldShortage =
+        vimbaFramework::Localization::getInstance()->getString(kGoldShortageText);
     return !goldShortage.empty() && message == goldShortage;
 }
 
-void setShown(engine::Node* root, const char* name, bool shown)
-{
-    if (engine::Node* node = root ? root->findByName(name) : nullptr)
-        node->setVisible(shown);
+void setShown(engine::Node* root, const char* name, bool shown) {
+    if (engine::Node* node = root ? root->findByName(name) : nullptr) node->setVisible(shown);
 }
 
 } // namespace
 
-ZVAlertView* ZVAlertView::show(const std::string& message, bool goStore, Callback callback)
-{
+ZVAlertView* ZVAlertView::show(const std::string& message, bool goStore, Callback callback) {
     engine::Scene* scene = engine::Director::instance().runningScene();
     if (!scene) {
         engine::log("ZVAlertView::show no running scene for '%s'", message.c_str());
@@ -46,8 +42,7 @@ ZVAlertView* ZVAlertView::show(const std::string& message, bool goStore, Callbac
     return view;
 }
 
-ZVAlertView* ZVAlertView::create(const std::string& message, bool goStore, Callback callback)
-{
+ZVAlertView* ZVAlertView::create(const std::string& message, bool goStore, Callback callback) {
     auto* view = new ZVAlertView();
     if (!view->init(message, goStore, std::move(callback))) {
         delete view;
@@ -57,18 +52,15 @@ ZVAlertView* ZVAlertView::create(const std::string& message, bool goStore, Callb
     return view;
 }
 
-bool ZVAlertView::init(const std::string& message, bool goStore, Callback callback)
-{
-    if (!initWithCSBFile(kLayoutFile))
-        return false;
+bool ZVAlertView::init(const std::string& message, bool goStore, Callback callback) {
+    if (!initWithCSBFile(kLayoutFile)) return false;
     _callback = std::move(callback);
     _message = message;
     _goStore = goStore;
     return true;
 }
 
-void ZVAlertView::onEnter()
-{
+void ZVAlertView::onEnter() {
     StudioLayer::onEnter();
     if (_goStore) {
         setShown(_rootNode, "btn_confirm", false);
@@ -76,21 +68,17 @@ void ZVAlertView::onEnter()
         setShown(_rootNode, "btn_close", false);
         setShown(_rootNode, "btn_gostore", false);
     }
-    if (auto* text = findViewByName<engine::TextWidget*>(_rootNode, "Text_1"))
-        text->setString(_message);
+    if (auto* text = findViewByName<engine::TextWidget*>(_rootNode, "Text_1")) text->setString(_message);
 }
 
-void ZVAlertView::onEnterTransitionDidFinish()
-{
+void ZVAlertView::onEnterTransitionDidFinish() {
     StudioLayer::onEnterTransitionDidFinish();
     metascreens::playInWithPopSound(_timeline);
 }
 
-void ZVAlertView::onButtonClick(engine::Ref* sender, int type)
-{
+void ZVAlertView::onButtonClick(engine::Ref* sender, int type) {
     engine::Button* button = metascreens::endedPress(sender, type, _closing);
-    if (!button)
-        return;
+    if (!button) return;
     const std::string& name = button->name();
     if (name == "btn_confirm") {
         close(EVENT_CONFIRM);
@@ -103,19 +91,15 @@ void ZVAlertView::onButtonClick(engine::Ref* sender, int type)
             if (engine::Node* store = scene->findByName(ShopLayer::kCommonName))
                 store->removeFromParent(true);
         }
-        if (isAboutGold(_message))
-            ShopLayer::show(STORE_GOLD, kStoreZOrder);
+        if (isAboutGold(_message)) ShopLayer::show(STORE_GOLD, kStoreZOrder);
     }
 }
 
-void ZVAlertView::close(EventType type)
-{
-    if (_closing)
-        return;
+void ZVAlertView::close(EventType type) {
+    if (_closing) return;
     _closing = true;
     // Taken out first: the callback may open other screens.
     Callback callback = _callback;
-    if (callback)
-        callback(type);
+    if (callback) callback(type);
     metascreens::playOutAndRemove(this, _timeline);
 }

@@ -32,20 +32,18 @@ namespace {
 const char* const kScreenTables[] = {"config/guidance_cfg1.csv", "config/AdsRewardConfig.csv",
                                      "config/daily_bonus.csv", "config/strings.csv"};
 
-bool prepare()
-{
+bool prepare() {
     static bool ready = false;
-    if (ready)
-        return true;
+    if (ready) return true;
     engine::setLogSink([](const std::string&) {}); // the managers log every query
     engine::Clock::setFixedSeconds(1767225600);
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "gardenrobe-catalogue-bench";
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / "gardenrobe-catalogue-bench";
     std::filesystem::create_directories(folder);
     std::error_code error;
     std::filesystem::copy_file(GARDENROBE_DATABASE, folder / "ZorvikDB.db",
                                std::filesystem::copy_options::overwrite_existing, error);
-    if (error)
-        return false;
+    if (error) return false;
     engine::Files::instance().setWritablePath(folder.string());
     engine::Files::instance().setResourceRoot(std::string(PROJECT_ROOT) + "/Resources/");
     engine::Application::setDeviceLanguage("en");
@@ -54,8 +52,7 @@ bool prepare()
     return true;
 }
 
-void loadCatalogue(benchmark::State& state)
-{
+void loadCatalogue(benchmark::State& state) {
     if (!prepare()) {
         state.SkipWithError("the built game database could not be copied");
         return;

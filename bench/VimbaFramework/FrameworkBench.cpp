@@ -18,8 +18,7 @@
 
 namespace {
 
-const std::string& folder()
-{
+const std::string& folder() {
     static const std::string path = [] {
         char pattern[] = "/tmp/gardenrobe-bench-XXXXXX";
         const std::string made = std::string(mkdtemp(pattern)) + "/";
@@ -32,22 +31,20 @@ const std::string& folder()
 }
 
 // A table shaped like the flower table, about 1 MB, with CR LF line ends.
-std::string makeTable(std::size_t bytes, int* rows)
-{
+std::string makeTable(std::size_t bytes, int* rows) {
     std::string text = "id,name,rarity,speed,change_id,flower_prob,gold_prob,diamond_prob,des\r\n";
     int id = 1;
     while (text.size() < bytes) {
-        text += std::to_string(id) + ",flower_" + std::to_string(id) + "," + std::to_string(id % 5) + ",1.5,\"" +
-                std::to_string(id) + "," + std::to_string(id + 1) + "\",\"50,50\",20,5,A flower that grows " +
-                "in the garden and can be summoned\r\n";
+        text += std::to_string(id) + ",flower_" + std::to_string(id) + "," + std::to_string(id % 5) +
+                ",1.5,\"" + std::to_string(id) + "," + std::to_string(id + 1) +
+                "\",\"50,50\",20,5,A flower that grows " + "in the garden and can be summoned\r\n";
         ++id;
     }
     *rows = id - 1;
     return text;
 }
 
-void BM_ReadConfigurationTable(benchmark::State& state)
-{
+void BM_ReadConfigurationTable(benchmark::State& state) {
     int rows = 0;
     const std::string text = makeTable(1 << 20, &rows);
     const std::string path = folder() + "config_table.csv";
@@ -68,8 +65,7 @@ void BM_ReadConfigurationTable(benchmark::State& state)
 }
 BENCHMARK(BM_ReadConfigurationTable)->Unit(benchmark::kMillisecond);
 
-void BM_LocalizationLookup(benchmark::State& state)
-{
+void BM_LocalizationLookup(benchmark::State& state) {
     const int kTexts = 3000;
     std::string table = "id,info\r\n";
     for (int i = 0; i < kTexts; ++i)

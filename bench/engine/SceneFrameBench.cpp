@@ -38,8 +38,9 @@ engine::Scene* buildScene() {
             layer->addChild(node, i % 5);
             switch (i % 3) {
             case 0:
-                node->runAction(act::forever(act::sequence(
-                    {act::moveBy(0.5f, Vec2(30, 0)), act::ease(act::moveBy(0.5f, Vec2(-30, 0)), Ease::SineInOut)})));
+                node->runAction(act::forever(
+                    act::sequence({act::moveBy(0.5f, Vec2(30, 0)),
+                                   act::ease(act::moveBy(0.5f, Vec2(-30, 0)), Ease::SineInOut)})));
                 break;
             case 1:
                 node->runAction(act::forever(act::spawn({act::scaleTo(1, 1.5f), act::fadeTo(1, 128)})));

@@ -42,8 +42,8 @@ bool TimedAction::isDone() const { return elapsed_ + kDoneSlack >= duration_ && 
 // slot or marks the entry dead; purge() compacts once no walk is in progress.
 // References are dropped at once: the walk holds its own on what it steps.
 struct ActionManager::Entry {
-    Node* target = nullptr;           // retained while the entry lives
-    std::vector<Action*> actions;     // retained; null once removed
+    Node* target = nullptr;       // retained while the entry lives
+    std::vector<Action*> actions; // retained; null once removed
     bool paused = false;
     bool dead = false;
 };
@@ -149,8 +149,8 @@ Action* ActionManager::byTag(int tag, const Node* target) const {
 std::size_t ActionManager::countForTarget(const Node* target) const {
     Entry* e = find(target);
     if (!e) return 0;
-    return static_cast<std::size_t>(std::count_if(e->actions.begin(), e->actions.end(),
-                                                  [](const Action* a) { return a != nullptr; }));
+    return static_cast<std::size_t>(
+        std::count_if(e->actions.begin(), e->actions.end(), [](const Action* a) { return a != nullptr; }));
 }
 
 void ActionManager::pauseTarget(Node* target) {

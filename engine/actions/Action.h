@@ -77,8 +77,8 @@ private:
     struct Entry;
     Entry* find(const Node* target) const;
     void purge();
-    std::vector<Entry*> entries_;                        // in order of first action
-    std::unordered_map<const Node*, Entry*> byTarget_;   // live entries only
+    std::vector<Entry*> entries_;                      // in order of first action
+    std::unordered_map<const Node*, Entry*> byTarget_; // live entries only
     bool updating_ = false;
     bool needsPurge_ = false;
 };

@@ -13,12 +13,24 @@ namespace engine {
 
 enum class Ease {
     Linear,
-    In, Out, InOut,                      // power curves with a rate
-    SineIn, SineOut, SineInOut,
-    ExponentialIn, ExponentialOut, ExponentialInOut,
-    BackIn, BackOut, BackInOut,
-    ElasticIn, ElasticOut, ElasticInOut, // with a period (0.3 by default)
-    BounceIn, BounceOut, BounceInOut,
+    In,
+    Out,
+    InOut, // power curves with a rate
+    SineIn,
+    SineOut,
+    SineInOut,
+    ExponentialIn,
+    ExponentialOut,
+    ExponentialInOut,
+    BackIn,
+    BackOut,
+    BackInOut,
+    ElasticIn,
+    ElasticOut,
+    ElasticInOut, // with a period (0.3 by default)
+    BounceIn,
+    BounceOut,
+    BounceInOut,
 };
 
 // The eased value of t in [0, 1] (0 at 0 and 1 at 1 for every curve); rate is

@@ -161,7 +161,8 @@ private:
 class RepeatAction : public TimedAction {
 public:
     RepeatAction(TimedAction* inner, unsigned times)
-        : TimedAction(std::max(inner->duration(), 0.0f) * static_cast<float>(times)), inner_(inner), times_(times) {}
+        : TimedAction(std::max(inner->duration(), 0.0f) * static_cast<float>(times)), inner_(inner),
+          times_(times) {}
 
     void startWithTarget(Node* target) override {
         TimedAction::startWithTarget(target);
@@ -269,7 +270,9 @@ private:
 
 namespace act {
 
-TimedAction* sequence(std::initializer_list<Action*> actions) { return sequence(std::vector<Action*>(actions)); }
+TimedAction* sequence(std::initializer_list<Action*> actions) {
+    return sequence(std::vector<Action*>(actions));
+}
 TimedAction* sequence(const std::vector<Action*>& actions) {
     return autoreleased(new SequenceAction(timedParts(actions, "sequence")));
 }

@@ -140,7 +140,8 @@ public:
 class JumpAction : public TimedAction {
 public:
     JumpAction(float duration, Vec2 value, float height, int jumps, bool relative)
-        : TimedAction(duration), value_(value), height_(height), jumps_(std::max(jumps, 0)), relative_(relative) {}
+        : TimedAction(duration), value_(value), height_(height), jumps_(std::max(jumps, 0)),
+          relative_(relative) {}
     void startWithTarget(Node* target) override {
         TimedAction::startWithTarget(target);
         start_ = target->position();
@@ -191,7 +192,9 @@ public:
         const float b1 = 3 * u * u * t, b2 = 3 * u * t * t, b3 = t * t * t;
         target_->setPosition(start_ + r1_ * b1 + r2_ * b2 + rEnd_ * b3);
     }
-    Action* clone() const override { return autoreleased(new BezierAction(duration_, c1_, c2_, end_, relative_)); }
+    Action* clone() const override {
+        return autoreleased(new BezierAction(duration_, c1_, c2_, end_, relative_));
+    }
 
 private:
     Vec2 c1_, c2_, end_;
@@ -233,8 +236,12 @@ private:
 
 namespace act {
 
-TimedAction* moveTo(float duration, Vec2 position) { return autoreleased(new MoveAction(duration, position, false)); }
-TimedAction* moveBy(float duration, Vec2 offset) { return autoreleased(new MoveAction(duration, offset, true)); }
+TimedAction* moveTo(float duration, Vec2 position) {
+    return autoreleased(new MoveAction(duration, position, false));
+}
+TimedAction* moveBy(float duration, Vec2 offset) {
+    return autoreleased(new MoveAction(duration, offset, true));
+}
 TimedAction* scaleTo(float duration, float scale) { return scaleTo(duration, scale, scale); }
 TimedAction* scaleTo(float duration, float sx, float sy) {
     return autoreleased(new ScaleAction(duration, sx, sy, false));
@@ -243,11 +250,17 @@ TimedAction* scaleBy(float duration, float scale) { return scaleBy(duration, sca
 TimedAction* scaleBy(float duration, float sx, float sy) {
     return autoreleased(new ScaleAction(duration, sx, sy, true));
 }
-TimedAction* rotateTo(float duration, float degrees) { return autoreleased(new RotateAction(duration, degrees, false)); }
-TimedAction* rotateBy(float duration, float degrees) { return autoreleased(new RotateAction(duration, degrees, true)); }
+TimedAction* rotateTo(float duration, float degrees) {
+    return autoreleased(new RotateAction(duration, degrees, false));
+}
+TimedAction* rotateBy(float duration, float degrees) {
+    return autoreleased(new RotateAction(duration, degrees, true));
+}
 TimedAction* fadeIn(float duration) { return fadeTo(duration, 255); }
 TimedAction* fadeOut(float duration) { return fadeTo(duration, 0); }
-TimedAction* fadeTo(float duration, uint8_t opacity) { return autoreleased(new FadeAction(duration, opacity)); }
+TimedAction* fadeTo(float duration, uint8_t opacity) {
+    return autoreleased(new FadeAction(duration, opacity));
+}
 TimedAction* tintTo(float duration, Color3B color) { return autoreleased(new TintAction(duration, color)); }
 TimedAction* delay(float duration) { return autoreleased(new DelayAction(duration)); }
 TimedAction* jumpBy(float duration, Vec2 offset, float height, int jumps) {

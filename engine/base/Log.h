@@ -37,7 +37,7 @@ void assertFailed(const char* message, const char* file, const char* function, i
 
 } // namespace engine
 
-#define ENGINE_ASSERT(cond, msg)                                              \
-    do {                                                                      \
-        if (!(cond)) ::engine::assertFailed((msg), __FILE__, __func__, __LINE__); \
+#define ENGINE_ASSERT(cond, msg)                                                                             \
+    do {                                                                                                     \
+        if (!(cond)) ::engine::assertFailed((msg), __FILE__, __func__, __LINE__);                            \
     } while (0)

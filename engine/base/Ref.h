@@ -51,11 +51,18 @@ template <class T>
 class RefPtr {
 public:
     RefPtr() = default;
-    RefPtr(T* p) : p_(p) { if (p_) p_->retain(); }
+    RefPtr(T* p) : p_(p) {
+        if (p_) p_->retain();
+    }
     RefPtr(const RefPtr& o) : RefPtr(o.p_) {}
     RefPtr(RefPtr&& o) noexcept : p_(o.p_) { o.p_ = nullptr; }
-    ~RefPtr() { if (p_) p_->release(); }
-    RefPtr& operator=(RefPtr o) noexcept { std::swap(p_, o.p_); return *this; }
+    ~RefPtr() {
+        if (p_) p_->release();
+    }
+    RefPtr& operator=(RefPtr o) noexcept {
+        std::swap(p_, o.p_);
+        return *this;
+    }
     T* get() const { return p_; }
     T* operator->() const { return p_; }
     T& operator*() const { return *p_; }
@@ -72,14 +79,24 @@ template <class T>
 class RefVector {
 public:
     RefVector() = default;
-    RefVector(const RefVector& o) : items_(o.items_) { for (T* p : items_) p->retain(); }
+    RefVector(const RefVector& o) : items_(o.items_) {
+        for (T* p : items_) p->retain();
+    }
     RefVector& operator=(const RefVector& o) {
-        if (this != &o) { RefVector copy(o); std::swap(items_, copy.items_); }
+        if (this != &o) {
+            RefVector copy(o);
+            std::swap(items_, copy.items_);
+        }
         return *this;
     }
     ~RefVector() { clear(); }
 
-    void push_back(T* p) { if (p) { p->retain(); items_.push_back(p); } }
+    void push_back(T* p) {
+        if (p) {
+            p->retain();
+            items_.push_back(p);
+        }
+    }
     void insert(std::size_t index, T* p) {
         if (!p) return;
         p->retain();
@@ -88,7 +105,11 @@ public:
     // Removes the first occurrence; returns whether it was there.
     bool erase(T* p) {
         for (auto it = items_.begin(); it != items_.end(); ++it) {
-            if (*it == p) { items_.erase(it); p->release(); return true; }
+            if (*it == p) {
+                items_.erase(it);
+                p->release();
+                return true;
+            }
         }
         return false;
     }
@@ -103,7 +124,8 @@ public:
         for (T* p : old) p->release();
     }
     bool contains(const T* p) const {
-        for (T* q : items_) if (q == p) return true;
+        for (T* q : items_)
+            if (q == p) return true;
         return false;
     }
     std::size_t size() const { return items_.size(); }

@@ -95,9 +95,7 @@ bool leftStage(const L* l) {
 }
 
 // A node paused before its listener was added keeps the listener quiet too.
-bool nodeStartsPaused(Node* node) {
-    return Director::instance().scheduler().isTargetPaused(node);
-}
+bool nodeStartsPaused(Node* node) { return Director::instance().scheduler().isTargetPaused(node); }
 
 } // namespace
 
@@ -107,7 +105,7 @@ bool nodeStartsPaused(Node* node) {
 struct InputDispatcher::Impl {
     std::vector<RefPtr<TouchListener>> touchListeners; // in order of addition
     std::vector<RefPtr<KeyListener>> keyListeners;
-    std::map<int, RefPtr<Touch>> touches;              // touches in progress by id
+    std::map<int, RefPtr<Touch>> touches; // touches in progress by id
 
     static const char* kind(const TouchListener*) { return "touch"; }
     static const char* kind(const KeyListener*) { return "key"; }
@@ -119,7 +117,8 @@ struct InputDispatcher::Impl {
     static void add(std::vector<RefPtr<L>>& list, L* listener, Node* node, int fixedPriority) {
         for (const auto& l : list) {
             if (l.get() == listener) {
-                log("Failed to add %s listener %p: already added", kind(listener), static_cast<void*>(listener));
+                log("Failed to add %s listener %p: already added", kind(listener),
+                    static_cast<void*>(listener));
                 return;
             }
         }
@@ -271,8 +270,7 @@ void InputDispatcher::dispatchTouch(TouchPhase phase, int touchId, Vec2 location
         touches[touchId] = held;
 
         InputEvent event;
-        std::vector<RefPtr<TouchListener>> order =
-            orderListeners(impl_->touchListeners, stageRanks());
+        std::vector<RefPtr<TouchListener>> order = orderListeners(impl_->touchListeners, stageRanks());
         for (const auto& l : order) {
             if (l->removed_ || l->paused_ || !l->enabled_ || !l->onBegan || leftStage(l.get())) continue;
             RefPtr<Node> node(l->node_);
@@ -293,13 +291,13 @@ void InputDispatcher::dispatchTouch(TouchPhase phase, int touchId, Vec2 location
     touch->setTouchInfo(touchId, location);
 
     InputEvent event;
-    std::vector<RefPtr<TouchListener>> order =
-        orderListeners(impl_->touchListeners, stageRanks());
+    std::vector<RefPtr<TouchListener>> order = orderListeners(impl_->touchListeners, stageRanks());
     // The claimers hear the rest of the touch in the order of the stage as it
     // is now; those off stage or paused miss it.
     std::vector<RefPtr<TouchListener>> claimers;
     for (const auto& l : order)
-        if (std::find(l->claimed_.begin(), l->claimed_.end(), touchId) != l->claimed_.end()) claimers.push_back(l);
+        if (std::find(l->claimed_.begin(), l->claimed_.end(), touchId) != l->claimed_.end())
+            claimers.push_back(l);
 
     if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) {
         touches.erase(touchId);
@@ -326,8 +324,7 @@ void InputDispatcher::dispatchTouch(TouchPhase phase, int touchId, Vec2 location
 
 void InputDispatcher::dispatchKey(int keyCode, bool pressed) {
     InputEvent event;
-    std::vector<RefPtr<KeyListener>> order =
-        orderListeners(impl_->keyListeners, stageRanks());
+    std::vector<RefPtr<KeyListener>> order = orderListeners(impl_->keyListeners, stageRanks());
     for (const auto& l : order) {
         if (l->removed_ || l->paused_ || leftStage(l.get())) continue;
         auto handler = pressed ? l->onPressed : l->onReleased;

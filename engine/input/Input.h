@@ -20,7 +20,7 @@ public:
     Vec2 previousLocation() const { return previous_; }
     Vec2 startLocation() const { return start_; }
     Vec2 delta() const { return location_ - previous_; }
-    void setTouchInfo(int id, Vec2 location);  // moves previous along
+    void setTouchInfo(int id, Vec2 location); // moves previous along
     void setStartLocation(Vec2 start) { start_ = start; }
 
 private:
@@ -66,7 +66,7 @@ private:
     TouchListener() = default;
     bool swallow_ = false;
     bool enabled_ = true;
-    Node* node_ = nullptr;     // scene-graph listeners only; not retained
+    Node* node_ = nullptr; // scene-graph listeners only; not retained
     int fixedPriority_ = 0;
     bool paused_ = false;
     bool removed_ = false;

@@ -62,8 +62,9 @@ void AudioPlayer::preloadEffect(const std::string& path) {
 void AudioPlayer::unloadEffect(const std::string& path) {
     record("unloadEffect " + path);
     preloaded_.erase(std::remove(preloaded_.begin(), preloaded_.end(), path), preloaded_.end());
-    effects_.erase(std::remove_if(effects_.begin(), effects_.end(), [&](const Effect& e) { return e.path == path; }),
-                   effects_.end());
+    effects_.erase(
+        std::remove_if(effects_.begin(), effects_.end(), [&](const Effect& e) { return e.path == path; }),
+        effects_.end());
 }
 
 bool AudioPlayer::isPreloaded(const std::string& path) const {
@@ -88,8 +89,9 @@ const AudioPlayer::Effect* AudioPlayer::effect(unsigned id) const {
 
 void AudioPlayer::stopEffect(unsigned id) {
     record("stopEffect " + std::to_string(id));
-    effects_.erase(std::remove_if(effects_.begin(), effects_.end(), [id](const Effect& e) { return e.id == id; }),
-                   effects_.end());
+    effects_.erase(
+        std::remove_if(effects_.begin(), effects_.end(), [id](const Effect& e) { return e.id == id; }),
+        effects_.end());
 }
 
 void AudioPlayer::pauseEffect(unsigned id) {

@@ -14,9 +14,9 @@ public:
     void preloadMusic(const std::string& path);
     void playMusic(const std::string& path, bool loop = true);
     void stopMusic(bool releaseData = false); // releaseData also forgets currentMusic()
-    void pauseMusic();   // only a playing piece is paused
+    void pauseMusic();                        // only a playing piece is paused
     void resumeMusic();
-    bool isMusicPlaying() const;   // playing and not paused
+    bool isMusicPlaying() const; // playing and not paused
     const std::string& currentMusic() const { return music_; }
 
     void preloadEffect(const std::string& path);
@@ -32,7 +32,7 @@ public:
     void stopAllEffects();
 
     float musicVolume() const { return musicVolume_; }
-    void setMusicVolume(float volume);   // clamped to 0..1
+    void setMusicVolume(float volume); // clamped to 0..1
     float effectsVolume() const { return effectsVolume_; }
     void setEffectsVolume(float volume); // clamped to 0..1
 

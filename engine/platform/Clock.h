@@ -7,12 +7,12 @@
 namespace engine {
 
 struct CivilTime {
-    int year = 1970;   // e.g. 2026
-    int month = 1;     // 1..12
-    int day = 1;       // 1..31
+    int year = 1970; // e.g. 2026
+    int month = 1;   // 1..12
+    int day = 1;     // 1..31
     int hour = 0, minute = 0, second = 0;
-    int weekday = 4;   // 0 Sunday .. 6 Saturday
-    int yearDay = 0;   // 0..365, as the C library's tm_yday
+    int weekday = 4; // 0 Sunday .. 6 Saturday
+    int yearDay = 0; // 0..365, as the C library's tm_yday
 };
 
 class Clock {

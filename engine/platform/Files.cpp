@@ -157,7 +157,9 @@ bool Files::isAbsolute(const std::string& path) const { return !path.empty() && 
 
 std::string Files::lookup(const std::string& path, bool wantDirectory) const {
     if (path.empty()) return {};
-    auto fits = [wantDirectory](const std::string& p) { return wantDirectory ? isFolder(p) : isRegularFile(p); };
+    auto fits = [wantDirectory](const std::string& p) {
+        return wantDirectory ? isFolder(p) : isRegularFile(p);
+    };
     if (isAbsolute(path)) return fits(path) ? path : std::string();
 
     std::string root;
@@ -186,7 +188,9 @@ bool Files::readBytes(const std::string& path, std::vector<uint8_t>& out) const 
     return readFile(path, fullPath(path), out);
 }
 
-bool Files::readText(const std::string& path, std::string& out) const { return readFile(path, fullPath(path), out); }
+bool Files::readText(const std::string& path, std::string& out) const {
+    return readFile(path, fullPath(path), out);
+}
 
 std::string Files::readText(const std::string& path) const {
     std::string text;

@@ -37,7 +37,7 @@ public:
     // root; "" when nothing exists. A relative path is never looked up in the
     // working folder.
     std::string fullPath(const std::string& path) const;
-    bool exists(const std::string& path) const;      // through fullPath
+    bool exists(const std::string& path) const; // through fullPath
     bool isAbsolute(const std::string& path) const;
     // An absolute path as it is, a relative one through the search paths.
     bool isDirectory(const std::string& path) const;
@@ -55,7 +55,7 @@ public:
     // These three take paths as writes do. remove takes a file or an empty folder.
     bool remove(const std::string& path) const;
     bool rename(const std::string& from, const std::string& to) const; // replaces `to`
-    bool createDirectory(const std::string& path) const; // with parents; true when it exists
+    bool createDirectory(const std::string& path) const;               // with parents; true when it exists
 
     // Absolute path for writing: absolute as given, else under the writable path.
     std::string writePath(const std::string& path) const;

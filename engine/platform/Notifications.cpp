@@ -32,8 +32,9 @@ void Notifications::removeAll(const void* target) {
 void Notifications::compact() {
     // While a post walks the list by index, entries only get marked.
     if (posting_ > 0) return;
-    observers_.erase(std::remove_if(observers_.begin(), observers_.end(), [](const Observer& o) { return o.removed; }),
-                     observers_.end());
+    observers_.erase(
+        std::remove_if(observers_.begin(), observers_.end(), [](const Observer& o) { return o.removed; }),
+        observers_.end());
 }
 
 void Notifications::post(const std::string& name, Ref* object) {
@@ -51,9 +52,9 @@ void Notifications::post(const std::string& name, Ref* object) {
 }
 
 std::size_t Notifications::observerCount(const std::string& name) const {
-    return static_cast<std::size_t>(std::count_if(observers_.begin(), observers_.end(), [&](const Observer& o) {
-        return !o.removed && o.name == name;
-    }));
+    return static_cast<std::size_t>(
+        std::count_if(observers_.begin(), observers_.end(),
+                      [&](const Observer& o) { return !o.removed && o.name == name; }));
 }
 
 } // namespace engine

@@ -63,10 +63,13 @@ private:
         return false;
     }
 
-    bool startsWith(const char* text) const { return s_.compare(pos_, std::char_traits<char>::length(text), text) == 0; }
+    bool startsWith(const char* text) const {
+        return s_.compare(pos_, std::char_traits<char>::length(text), text) == 0;
+    }
 
     void skipSpace() {
-        while (pos_ < s_.size() && (s_[pos_] == ' ' || s_[pos_] == '\t' || s_[pos_] == '\n' || s_[pos_] == '\r'))
+        while (pos_ < s_.size() &&
+               (s_[pos_] == ' ' || s_[pos_] == '\t' || s_[pos_] == '\n' || s_[pos_] == '\r'))
             ++pos_;
     }
 
@@ -84,9 +87,14 @@ private:
                 int bracket = 0;
                 for (pos_ += 9; pos_ < s_.size(); ++pos_) {
                     char c = s_[pos_];
-                    if (c == '[') ++bracket;
-                    else if (c == ']') --bracket;
-                    else if (c == '>' && bracket <= 0) { ++pos_; break; }
+                    if (c == '[')
+                        ++bracket;
+                    else if (c == ']')
+                        --bracket;
+                    else if (c == '>' && bracket <= 0) {
+                        ++pos_;
+                        break;
+                    }
                 }
             } else {
                 return;
@@ -95,8 +103,8 @@ private:
     }
 
     static bool nameChar(char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == ':' ||
-               c == '-' || c == '.';
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+               c == ':' || c == '-' || c == '.';
     }
 
     // "<name attr='...'>" or "<name/>" at the current position.
@@ -164,11 +172,16 @@ private:
         std::size_t semi = s_.find(';', pos_);
         if (semi == std::string::npos || semi - pos_ > 12) return failed("bad '&' in text");
         std::string name = s_.substr(pos_ + 1, semi - pos_ - 1);
-        if (name == "lt") out += '<';
-        else if (name == "gt") out += '>';
-        else if (name == "amp") out += '&';
-        else if (name == "quot") out += '"';
-        else if (name == "apos") out += '\'';
+        if (name == "lt")
+            out += '<';
+        else if (name == "gt")
+            out += '>';
+        else if (name == "amp")
+            out += '&';
+        else if (name == "quot")
+            out += '"';
+        else if (name == "apos")
+            out += '\'';
         else if (name.size() > 1 && name[0] == '#') {
             bool hex = name[1] == 'x' || name[1] == 'X';
             const char* begin = name.data() + (hex ? 2 : 1);
@@ -236,7 +249,8 @@ private:
         skipMisc();
         std::string name;
         bool empty = false;
-        if (!startTag(name, empty)) return failed(pos_ >= s_.size() ? "unexpected end of text" : "expected an element");
+        if (!startTag(name, empty))
+            return failed(pos_ >= s_.size() ? "unexpected end of text" : "expected an element");
         return valueOfTag(name, empty, out, depth);
     }
 
@@ -338,18 +352,10 @@ void escapeInto(std::string& out, const std::string& text) {
 void writeValue(std::string& out, const PropertyValue& v, int indent) {
     out.append(static_cast<std::size_t>(indent), '\t');
     switch (v.kind()) {
-    case PropertyValue::Kind::Null:
-        out += "<string></string>\n";
-        break;
-    case PropertyValue::Kind::Bool:
-        out += v.asBool() ? "<true/>\n" : "<false/>\n";
-        break;
-    case PropertyValue::Kind::Integer:
-        out += "<integer>" + v.asString() + "</integer>\n";
-        break;
-    case PropertyValue::Kind::Real:
-        out += "<real>" + v.asString() + "</real>\n";
-        break;
+    case PropertyValue::Kind::Null: out += "<string></string>\n"; break;
+    case PropertyValue::Kind::Bool: out += v.asBool() ? "<true/>\n" : "<false/>\n"; break;
+    case PropertyValue::Kind::Integer: out += "<integer>" + v.asString() + "</integer>\n"; break;
+    case PropertyValue::Kind::Real: out += "<real>" + v.asString() + "</real>\n"; break;
     case PropertyValue::Kind::String:
         out += "<string>";
         escapeInto(out, v.asString());

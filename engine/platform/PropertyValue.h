@@ -50,8 +50,8 @@ public:
     // Empty containers when the value is of another kind.
     const Array& asArray() const;
     const Dictionary& asDictionary() const;
-    Array& array();            // turns the value into an array first when it is not one
-    Dictionary& dictionary();  // turns the value into a dictionary first when it is not one
+    Array& array();           // turns the value into an array first when it is not one
+    Dictionary& dictionary(); // turns the value into a dictionary first when it is not one
 
     // Same kind and same content; an integer 1 and a real 1.0 differ.
     bool operator==(const PropertyValue& o) const;

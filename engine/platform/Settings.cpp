@@ -61,7 +61,8 @@ void Settings::load() const {
     // Keep the bad file for inspection; the next flush writes a fresh one.
     const std::string aside = path + kDamagedSuffix;
     if (files.rename(path, aside)) {
-        log("Settings file '%s' not loaded: %s; moved aside to '%s', starting empty", path.c_str(), why, aside.c_str());
+        log("Settings file '%s' not loaded: %s; moved aside to '%s', starting empty", path.c_str(), why,
+            aside.c_str());
     } else {
         log("Settings file '%s' not loaded: %s; starting empty", path.c_str(), why);
     }

@@ -30,9 +30,13 @@ struct BlendFunc {
     bool operator!=(BlendFunc o) const { return !(*this == o); }
 
     // Premultiplied source over the canvas: the default for sprites, layers and meshes.
-    static constexpr BlendFunc premultipliedAlpha() { return {BlendFactor::One, BlendFactor::OneMinusSrcAlpha}; }
+    static constexpr BlendFunc premultipliedAlpha() {
+        return {BlendFactor::One, BlendFactor::OneMinusSrcAlpha};
+    }
     // Straight-alpha source over the canvas.
-    static constexpr BlendFunc straightAlpha() { return {BlendFactor::SrcAlpha, BlendFactor::OneMinusSrcAlpha}; }
+    static constexpr BlendFunc straightAlpha() {
+        return {BlendFactor::SrcAlpha, BlendFactor::OneMinusSrcAlpha};
+    }
     // Adds the source to the canvas (glows, particles).
     static constexpr BlendFunc additive() { return {BlendFactor::SrcAlpha, BlendFactor::One}; }
     // Replaces the canvas.

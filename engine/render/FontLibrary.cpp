@@ -24,14 +24,32 @@ uint32_t nextCodepoint(const std::string& s, std::size_t& i) {
     const unsigned char c = byte(i);
     int extra = 0;
     uint32_t cp = 0;
-    if (c < 0x80) { ++i; return c; }
-    if ((c & 0xe0) == 0xc0) { extra = 1; cp = c & 0x1f; }
-    else if ((c & 0xf0) == 0xe0) { extra = 2; cp = c & 0x0f; }
-    else if ((c & 0xf8) == 0xf0) { extra = 3; cp = c & 0x07; }
-    else { ++i; return 0xfffd; }
-    if (i + extra >= s.size()) { i = s.size(); return 0xfffd; }
+    if (c < 0x80) {
+        ++i;
+        return c;
+    }
+    if ((c & 0xe0) == 0xc0) {
+        extra = 1;
+        cp = c & 0x1f;
+    } else if ((c & 0xf0) == 0xe0) {
+        extra = 2;
+        cp = c & 0x0f;
+    } else if ((c & 0xf8) == 0xf0) {
+        extra = 3;
+        cp = c & 0x07;
+    } else {
+        ++i;
+        return 0xfffd;
+    }
+    if (i + extra >= s.size()) {
+        i = s.size();
+        return 0xfffd;
+    }
     for (int k = 1; k <= extra; ++k) {
-        if ((byte(i + k) & 0xc0) != 0x80) { i += k; return 0xfffd; }
+        if ((byte(i + k) & 0xc0) != 0x80) {
+            i += k;
+            return 0xfffd;
+        }
         cp = (cp << 6) | (byte(i + k) & 0x3f);
     }
     i += extra + 1;
@@ -40,8 +58,9 @@ uint32_t nextCodepoint(const std::string& s, std::size_t& i) {
 
 // Characters after or before which a line may break without a space.
 bool isWide(uint32_t cp) {
-    return (cp >= 0x2e80 && cp <= 0x9fff) || (cp >= 0xac00 && cp <= 0xd7af) || (cp >= 0xf900 && cp <= 0xfaff) ||
-           (cp >= 0xfe30 && cp <= 0xfe4f) || (cp >= 0xff00 && cp <= 0xffef) || (cp >= 0x20000 && cp <= 0x2fa1f);
+    return (cp >= 0x2e80 && cp <= 0x9fff) || (cp >= 0xac00 && cp <= 0xd7af) ||
+           (cp >= 0xf900 && cp <= 0xfaff) || (cp >= 0xfe30 && cp <= 0xfe4f) ||
+           (cp >= 0xff00 && cp <= 0xffef) || (cp >= 0x20000 && cp <= 0x2fa1f);
 }
 
 } // namespace
@@ -59,7 +78,7 @@ struct FontLibrary::Face {
 };
 
 struct FontLibrary::Glyph {
-    int left = 0, top = 0;   // bitmap offset from the pen, y up
+    int left = 0, top = 0; // bitmap offset from the pen, y up
     int width = 0, height = 0;
     float advance = 0;
     std::vector<uint8_t> coverage;
@@ -114,7 +133,8 @@ FontLibrary::Face* FontLibrary::primaryFace(const std::string& fontFile) {
     if (known == resolved_.end()) {
         std::string full = fontFile.empty() ? std::string() : Files::instance().fullPath(fontFile);
         if (full.empty()) {
-            if (!fontFile.empty()) log("Failed to find font '%s': drawing with the default font", fontFile.c_str());
+            if (!fontFile.empty())
+                log("Failed to find font '%s': drawing with the default font", fontFile.c_str());
             full = kDefaultFontFile;
         }
         known = resolved_.emplace(fontFile, full).first;
@@ -158,7 +178,8 @@ const FontLibrary::Glyph* FontLibrary::glyph(uint32_t cp, Face* primary, int px)
         g->height = static_cast<int>(slot->bitmap.rows);
         g->coverage.resize(static_cast<std::size_t>(g->width) * g->height);
         for (int y = 0; y < g->height; ++y) {
-            const unsigned char* row = slot->bitmap.buffer + static_cast<std::ptrdiff_t>(y) * slot->bitmap.pitch;
+            const unsigned char* row =
+                slot->bitmap.buffer + static_cast<std::ptrdiff_t>(y) * slot->bitmap.pitch;
             std::copy(row, row + g->width, g->coverage.begin() + static_cast<std::ptrdiff_t>(y) * g->width);
         }
     }
@@ -167,8 +188,8 @@ const FontLibrary::Glyph* FontLibrary::glyph(uint32_t cp, Face* primary, int px)
     return result;
 }
 
-bool FontLibrary::layout(const std::string& text, const std::string& fontFile, float pixelSize, float wrapWidth,
-                         Layout& out) {
+bool FontLibrary::layout(const std::string& text, const std::string& fontFile, float pixelSize,
+                         float wrapWidth, Layout& out) {
     out = Layout();
     // Cleared only here: a layout holds glyph pointers until it is drawn.
     if (glyphs_.size() >= kGlyphCacheLimit) glyphs_.clear();
@@ -235,27 +256,32 @@ bool FontLibrary::layout(const std::string& text, const std::string& fontFile, f
     return true;
 }
 
-Size FontLibrary::measure(const std::string& text, const std::string& fontFile, float pixelSize, float wrapWidth) {
+Size FontLibrary::measure(const std::string& text, const std::string& fontFile, float pixelSize,
+                          float wrapWidth) {
     Layout l;
     if (text.empty() || !layout(text, fontFile, pixelSize, wrapWidth, l)) return Size();
     return Size(std::ceil(l.width), std::ceil(l.lineHeight * static_cast<float>(l.lines.size())));
 }
 
-bool FontLibrary::render(const std::string& text, const std::string& fontFile, float pixelSize, float wrapWidth,
-                         float boxWidth, TextAlignH align, TextBitmap& out) {
+bool FontLibrary::render(const std::string& text, const std::string& fontFile, float pixelSize,
+                         float wrapWidth, float boxWidth, TextAlignH align, TextBitmap& out) {
     Layout l;
     out = TextBitmap();
     if (text.empty() || !layout(text, fontFile, pixelSize, wrapWidth, l)) return false;
     const float width = boxWidth > 0 ? boxWidth : l.width;
     const float height = l.lineHeight * static_cast<float>(l.lines.size());
-    out.width = std::clamp(static_cast<int>(std::ceil(std::min(width, float(kMaxBitmapSide)))), 1, kMaxBitmapSide);
-    out.height = std::clamp(static_cast<int>(std::ceil(std::min(height, float(kMaxBitmapSide)))), 1, kMaxBitmapSide);
+    out.width =
+        std::clamp(static_cast<int>(std::ceil(std::min(width, float(kMaxBitmapSide)))), 1, kMaxBitmapSide);
+    out.height =
+        std::clamp(static_cast<int>(std::ceil(std::min(height, float(kMaxBitmapSide)))), 1, kMaxBitmapSide);
     out.coverage.assign(static_cast<std::size_t>(out.width) * out.height, 0);
     for (std::size_t n = 0; n < l.lines.size(); ++n) {
         const Line& line = l.lines[n];
         float x0 = 0;
-        if (align == TextAlignH::Center) x0 = (width - line.width) * 0.5f;
-        else if (align == TextAlignH::Right) x0 = width - line.width;
+        if (align == TextAlignH::Center)
+            x0 = (width - line.width) * 0.5f;
+        else if (align == TextAlignH::Right)
+            x0 = width - line.width;
         const int baseline = static_cast<int>(std::lround(l.ascender + l.lineHeight * static_cast<float>(n)));
         for (const Placed& p : line.glyphs) {
             const Glyph& g = *p.glyph;

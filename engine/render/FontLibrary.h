@@ -66,9 +66,9 @@ private:
     bool layout(const std::string& text, const std::string& fontFile, float pixelSize, float wrapWidth,
                 Layout& out);
 
-    void* library_ = nullptr; // FT_Library
-    std::map<std::string, std::unique_ptr<Face>> faces_;   // by full path; null entries for failures
-    std::map<std::string, std::string> resolved_;          // font file as asked -> full path
+    void* library_ = nullptr;                            // FT_Library
+    std::map<std::string, std::unique_ptr<Face>> faces_; // by full path; null entries for failures
+    std::map<std::string, std::string> resolved_;        // font file as asked -> full path
     std::map<std::tuple<Face*, int, uint32_t>, std::unique_ptr<Glyph>> glyphs_;
 };
 

@@ -135,7 +135,8 @@ bool Image::saveToPng(const std::string& path) const {
 
 bool Image::saveToFile(const std::string& path) const {
     std::string lower = path;
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
     if (lower.size() < 4 || lower.compare(lower.size() - 4, 4, ".png") != 0) {
         log("Failed to save picture '%s': only PNG files can be written", path.c_str());
         return false;

@@ -5,8 +5,8 @@
 #include <cstring>
 #include <fstream>
 
-#include <jpeglib.h>
 #include <jerror.h>
+#include <jpeglib.h>
 #include <png.h>
 
 namespace engine::codec {
@@ -18,7 +18,9 @@ bool isPng(const uint8_t* b, std::size_t n) {
     return n >= 8 && std::memcmp(b, sig, 8) == 0;
 }
 
-bool isJpeg(const uint8_t* b, std::size_t n) { return n >= 3 && b[0] == 0xff && b[1] == 0xd8 && b[2] == 0xff; }
+bool isJpeg(const uint8_t* b, std::size_t n) {
+    return n >= 3 && b[0] == 0xff && b[1] == 0xd8 && b[2] == 0xff;
+}
 
 bool decodePng(const uint8_t* bytes, std::size_t size, PixelBuffer& out, std::string& why) {
     png_image image;
@@ -30,7 +32,8 @@ bool decodePng(const uint8_t* bytes, std::size_t size, PixelBuffer& out, std::st
         return false;
     }
     if (!sizeAccepted(image.width, image.height)) {
-        why = "picture too large (" + std::to_string(image.width) + " x " + std::to_string(image.height) + ")";
+        why =
+            "picture too large (" + std::to_string(image.width) + " x " + std::to_string(image.height) + ")";
         png_image_free(&image);
         return false;
     }
@@ -156,7 +159,8 @@ bool jpegSize(std::istream& in, int& width, int& height, std::string& why) {
             return false;
         }
         int marker;
-        do marker = in.get(); while (marker == 0xFF);
+        do marker = in.get();
+        while (marker == 0xFF);
         if (marker == EOF) break;
         if (marker == 0xD8 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) continue; // no length
         if (marker == 0xD9 || marker == 0xDA) {
@@ -170,7 +174,8 @@ bool jpegSize(std::istream& in, int& width, int& height, std::string& why) {
             why = "JPEG segment length is invalid";
             return false;
         }
-        const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        const bool frame =
+            marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
         if (frame) {
             unsigned char f[5]; // precision, height, width
             if (length < 7 || !in.read(reinterpret_cast<char*>(f), 5)) break;

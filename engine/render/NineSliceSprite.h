@@ -47,8 +47,8 @@ protected:
     Texture* texture_ = nullptr; // retained
     Rect frameRect_;             // texels of the picture in the texture
     bool frameRotated_ = false;
-    Rect capInsets_;             // as given
-    Rect centre_;                // the centre piece actually used, frame-relative
+    Rect capInsets_; // as given
+    Rect centre_;    // the centre piece actually used, frame-relative
     std::string picturePath_;
     BlendFunc blend_ = BlendFunc::premultipliedAlpha();
 };

@@ -95,7 +95,10 @@ struct TexelWalk {
                 (std::max(fy, lastY) >> 16) > reachY;
     }
 
-    void step() { fx += dx; fy += dy; }
+    void step() {
+        fx += dx;
+        fy += dy;
+    }
 
     static int clampIndex(int64_t i, int size) {
         return i < 0 ? 0 : (i >= size ? size - 1 : static_cast<int>(i));
@@ -111,7 +114,8 @@ struct TexelWalk {
             x0 = static_cast<int>(fx >> 16);
             y0 = static_cast<int>(fy >> 16);
         }
-        const uint32_t wx = static_cast<uint32_t>((fx >> 8) & 0xff), wy = static_cast<uint32_t>((fy >> 8) & 0xff);
+        const uint32_t wx = static_cast<uint32_t>((fx >> 8) & 0xff),
+                       wy = static_cast<uint32_t>((fy >> 8) & 0xff);
         const uint8_t* t00 = s->texels + (static_cast<std::size_t>(y0) * w + x0) * 4;
         if (!s->linear || (wx == 0 && wy == 0)) return load4(t00);
         int x1 = x0 + 1, y1 = y0 + 1;
@@ -202,14 +206,15 @@ void fillConvex(const Target& target, const Vec2* points, int count, const Shadi
     const bool textured = shading.sampler.texels != nullptr;
     const Color4B tint = shading.tint;
     // Premultiplied constant tint.
-    const int tr = mul255(tint.r, tint.a), tg = mul255(tint.g, tint.a), tb = mul255(tint.b, tint.a), ta = tint.a;
+    const int tr = mul255(tint.r, tint.a), tg = mul255(tint.g, tint.a), tb = mul255(tint.b, tint.a),
+              ta = tint.a;
     const bool plainTint = tr == 255 && tg == 255 && tb == 255 && ta == 255;
     const bool greyTint = tr == ta && tg == ta && tb == ta; // white at some opacity
     const auto tintOf = [&](uint32_t p) -> uint32_t {
         if (plainTint) return p;
         if (greyTint) return scale4(p, static_cast<uint32_t>(ta));
-        return pack(mul255(int(p & 0xff), tr), mul255(int((p >> 8) & 0xff), tg), mul255(int((p >> 16) & 0xff), tb),
-                    mul255(int(p >> 24), ta));
+        return pack(mul255(int(p & 0xff), tr), mul255(int((p >> 8) & 0xff), tg),
+                    mul255(int((p >> 16) & 0xff), tb), mul255(int(p >> 24), ta));
     };
 
     for (int row = rowBegin; row < rowEnd; ++row) {
@@ -243,19 +248,22 @@ void fillConvex(const Target& target, const Vec2* points, int count, const Shadi
         }
         float cr = 0, cg = 0, cb = 0, ca = 0;
         if (shading.vertexColours) {
-            cr = shading.r.at(xc, yc); cg = shading.g.at(xc, yc);
-            cb = shading.b.at(xc, yc); ca = shading.a.at(xc, yc);
+            cr = shading.r.at(xc, yc);
+            cg = shading.g.at(xc, yc);
+            cb = shading.b.at(xc, yc);
+            ca = shading.a.at(xc, yc);
         }
         const std::size_t base = static_cast<std::size_t>(row) * target.width;
         uint8_t* d = target.pixels + (base + colBegin) * 4;
         // Texels one to one with pixels (an unscaled, unturned picture): copy them along.
         if (textured && walk.dx == 65536 && walk.dy == 0 && !shading.vertexColours && !target.marks &&
             shading.blend == BlendFunc::premultipliedAlpha() &&
-            (!shading.sampler.linear || ((walk.fx & 0xffff) == 0 && (walk.fy & 0xffff) == 0)) && walk.fx >= 0 &&
-            walk.fy >= 0 && (walk.fy >> 16) < shading.sampler.height &&
+            (!shading.sampler.linear || ((walk.fx & 0xffff) == 0 && (walk.fy & 0xffff) == 0)) &&
+            walk.fx >= 0 && walk.fy >= 0 && (walk.fy >> 16) < shading.sampler.height &&
             (walk.fx >> 16) + (colEnd - colBegin) <= shading.sampler.width) {
-            const uint8_t* t = shading.sampler.texels +
-                               (static_cast<std::size_t>(walk.fy >> 16) * shading.sampler.width + (walk.fx >> 16)) * 4;
+            const uint8_t* t =
+                shading.sampler.texels +
+                (static_cast<std::size_t>(walk.fy >> 16) * shading.sampler.width + (walk.fx >> 16)) * 4;
             const uint8_t* pass = target.pass ? target.pass + base : nullptr;
             for (int col = colBegin; col < colEnd; ++col, d += 4, t += 4) {
                 if (pass && !pass[col]) continue;
@@ -267,7 +275,12 @@ void fillConvex(const Target& target, const Vec2* points, int count, const Shadi
             const std::size_t index = base + col;
             if (target.pass && !target.pass[index]) {
                 walk.step();
-                if (shading.vertexColours) { cr += shading.r.a; cg += shading.g.a; cb += shading.b.a; ca += shading.a.a; }
+                if (shading.vertexColours) {
+                    cr += shading.r.a;
+                    cg += shading.g.a;
+                    cb += shading.b.a;
+                    ca += shading.a.a;
+                }
                 continue;
             }
             uint32_t px = textured ? walk.fetch() : 0xffffffffu;
@@ -278,7 +291,10 @@ void fillConvex(const Target& target, const Vec2* points, int count, const Shadi
                           mul255(int((px >> 8) & 0xff), mul255(clamp255(static_cast<int>(cg + 0.5f)), va)),
                           mul255(int((px >> 16) & 0xff), mul255(clamp255(static_cast<int>(cb + 0.5f)), va)),
                           mul255(int(px >> 24), va));
-                cr += shading.r.a; cg += shading.g.a; cb += shading.b.a; ca += shading.a.a;
+                cr += shading.r.a;
+                cg += shading.g.a;
+                cb += shading.b.a;
+                ca += shading.a.a;
             } else {
                 px = tintOf(px);
             }

@@ -40,17 +40,17 @@ struct Target {
     uint8_t* pixels = nullptr; // premultiplied RGBA, width * height * 4
     int width = 0;
     int height = 0;
-    IntRect clip;                    // scissor and canvas bounds
-    const uint8_t* pass = nullptr;   // stencil test: draw only where non-zero (null: everywhere)
-    uint8_t* marks = nullptr;        // set: write stencil marks instead of colour
-    int markThreshold = -1;          // marks where fragment alpha > this (-1: any covered pixel)
+    IntRect clip;                  // scissor and canvas bounds
+    const uint8_t* pass = nullptr; // stencil test: draw only where non-zero (null: everywhere)
+    uint8_t* marks = nullptr;      // set: write stencil marks instead of colour
+    int markThreshold = -1;        // marks where fragment alpha > this (-1: any covered pixel)
 };
 
 struct Shading {
     Sampler sampler;
-    Plane u, v;                      // texture coordinates, 0..1
+    Plane u, v; // texture coordinates, 0..1
     bool vertexColours = false;
-    Plane r, g, b, a;                // straight tint 0..255 when vertexColours
+    Plane r, g, b, a;                    // straight tint 0..255 when vertexColours
     Color4B tint = {255, 255, 255, 255}; // straight tint otherwise
     BlendFunc blend = BlendFunc::premultipliedAlpha();
 };

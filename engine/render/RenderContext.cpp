@@ -109,12 +109,24 @@ void RenderContext::drawTexture(const TextureDraw& draw, const AffineTransform& 
     // Corners of the shown picture: 0 top-left, 1 top-right, 2 bottom-right, 3 bottom-left.
     Vec2 corner[4];
     if (draw.rotated) { // turned clockwise when stored: its top row is the stored right column
-        corner[0] = storedTR; corner[1] = storedBR; corner[2] = storedBL; corner[3] = storedTL;
+        corner[0] = storedTR;
+        corner[1] = storedBR;
+        corner[2] = storedBL;
+        corner[3] = storedTL;
     } else {
-        corner[0] = storedTL; corner[1] = storedTR; corner[2] = storedBR; corner[3] = storedBL;
+        corner[0] = storedTL;
+        corner[1] = storedTR;
+        corner[2] = storedBR;
+        corner[3] = storedBL;
     }
-    if (draw.flipX) { std::swap(corner[0], corner[1]); std::swap(corner[3], corner[2]); }
-    if (draw.flipY) { std::swap(corner[0], corner[3]); std::swap(corner[1], corner[2]); }
+    if (draw.flipX) {
+        std::swap(corner[0], corner[1]);
+        std::swap(corner[3], corner[2]);
+    }
+    if (draw.flipY) {
+        std::swap(corner[0], corner[3]);
+        std::swap(corner[1], corner[2]);
+    }
 
     const AffineTransform m = nodeToWorld.concat(worldToCanvas_);
     const Rect& d = draw.dest;
@@ -132,7 +144,8 @@ void RenderContext::drawTexture(const TextureDraw& draw, const AffineTransform& 
     raster::fillConvex(state_->target(canvas_), points, 4, shading);
 }
 
-void RenderContext::fillRect(const Rect& rect, const AffineTransform& nodeToWorld, Color4B color, BlendFunc blend) {
+void RenderContext::fillRect(const Rect& rect, const AffineTransform& nodeToWorld, Color4B color,
+                             BlendFunc blend) {
     if (!canvas_.data) return;
     const AffineTransform m = nodeToWorld.concat(worldToCanvas_);
     const Vec2 points[4] = {m.apply({rect.minX(), rect.minY()}), m.apply({rect.maxX(), rect.minY()}),
@@ -143,8 +156,8 @@ void RenderContext::fillRect(const Rect& rect, const AffineTransform& nodeToWorl
     raster::fillConvex(state_->target(canvas_), points, 4, shading);
 }
 
-void RenderContext::drawTriangles(const Texture* texture, const TexturedVertex* vertices, std::size_t vertexCount,
-                                  const uint16_t* indices, std::size_t indexCount,
+void RenderContext::drawTriangles(const Texture* texture, const TexturedVertex* vertices,
+                                  std::size_t vertexCount, const uint16_t* indices, std::size_t indexCount,
                                   const AffineTransform& nodeToWorld, BlendFunc blend) {
     if (!canvas_.data || !vertices) return;
     const AffineTransform m = nodeToWorld.concat(worldToCanvas_);
@@ -195,8 +208,10 @@ void RenderContext::drawText(const std::string& text, const TextStyle& style, co
     const float bw = static_cast<float>(bitmap.width) / s, bh = static_cast<float>(bitmap.height) / s;
     const float boxH = box.size.height > 0 ? box.size.height : bh;
     float top = box.origin.y + boxH;
-    if (style.alignV == TextAlignV::Center) top = box.origin.y + (boxH + bh) * 0.5f;
-    else if (style.alignV == TextAlignV::Bottom) top = box.origin.y + bh;
+    if (style.alignV == TextAlignV::Center)
+        top = box.origin.y + (boxH + bh) * 0.5f;
+    else if (style.alignV == TextAlignV::Bottom)
+        top = box.origin.y + bh;
 
     std::vector<uint8_t> texels(bitmap.coverage.size() * 4);
     for (std::size_t i = 0; i < bitmap.coverage.size(); ++i) {
@@ -245,7 +260,8 @@ void RenderContext::pushStencil(float alphaThreshold, bool inverted) {
     level.marks.assign(count, 0);
     level.hadOuter = state_->passActive;
     if (level.hadOuter) level.outerPass = state_->pass;
-    level.threshold = alphaThreshold >= 1.0f ? -1 : static_cast<int>(std::floor(std::max(0.0f, alphaThreshold) * 255.0f));
+    level.threshold =
+        alphaThreshold >= 1.0f ? -1 : static_cast<int>(std::floor(std::max(0.0f, alphaThreshold) * 255.0f));
     level.inverted = inverted;
     level.writing = true;
     state_->stencils.push_back(std::move(level));

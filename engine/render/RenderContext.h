@@ -31,7 +31,7 @@ struct TextureDraw {
     // The source is stored turned a quarter turn clockwise in the texture (a
     // packed frame); source then gives the stored, turned, extent.
     bool rotated = false;
-    Rect dest;                   // node space, points
+    Rect dest; // node space, points
     bool flipX = false, flipY = false;
     Color3B color = Color3B::white(); // multiplies the texels
     uint8_t opacity = 255;
@@ -40,8 +40,8 @@ struct TextureDraw {
 
 // One vertex of a textured (or, without a texture, plainly coloured) triangle.
 struct TexturedVertex {
-    Vec2 position;                 // node space
-    Vec2 texCoord;                 // 0..1 across the texture, v = 0 at its first row
+    Vec2 position;                        // node space
+    Vec2 texCoord;                        // 0..1 across the texture, v = 0 at its first row
     Color4B color = {255, 255, 255, 255}; // straight tint and opacity
 };
 
@@ -52,7 +52,7 @@ struct TextStyle {
     // Resolved through the search paths; a missing font falls back to the
     // installed default font (logged once per file).
     std::string fontFile;
-    float fontSize = 24;           // points, the height of one em
+    float fontSize = 24; // points, the height of one em
     Color4B color = {255, 255, 255, 255};
     TextAlignH alignH = TextAlignH::Left;
     TextAlignV alignV = TextAlignV::Top;

@@ -10,7 +10,8 @@ namespace engine {
 
 RenderTarget::RenderTarget() = default;
 
-RenderTarget* RenderTarget::create(int width, int height, PixelFormat format, DepthStencilFormat depthStencil) {
+RenderTarget* RenderTarget::create(int width, int height, PixelFormat format,
+                                   DepthStencilFormat depthStencil) {
     auto* target = new RenderTarget();
     if (!target->initWithSize(width, height, format, depthStencil)) {
         target->release();
@@ -42,9 +43,7 @@ bool RenderTarget::initWithSize(int width, int height, PixelFormat format, Depth
     return true;
 }
 
-RenderTarget::~RenderTarget() {
-    context_.reset();
-}
+RenderTarget::~RenderTarget() { context_.reset(); }
 
 void RenderTarget::begin() {
     if (context_) {

@@ -76,7 +76,7 @@ protected:
     PixelFormat format_ = PixelFormat::RGBA8888;
     DepthStencilFormat depthStencil_ = DepthStencilFormat::None;
     RefPtr<Texture> texture_;
-    Sprite* sprite_ = nullptr;   // a child
+    Sprite* sprite_ = nullptr; // a child
     std::unique_ptr<RenderContext> context_;
 };
 

@@ -40,7 +40,10 @@ Image* ScreenCapture::captureTree(Node* root, Color4B background) {
             const unsigned a = p[3];
             Color4B c(0, 0, 0, 0);
             if (a) {
-                const auto un = [a](unsigned v) { unsigned r = (v * 255u + a / 2) / a; return static_cast<uint8_t>(r > 255 ? 255 : r); };
+                const auto un = [a](unsigned v) {
+                    unsigned r = (v * 255u + a / 2) / a;
+                    return static_cast<uint8_t>(r > 255 ? 255 : r);
+                };
                 c = Color4B(un(p[0]), un(p[1]), un(p[2]), static_cast<uint8_t>(a));
             }
             image->setPixel(x, y, c);

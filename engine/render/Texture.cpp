@@ -58,7 +58,8 @@ Texture* Texture::createWithImage(const Image* image) {
 
 Texture* Texture::createWithPixels(const PixelBuffer& straightAlpha) {
     if (straightAlpha.rgba.empty() ||
-        straightAlpha.rgba.size() != static_cast<std::size_t>(straightAlpha.width) * straightAlpha.height * 4) {
+        straightAlpha.rgba.size() !=
+            static_cast<std::size_t>(straightAlpha.width) * straightAlpha.height * 4) {
         log("Failed to create texture: the picture has no pixels");
         return nullptr;
     }

@@ -76,13 +76,17 @@ void TextureCache::loadAsync(const std::string& path, LoadedCallback callback) {
     const std::string full = path.empty() ? std::string() : Files::instance().fullPath(path);
     if (full.empty()) {
         log("Failed to load picture '%s': no such file", path.c_str());
-        scheduler.runOnEngineThread([callback] { if (callback) callback(nullptr); });
+        scheduler.runOnEngineThread([callback] {
+            if (callback) callback(nullptr);
+        });
         return;
     }
     auto cached = textures_.find(full);
     if (cached != textures_.end()) {
         RefPtr<Texture> texture(cached->second);
-        scheduler.runOnEngineThread([callback, texture] { if (callback) callback(texture.get()); });
+        scheduler.runOnEngineThread([callback, texture] {
+            if (callback) callback(texture.get());
+        });
         return;
     }
     auto pending = callbacks_.find(full);
@@ -132,8 +136,8 @@ void TextureCache::finishPendingDecodes() {
     idle_.wait(lock, [this] { return busy_ == 0 || stopping_; });
 }
 
-void TextureCache::deliver(const std::string& path, const std::string& full, std::shared_ptr<PixelBuffer> decoded,
-                           const std::string& why) {
+void TextureCache::deliver(const std::string& path, const std::string& full,
+                           std::shared_ptr<PixelBuffer> decoded, const std::string& why) {
     std::vector<LoadedCallback> waiting;
     auto pending = callbacks_.find(full);
     if (pending != callbacks_.end()) {
@@ -145,7 +149,8 @@ void TextureCache::deliver(const std::string& path, const std::string& full, std
         log("Failed to load picture '%s': %s", path.c_str(), why.c_str());
     } else if (Texture* cached = find(full)) {
         texture.reset(cached); // loaded synchronously meanwhile
-    } else if (Texture* made = Texture::makeFromStraight(decoded->rgba.data(), decoded->width, decoded->height)) {
+    } else if (Texture* made =
+                   Texture::makeFromStraight(decoded->rgba.data(), decoded->width, decoded->height)) {
         made->setPath(full);
         textures_[full] = made;
         texture.reset(made);

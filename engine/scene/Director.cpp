@@ -51,7 +51,10 @@ void View::recompute() {
     const float sx = frameSize_.width / design_.width;
     const float sy = frameSize_.height / design_.height;
     switch (policy_) {
-    case ResolutionPolicy::ExactFit: scaleX_ = sx; scaleY_ = sy; break;
+    case ResolutionPolicy::ExactFit:
+        scaleX_ = sx;
+        scaleY_ = sy;
+        break;
     case ResolutionPolicy::NoBorder: scaleX_ = scaleY_ = std::max(sx, sy); break;
     case ResolutionPolicy::ShowAll: scaleX_ = scaleY_ = std::min(sx, sy); break;
     }
@@ -61,7 +64,8 @@ void View::recompute() {
 // other policies show all of it (stretched, or with borders outside it).
 Size View::visibleSize() const {
     if (design_.width <= 0 || design_.height <= 0) return frameSize_;
-    if (policy_ == ResolutionPolicy::NoBorder) return Size(frameSize_.width / scaleX_, frameSize_.height / scaleY_);
+    if (policy_ == ResolutionPolicy::NoBorder)
+        return Size(frameSize_.width / scaleX_, frameSize_.height / scaleY_);
     return design_;
 }
 

@@ -102,9 +102,9 @@ private:
     void setNext(Scene* scene);
     View* view_ = nullptr;
     double frameInterval_ = 1.0 / 60;
-    Scene* running_ = nullptr;        // retained
-    Scene* next_ = nullptr;           // retained
-    std::vector<Scene*> stack_;       // retained
+    Scene* running_ = nullptr;  // retained
+    Scene* next_ = nullptr;     // retained
+    std::vector<Scene*> stack_; // retained
     bool popToEmpty_ = false;
     bool nextAlreadyEntered_ = false;
     double elapsed_ = 0;

@@ -62,12 +62,14 @@ void Node::addChild(Node* child, int localZOrder) {
         return;
     }
     if (child->parent_) {
-        log("Failed to add child '%s' to node '%s': it already has a parent", child->name_.c_str(), name_.c_str());
+        log("Failed to add child '%s' to node '%s': it already has a parent", child->name_.c_str(),
+            name_.c_str());
         return;
     }
     for (Node* p = parent_; p; p = p->parent_) {
         if (p == child) {
-            log("Failed to add child '%s' to node '%s': it is an ancestor", child->name_.c_str(), name_.c_str());
+            log("Failed to add child '%s' to node '%s': it is an ancestor", child->name_.c_str(),
+                name_.c_str());
             return;
         }
     }
@@ -417,7 +419,9 @@ void Node::stopAllActions() { Director::instance().actionManager().removeAllFrom
 
 Action* Node::actionByTag(int tag) const { return Director::instance().actionManager().byTag(tag, this); }
 
-std::size_t Node::runningActionCount() const { return Director::instance().actionManager().countForTarget(this); }
+std::size_t Node::runningActionCount() const {
+    return Director::instance().actionManager().countForTarget(this);
+}
 
 void Node::pause() {
     Director& director = Director::instance();

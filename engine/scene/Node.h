@@ -44,7 +44,7 @@ public:
     // Sorted by local z-order, then by arrival.
     const std::vector<Node*>& children() const;
     std::size_t childCount() const { return children_.size(); }
-    Node* childByTag(int tag) const;            // direct children only
+    Node* childByTag(int tag) const; // direct children only
     Node* childByName(const std::string& name) const;
     // Depth first, the node itself first, then each child subtree in order.
     Node* findByName(const std::string& name);
@@ -82,8 +82,14 @@ public:
     float scaleX() const { return scaleX_; }
     float scaleY() const { return scaleY_; }
     float scale() const { return scaleX_; }
-    virtual void setScale(float s) { setScaleX(s); setScaleY(s); }
-    void setScale(float sx, float sy) { setScaleX(sx); setScaleY(sy); }
+    virtual void setScale(float s) {
+        setScaleX(s);
+        setScaleY(s);
+    }
+    void setScale(float sx, float sy) {
+        setScaleX(sx);
+        setScaleY(sy);
+    }
     virtual void setScaleX(float s);
     virtual void setScaleY(float s);
     float rotation() const { return rotation_; } // degrees, clockwise
@@ -171,7 +177,7 @@ protected:
     void sortChildrenIfNeeded() const;
 
     Node* parent_ = nullptr;
-    mutable std::vector<Node*> children_;   // retained
+    mutable std::vector<Node*> children_; // retained
     mutable bool childrenDirty_ = false;
     int localZOrder_ = 0;
     unsigned arrival_ = 0;

@@ -27,9 +27,9 @@ struct Scheduler::Timer {
     unsigned repeat;
     bool paused;
     bool removed = false;
-    double elapsed = 0;     // seconds since scheduling
-    double nextFire = 0;    // elapsed time of the next call
-    double lastFire = 0;    // elapsed time of the previous call
+    double elapsed = 0;  // seconds since scheduling
+    double nextFire = 0; // elapsed time of the next call
+    double lastFire = 0; // elapsed time of the previous call
     unsigned fired = 0;
 };
 
@@ -52,8 +52,9 @@ void Scheduler::scheduleUpdate(const void* target, int priority, bool paused, Ca
         return;
     }
     unscheduleUpdate(target);
-    auto* u = new Update{target, priority, nextArrival_++, paused || pausedTargets_.count(target) > 0, false,
-                         std::make_shared<Callback>(std::move(callback))};
+    auto* u = new Update{target,         priority,
+                         nextArrival_++, paused || pausedTargets_.count(target) > 0,
+                         false,          std::make_shared<Callback>(std::move(callback))};
     auto pos = std::upper_bound(updates_.begin(), updates_.end(), u, [](const Update* a, const Update* b) {
         if (a->priority != b->priority) return a->priority < b->priority;
         return a->arrival < b->arrival;
@@ -85,8 +86,8 @@ void Scheduler::schedule(const void* target, const std::string& key, Callback ca
     if (interval < 0) interval = 0;
     if (delay < 0) delay = 0;
     unschedule(target, key);
-    auto* t = new Timer{target, key, std::make_shared<Callback>(std::move(callback)), interval, repeat,
-                        paused || pausedTargets_.count(target) > 0};
+    auto* t = new Timer{target,   key,    std::make_shared<Callback>(std::move(callback)),
+                        interval, repeat, paused || pausedTargets_.count(target) > 0};
     t->nextFire = static_cast<double>(delay) + interval;
     timers_.push_back(t);
 }

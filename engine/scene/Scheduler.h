@@ -67,8 +67,8 @@ private:
     struct Timer;
     void runQueued();
     void purge();
-    std::vector<Update*> updates_;   // sorted by priority, then arrival
-    std::vector<Timer*> timers_;     // in order of scheduling
+    std::vector<Update*> updates_; // sorted by priority, then arrival
+    std::vector<Timer*> timers_;   // in order of scheduling
     std::unordered_set<const void*> pausedTargets_;
     unsigned nextArrival_ = 0;
     bool needsPurge_ = false;

@@ -95,8 +95,9 @@ void Sprite::draw(RenderContext& context, const AffineTransform& nodeToWorld) {
     d.texture = texture_.get();
     d.rotated = textureRotated_;
     // A turned frame occupies the swapped extent in the texture.
-    d.source = textureRotated_ ? Rect(textureRect_.origin, Size(textureRect_.size.height, textureRect_.size.width))
-                               : textureRect_;
+    d.source = textureRotated_
+                   ? Rect(textureRect_.origin, Size(textureRect_.size.height, textureRect_.size.width))
+                   : textureRect_;
     d.dest = Rect(Vec2(), contentSize());
     d.flipX = flipX_;
     d.flipY = flipY_;

@@ -14,7 +14,7 @@ class Texture;
 
 class Sprite : public Node {
 public:
-    static Sprite* create();                           // no picture
+    static Sprite* create(); // no picture
     // Null (and a log line) when the picture cannot be found or read.
     static Sprite* create(const std::string& picturePath);
     bool initWithFile(const std::string& picturePath);

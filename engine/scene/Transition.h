@@ -26,8 +26,8 @@ public:
 
 protected:
     bool initWithScene(float duration, Scene* incoming);
-    virtual void start() = 0;   // runs the transition's actions
-    void finish();              // hands over to the incoming scene
+    virtual void start() = 0; // runs the transition's actions
+    void finish();            // hands over to the incoming scene
     Scene* in_ = nullptr;
     Scene* out_ = nullptr;
     float duration_ = 0;

@@ -81,7 +81,8 @@ std::shared_ptr<const ArmatureModel> ArmatureModel::readFile(const std::string& 
     return parse(content, path);
 }
 
-std::shared_ptr<const ArmatureModel> ArmatureModel::parse(const std::string& content, const std::string& nameForLog) {
+std::shared_ptr<const ArmatureModel> ArmatureModel::parse(const std::string& content,
+                                                          const std::string& nameForLog) {
     const Json root = Json::parse(content, nullptr, false);
     auto model = std::make_shared<ArmatureModel>();
     std::string error;
@@ -103,9 +104,10 @@ std::shared_ptr<const ArmatureModel> ArmatureModel::parse(const std::string& con
         if (model->boneData(d.name)) return failed("bone '" + d.name + "' appears twice");
         if (!d.parent.empty() && !model->boneData(d.parent))
             return failed("bone '" + d.name + "' has an unknown parent '" + d.parent + "'");
-        if (!number(b, "x", d.x, error) || !number(b, "y", d.y, error) || !number(b, "rotation", d.rotation, error) ||
-            !number(b, "scaleX", d.scaleX, error) || !number(b, "scaleY", d.scaleY, error) ||
-            !integer(b, "z", d.z, error) || !integer(b, "display", d.display, error))
+        if (!number(b, "x", d.x, error) || !number(b, "y", d.y, error) ||
+            !number(b, "rotation", d.rotation, error) || !number(b, "scaleX", d.scaleX, error) ||
+            !number(b, "scaleY", d.scaleY, error) || !integer(b, "z", d.z, error) ||
+            !integer(b, "display", d.display, error))
             return failed("bone '" + d.name + "': " + error);
         if (b.contains("displays")) {
             if (!b["displays"].is_array()) return failed("bone '" + d.name + "': 'displays' is not a list");
@@ -114,7 +116,8 @@ std::shared_ptr<const ArmatureModel> ArmatureModel::parse(const std::string& con
                 d.displays.push_back(p.get<std::string>());
             }
         }
-        if (d.display < -1 || d.display >= static_cast<int>(d.displays.size())) d.display = d.displays.empty() ? -1 : 0;
+        if (d.display < -1 || d.display >= static_cast<int>(d.displays.size()))
+            d.display = d.displays.empty() ? -1 : 0;
         model->bones_.push_back(std::move(d));
     }
 
@@ -129,10 +132,12 @@ std::shared_ptr<const ArmatureModel> ArmatureModel::parse(const std::string& con
             if (!number(m, "duration", motion.duration, error) || motion.duration < 0)
                 return failed("movement '" + motion.name + "': bad duration");
             if (m.contains("loop")) {
-                if (!m["loop"].is_boolean()) return failed("movement '" + motion.name + "': 'loop' is not true or false");
+                if (!m["loop"].is_boolean())
+                    return failed("movement '" + motion.name + "': 'loop' is not true or false");
                 motion.loop = m["loop"].get<bool>();
             }
-            if (m.contains("bones") && !readKeyedBones(m["bones"], *model, motion, error)) return failed(error);
+            if (m.contains("bones") && !readKeyedBones(m["bones"], *model, motion, error))
+                return failed(error);
             model->motions_.push_back(std::move(motion));
         }
     }

@@ -16,9 +16,9 @@ struct ArmatureBoneData {
     float x = 0, y = 0;
     float rotation = 0; // degrees, clockwise
     float scaleX = 1, scaleY = 1;
-    int z = 0;          // draw order among the bones of one parent
+    int z = 0;                         // draw order among the bones of one parent
     std::vector<std::string> displays; // picture paths
-    int display = 0;    // shown at setup; -1 for none
+    int display = 0;                   // shown at setup; -1 for none
 };
 
 // One key of a bone in a movement: offsets from the bone's setup place and

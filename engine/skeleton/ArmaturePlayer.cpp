@@ -109,7 +109,8 @@ void ArmaturePlayer::update(float dt) {
             finished_ = !loop_;
             time_ = 0;
         } else if (loop_) {
-            const int rounds = static_cast<int>(std::floor(time_ / d)) - static_cast<int>(std::floor(before / d));
+            const int rounds =
+                static_cast<int>(std::floor(time_ / d)) - static_cast<int>(std::floor(before / d));
             for (int i = 0; i < rounds; ++i) events.push_back(ArmatureEvent::LoopComplete);
             time_ = std::fmod(time_, d);
         } else if (time_ >= d) {

@@ -18,7 +18,8 @@ enum class ArmatureEvent { Start = 0, Complete = 1, LoopComplete = 2 };
 
 class ArmaturePlayer {
 public:
-    using MovementListener = std::function<void(ArmatureNode* armature, ArmatureEvent type, const std::string& movement)>;
+    using MovementListener =
+        std::function<void(ArmatureNode* armature, ArmatureEvent type, const std::string& movement)>;
 
     explicit ArmaturePlayer(ArmatureNode* owner) : owner_(owner) {}
 

@@ -13,15 +13,11 @@ AttachmentRenderRecord* AttachmentRenderRecord::of(const spAttachment* attachmen
     switch (attachment->type) {
     case SP_ATTACHMENT_REGION:
     case SP_ATTACHMENT_MESH:
-    case SP_ATTACHMENT_WEIGHTED_MESH:
-        return static_cast<AttachmentRenderRecord*>(attachment->rendererObject);
-    default:
-        return nullptr;
+    case SP_ATTACHMENT_WEIGHTED_MESH: return static_cast<AttachmentRenderRecord*>(attachment->rendererObject);
+    default: return nullptr;
     }
 }
 
-void AttachmentRenderRecord::setTexture(Texture* texture) {
-    texture_.reset(texture);
-}
+void AttachmentRenderRecord::setTexture(Texture* texture) { texture_.reset(texture); }
 
 } // namespace engine

@@ -39,7 +39,8 @@ bool ParticleEmitter::initWithSettings(const ParticleSettings& settings) {
     if (!settings_.texturePath.empty()) {
         texture_.reset(TextureCache::instance().load(settings_.texturePath));
         if (!texture_)
-            log("Particles draw as plain squares: picture '%s' cannot be loaded", settings_.texturePath.c_str());
+            log("Particles draw as plain squares: picture '%s' cannot be loaded",
+                settings_.texturePath.c_str());
     }
     particles_.reserve(static_cast<size_t>(settings_.maxParticles));
     return true;
@@ -86,7 +87,8 @@ void ParticleEmitter::emit() {
     p.tangential = s.tangentialAcceleration + s.tangentialAccelerationVariance * randomMinus1To1();
     const float life = p.timeLeft > 0 ? p.timeLeft : 1;
     p.size = std::max(0.0f, s.startSize + s.startSizeVariance * randomMinus1To1());
-    const float endSize = s.endSize < 0 ? p.size : std::max(0.0f, s.endSize + s.endSizeVariance * randomMinus1To1());
+    const float endSize =
+        s.endSize < 0 ? p.size : std::max(0.0f, s.endSize + s.endSizeVariance * randomMinus1To1());
     p.sizeDelta = (endSize - p.size) / life;
     p.spin = s.startSpin + s.startSpinVariance * randomMinus1To1();
     const float endSpin = s.endSpin + s.endSpinVariance * randomMinus1To1();
@@ -152,7 +154,8 @@ void ParticleEmitter::draw(RenderContext& context, const AffineTransform& nodeTo
         const float h = p.size / 2;
         const float r = -p.spin * kDegToRad; // spin is clockwise
         const float c = std::cos(r), s = std::sin(r);
-        const Color4B color(toByte(p.color.r), toByte(p.color.g), toByte(p.color.b), toByte(p.color.a * opacity));
+        const Color4B color(toByte(p.color.r), toByte(p.color.g), toByte(p.color.b),
+                            toByte(p.color.a * opacity));
         const uint16_t base = static_cast<uint16_t>(vertices_.size());
         static const float corners[4][4] = {{-1, -1, 0, 1}, {-1, 1, 0, 0}, {1, 1, 1, 0}, {1, -1, 1, 1}};
         for (const auto& k : corners) {
@@ -163,12 +166,16 @@ void ParticleEmitter::draw(RenderContext& context, const AffineTransform& nodeTo
             v.color = color;
             vertices_.push_back(v);
         }
-        const uint16_t quad[6] = {base, static_cast<uint16_t>(base + 1), static_cast<uint16_t>(base + 2),
-                                  static_cast<uint16_t>(base + 2), static_cast<uint16_t>(base + 3), base};
+        const uint16_t quad[6] = {base,
+                                  static_cast<uint16_t>(base + 1),
+                                  static_cast<uint16_t>(base + 2),
+                                  static_cast<uint16_t>(base + 2),
+                                  static_cast<uint16_t>(base + 3),
+                                  base};
         indices_.insert(indices_.end(), quad, quad + 6);
     }
-    context.drawTriangles(texture_.get(), vertices_.data(), vertices_.size(), indices_.data(), indices_.size(), nodeToWorld,
-                          settings_.blend);
+    context.drawTriangles(texture_.get(), vertices_.data(), vertices_.size(), indices_.data(),
+                          indices_.size(), nodeToWorld, settings_.blend);
 }
 
 } // namespace engine

@@ -74,7 +74,7 @@ protected:
     bool initWithSettings(const ParticleSettings& settings);
 
 private:
-    float random01();   // [0, 1)
+    float random01(); // [0, 1)
     float randomMinus1To1();
     void emit();
 

@@ -1,6 +1,5 @@
 #include "engine/skeleton/ParticleSettings.h"
 
-
 #include "engine/base/JsonFields.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Files.h"
@@ -35,8 +34,14 @@ BlendFunc forPremultiplied(BlendFunc b) {
 }
 
 bool validate(ParticleSettings& s, std::string& error) {
-    if (s.maxParticles <= 0 || s.maxParticles > 16000) { error = "particle count out of range"; return false; }
-    if (s.life < 0 || s.emissionRate < 0) { error = "negative life or emission rate"; return false; }
+    if (s.maxParticles <= 0 || s.maxParticles > 16000) {
+        error = "particle count out of range";
+        return false;
+    }
+    if (s.life < 0 || s.emissionRate < 0) {
+        error = "negative life or emission rate";
+        return false;
+    }
     if (s.duration < 0) s.duration = -1;
     return true;
 }
@@ -69,7 +74,8 @@ bool ParticleSettings::readFile(const std::string& path, ParticleSettings& out) 
     if (!ok) return false;
     // A picture beside the file wins over one found through the search paths.
     const size_t slash = path.find_last_of('/');
-    if (!s.texturePath.empty() && slash != std::string::npos && s.texturePath.find('/') == std::string::npos) {
+    if (!s.texturePath.empty() && slash != std::string::npos &&
+        s.texturePath.find('/') == std::string::npos) {
         const std::string beside = path.substr(0, slash + 1) + s.texturePath;
         if (Files::instance().exists(beside)) s.texturePath = beside;
     }
@@ -102,7 +108,8 @@ bool ParticleSettings::fromPropertyList(const PropertyValue& dictionary, const s
     s.lifeVariance = real("particleLifespanVariance", 0);
     // The format keeps as many particles alive as it allows at a steady rate.
     s.emissionRate = has("emissionRate") ? real("emissionRate", 0)
-                   : s.life > 0 ? s.maxParticles / s.life : static_cast<float>(s.maxParticles);
+                     : s.life > 0        ? s.maxParticles / s.life
+                                         : static_cast<float>(s.maxParticles);
     s.angle = real("angle", 90);
     s.angleVariance = real("angleVariance", 0);
     s.speed = real("speed", 0);
@@ -128,7 +135,8 @@ bool ParticleSettings::fromPropertyList(const PropertyValue& dictionary, const s
     auto tex = d.find("textureFileName");
     if (tex != d.end()) s.texturePath = tex->second.asString();
     BlendFunc b = BlendFunc::straightAlpha();
-    if (has("blendFuncSource") && !glFactor(d.at("blendFuncSource").asInt(), b.src)) b.src = BlendFactor::SrcAlpha;
+    if (has("blendFuncSource") && !glFactor(d.at("blendFuncSource").asInt(), b.src))
+        b.src = BlendFactor::SrcAlpha;
     if (has("blendFuncDestination") && !glFactor(d.at("blendFuncDestination").asInt(), b.dst))
         b.dst = BlendFactor::OneMinusSrcAlpha;
     s.blend = forPremultiplied(b);
@@ -141,7 +149,8 @@ bool ParticleSettings::fromPropertyList(const PropertyValue& dictionary, const s
     return true;
 }
 
-bool ParticleSettings::fromJson(const std::string& text, const std::string& nameForLog, ParticleSettings& out) {
+bool ParticleSettings::fromJson(const std::string& text, const std::string& nameForLog,
+                                ParticleSettings& out) {
     const Json root = Json::parse(text, nullptr, false);
     if (root.is_discarded() || !root.is_object()) {
         log("Failed to load particles '%s': not a JSON object", nameForLog.c_str());
@@ -154,15 +163,18 @@ bool ParticleSettings::fromJson(const std::string& text, const std::string& name
         if (it == root.end()) return;
         if (it->is_array() && it->size() == 2 && (*it)[0].is_number() && (*it)[1].is_number())
             v = Vec2((*it)[0].get<float>(), (*it)[1].get<float>());
-        else if (error.empty()) error = std::string("'") + key + "' is not a pair of numbers";
+        else if (error.empty())
+            error = std::string("'") + key + "' is not a pair of numbers";
     };
     auto color = [&](const char* key, ParticleColor& c) {
         auto it = root.find(key);
         if (it == root.end()) return;
         bool ok = it->is_array() && it->size() == 4;
         for (size_t i = 0; ok && i < 4; ++i) ok = (*it)[i].is_number();
-        if (ok) c = {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>(), (*it)[3].get<float>()};
-        else if (error.empty()) error = std::string("'") + key + "' is not four numbers";
+        if (ok)
+            c = {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>(), (*it)[3].get<float>()};
+        else if (error.empty())
+            error = std::string("'") + key + "' is not four numbers";
     };
     ParticleSettings s;
     float count = static_cast<float>(s.maxParticles);
@@ -195,14 +207,19 @@ bool ParticleSettings::fromJson(const std::string& text, const std::string& name
     real("endSpin", s.endSpin);
     real("endSpinVariance", s.endSpinVariance);
     if (root.contains("texture")) {
-        if (root["texture"].is_string()) s.texturePath = root["texture"].get<std::string>();
-        else if (error.empty()) error = "'texture' is not a picture path";
+        if (root["texture"].is_string())
+            s.texturePath = root["texture"].get<std::string>();
+        else if (error.empty())
+            error = "'texture' is not a picture path";
     }
     if (root.contains("blend")) {
         const std::string b = root["blend"].is_string() ? root["blend"].get<std::string>() : "";
-        if (b == "normal") s.blend = BlendFunc::premultipliedAlpha();
-        else if (b == "additive") s.blend = {BlendFactor::One, BlendFactor::One};
-        else if (error.empty()) error = "'blend' is neither \"normal\" nor \"additive\"";
+        if (b == "normal")
+            s.blend = BlendFunc::premultipliedAlpha();
+        else if (b == "additive")
+            s.blend = {BlendFactor::One, BlendFactor::One};
+        else if (error.empty())
+            error = "'blend' is neither \"normal\" nor \"additive\"";
     }
     if (error.empty()) validate(s, error);
     if (!error.empty()) {

@@ -115,7 +115,10 @@ struct Parser {
 
     void addPage(const std::string& name) {
         spAtlasPage* page = spAtlasPage_create(atlas, name.c_str());
-        if (lastPage) lastPage->next = page; else atlas->pages = page;
+        if (lastPage)
+            lastPage->next = page;
+        else
+            atlas->pages = page;
         lastPage = page;
         lastRegion = nullptr;
     }
@@ -131,7 +134,10 @@ struct Parser {
         } else {
             spAtlasRegion* tail = atlas->regions;
             while (tail && tail->next) tail = tail->next;
-            if (tail) tail->next = region; else atlas->regions = region;
+            if (tail)
+                tail->next = region;
+            else
+                atlas->regions = region;
         }
         lastRegion = region;
     }
@@ -143,15 +149,23 @@ struct Parser {
             lastPage->width = n[0];
             lastPage->height = n[1];
         } else if (key == "format") {
-            static const char* names[] = {"", "Alpha", "Intensity", "LuminanceAlpha", "RGB565", "RGBA4444", "RGB888", "RGBA8888"};
+            static const char* names[] = {"",       "Alpha",    "Intensity", "LuminanceAlpha",
+                                          "RGB565", "RGBA4444", "RGB888",    "RGBA8888"};
             lastPage->format = SP_ATLAS_UNKNOWN_FORMAT;
             for (int i = 1; i < 8; ++i)
                 if (values[0] == names[i]) lastPage->format = static_cast<spAtlasFormat>(i);
-            if (lastPage->format == SP_ATLAS_UNKNOWN_FORMAT) return fail("unknown format '" + values[0] + "'");
+            if (lastPage->format == SP_ATLAS_UNKNOWN_FORMAT)
+                return fail("unknown format '" + values[0] + "'");
         } else if (key == "filter") {
             if (values.size() < 2) return fail("filter needs two values");
-            static const char* names[] = {"", "Nearest", "Linear", "MipMap", "MipMapNearestNearest",
-                                          "MipMapLinearNearest", "MipMapNearestLinear", "MipMapLinearLinear"};
+            static const char* names[] = {"",
+                                          "Nearest",
+                                          "Linear",
+                                          "MipMap",
+                                          "MipMapNearestNearest",
+                                          "MipMapLinearNearest",
+                                          "MipMapNearestLinear",
+                                          "MipMapLinearLinear"};
             spAtlasFilter f[2] = {SP_ATLAS_UNKNOWN_FILTER, SP_ATLAS_UNKNOWN_FILTER};
             for (int k = 0; k < 2; ++k)
                 for (int i = 1; i < 8; ++i)
@@ -173,27 +187,40 @@ struct Parser {
         int n[4];
         if (key == "rotate") {
             const std::string& v = values[0];
-            if (v == "true" || v == "90") r->rotate = 1;
-            else if (v == "false" || v == "0") r->rotate = 0;
-            else return fail("unsupported rotation '" + v + "'");
+            if (v == "true" || v == "90")
+                r->rotate = 1;
+            else if (v == "false" || v == "0")
+                r->rotate = 0;
+            else
+                return fail("unsupported rotation '" + v + "'");
         } else if (key == "xy") {
             if (!parseInts(values, 2, n)) return fail("bad xy");
-            r->x = n[0]; r->y = n[1];
+            r->x = n[0];
+            r->y = n[1];
         } else if (key == "size") {
             if (!parseInts(values, 2, n) || n[0] < 0 || n[1] < 0) return fail("bad region size");
-            r->width = n[0]; r->height = n[1];
+            r->width = n[0];
+            r->height = n[1];
         } else if (key == "bounds") {
             if (!parseInts(values, 4, n) || n[2] < 0 || n[3] < 0) return fail("bad bounds");
-            r->x = n[0]; r->y = n[1]; r->width = n[2]; r->height = n[3];
+            r->x = n[0];
+            r->y = n[1];
+            r->width = n[2];
+            r->height = n[3];
         } else if (key == "orig") {
             if (!parseInts(values, 2, n)) return fail("bad orig");
-            r->originalWidth = n[0]; r->originalHeight = n[1];
+            r->originalWidth = n[0];
+            r->originalHeight = n[1];
         } else if (key == "offset") {
             if (!parseInts(values, 2, n)) return fail("bad offset");
-            r->offsetX = n[0]; r->offsetY = n[1];
+            r->offsetX = n[0];
+            r->offsetY = n[1];
         } else if (key == "offsets") {
             if (!parseInts(values, 4, n)) return fail("bad offsets");
-            r->offsetX = n[0]; r->offsetY = n[1]; r->originalWidth = n[2]; r->originalHeight = n[3];
+            r->offsetX = n[0];
+            r->offsetY = n[1];
+            r->originalWidth = n[2];
+            r->originalHeight = n[3];
         } else if (key == "index") {
             if (!parseInts(values, 1, n)) return fail("bad index");
             r->index = n[0];
@@ -263,7 +290,8 @@ spAtlas* AtlasReader::parse(const std::string& text, const std::string& folder, 
             }
             page->rendererObject = texture;
             page->ownsTexture = 1;
-            if (page->width <= 0 || page->height <= 0) skeletonTexturePixels(texture, page->width, page->height);
+            if (page->width <= 0 || page->height <= 0)
+                skeletonTexturePixels(texture, page->width, page->height);
         }
         if (page->width <= 0 || page->height <= 0)
             p.error = "page '" + std::string(page->name) + "' has no size";

@@ -54,10 +54,10 @@ typedef struct spAtlasPage {
 
 typedef struct spAtlasRegion {
     const char* name;
-    int x, y;            // top-left corner of the region's box in the page, pixels
-    int width, height;   // the picture's size as drawn (unrotated), after whitespace was stripped
-    float u, v, u2, v2;  // (u, v) the corner the texture coordinates start from, 0 to 1 of the page
-    int offsetX, offsetY;              // stripped whitespace at the left and at the bottom
+    int x, y;             // top-left corner of the region's box in the page, pixels
+    int width, height;    // the picture's size as drawn (unrotated), after whitespace was stripped
+    float u, v, u2, v2;   // (u, v) the corner the texture coordinates start from, 0 to 1 of the page
+    int offsetX, offsetY; // stripped whitespace at the left and at the bottom
     int originalWidth, originalHeight; // the picture's size before stripping
     int index;
     int rotate; // stored turned a quarter turn clockwise in the page

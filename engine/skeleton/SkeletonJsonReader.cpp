@@ -32,9 +32,10 @@ bool hexColor(const std::string& s, spColor& out) {
         int v = 0;
         for (int k = 0; k < 2; ++k) {
             const char ch = s[i * 2 + k];
-            int d = (ch >= '0' && ch <= '9') ? ch - '0'
-                  : (ch >= 'a' && ch <= 'f') ? ch - 'a' + 10
-                  : (ch >= 'A' && ch <= 'F') ? ch - 'A' + 10 : -1;
+            int d = (ch >= '0' && ch <= '9')   ? ch - '0'
+                    : (ch >= 'a' && ch <= 'f') ? ch - 'a' + 10
+                    : (ch >= 'A' && ch <= 'F') ? ch - 'A' + 10
+                                               : -1;
             if (d < 0) return false;
             v = v * 16 + d;
         }
@@ -126,9 +127,10 @@ struct Reader {
                 slot->attachmentName = spCopyText(s["attachment"].get<std::string>().c_str());
             slot->color = c;
             const std::string blend = textOr(s, "blend", "normal");
-            slot->blendMode = blend == "additive" ? SP_BLEND_MODE_ADDITIVE
-                            : blend == "multiply" ? SP_BLEND_MODE_MULTIPLY
-                            : blend == "screen"   ? SP_BLEND_MODE_SCREEN : SP_BLEND_MODE_NORMAL;
+            slot->blendMode = blend == "additive"   ? SP_BLEND_MODE_ADDITIVE
+                              : blend == "multiply" ? SP_BLEND_MODE_MULTIPLY
+                              : blend == "screen"   ? SP_BLEND_MODE_SCREEN
+                                                    : SP_BLEND_MODE_NORMAL;
             data->slots[data->slotsCount++] = slot;
         }
         return true;
@@ -183,7 +185,10 @@ struct Reader {
         m->width = numberOr(a, "width", 0) * scale;
         m->height = numberOr(a, "height", 0) * scale;
         m->color = c;
-        m->regionU = r->u; m->regionV = r->v; m->regionU2 = r->u2; m->regionV2 = r->v2;
+        m->regionU = r->u;
+        m->regionV = r->v;
+        m->regionU2 = r->u2;
+        m->regionV2 = r->v2;
         m->regionRotate = r->rotate;
         updateUVs(m);
         if (!triangles(a, vertexCount, m->triangles, m->trianglesCount)) {
@@ -195,7 +200,10 @@ struct Reader {
     }
 
     spAttachment* attachment(const Json& a, const std::string& name) {
-        if (!a.is_object()) { fail("attachment '" + name + "' is not an object"); return nullptr; }
+        if (!a.is_object()) {
+            fail("attachment '" + name + "' is not an object");
+            return nullptr;
+        }
         const std::string type = textOr(a, "type", "region");
         const std::string path = textOr(a, "path", textOr(a, "name", name));
         spColor c;
@@ -232,7 +240,10 @@ struct Reader {
         if (type == "mesh" || type == "skinnedmesh" || type == "weightedmesh") {
             std::vector<float> uvs, vertices;
             if (!floats(a, "uvs", uvs) || !floats(a, "vertices", vertices)) return nullptr;
-            if (uvs.size() % 2 != 0 || uvs.empty()) { fail("mesh '" + name + "' has a bad UV list"); return nullptr; }
+            if (uvs.size() % 2 != 0 || uvs.empty()) {
+                fail("mesh '" + name + "' has a bad UV list");
+                return nullptr;
+            }
             const int vertexCount = static_cast<int>(uvs.size() / 2);
             spAtlasRegion* r = region(path);
             if (!r) return nullptr;
@@ -251,7 +262,10 @@ struct Reader {
             std::vector<float> weights;
             size_t i = 0;
             for (int v = 0; v < vertexCount; ++v) {
-                if (i >= vertices.size()) { fail("mesh '" + name + "' has too few weighted vertices"); return nullptr; }
+                if (i >= vertices.size()) {
+                    fail("mesh '" + name + "' has too few weighted vertices");
+                    return nullptr;
+                }
                 const int n = wholeNumber(vertices[i++]);
                 if (n <= 0 || i + static_cast<size_t>(n) * 4 > vertices.size()) {
                     fail("mesh '" + name + "' has a bad weighted vertex");
@@ -260,7 +274,10 @@ struct Reader {
                 boneList.push_back(n);
                 for (int k = 0; k < n; ++k) {
                     const int bone = wholeNumber(vertices[i]);
-                    if (bone < 0 || bone >= data->bonesCount) { fail("mesh '" + name + "' names an unknown bone"); return nullptr; }
+                    if (bone < 0 || bone >= data->bonesCount) {
+                        fail("mesh '" + name + "' names an unknown bone");
+                        return nullptr;
+                    }
                     boneList.push_back(bone);
                     weights.push_back(vertices[i + 1] * scale);
                     weights.push_back(vertices[i + 2] * scale);
@@ -268,7 +285,10 @@ struct Reader {
                     i += 4;
                 }
             }
-            if (i != vertices.size()) { fail("mesh '" + name + "' has extra vertex data"); return nullptr; }
+            if (i != vertices.size()) {
+                fail("mesh '" + name + "' has extra vertex data");
+                return nullptr;
+            }
             auto* m = static_cast<spWeightedMeshAttachment*>(spCalloc(1, sizeof(spWeightedMeshAttachment)));
             m->super.type = SP_ATTACHMENT_WEIGHTED_MESH;
             m->super.name = spCopyText(name.c_str());
@@ -294,8 +314,8 @@ struct Reader {
         }
         // Linked meshes, paths, points and clipping are not drawn by this
         // engine; the model loads without them.
-        log("Skeleton '%s': attachment '%s' of type '%s' is not supported and is left out", nameForLog.c_str(),
-            name.c_str(), type.c_str());
+        log("Skeleton '%s': attachment '%s' of type '%s' is not supported and is left out",
+            nameForLog.c_str(), name.c_str(), type.c_str());
         return nullptr;
     }
 
@@ -303,7 +323,8 @@ struct Reader {
         if (!slotsObject.is_object()) return fail("skin '" + std::string(skin->name) + "' is not an object");
         for (auto s = slotsObject.begin(); s != slotsObject.end(); ++s) {
             const int slotIndex = spSkeletonData_findSlotIndex(data, s.key().c_str());
-            if (slotIndex < 0) return fail("skin '" + std::string(skin->name) + "' names an unknown slot '" + s.key() + "'");
+            if (slotIndex < 0)
+                return fail("skin '" + std::string(skin->name) + "' names an unknown slot '" + s.key() + "'");
             if (!s->is_object()) return fail("bad skin entry for slot '" + s.key() + "'");
             for (auto a = s->begin(); a != s->end(); ++a) {
                 spAttachment* att = attachment(*a, a.key());
@@ -348,8 +369,10 @@ struct Reader {
         if (it == k.end()) return true;
         if (it->is_string()) {
             const std::string c = it->get<std::string>();
-            if (c == "stepped") key.curve = SkeletonKey::Stepped;
-            else if (c != "linear") return fail("unknown curve '" + c + "'");
+            if (c == "stepped")
+                key.curve = SkeletonKey::Stepped;
+            else if (c != "linear")
+                return fail("unknown curve '" + c + "'");
             return true;
         }
         float h[4];
@@ -368,18 +391,22 @@ struct Reader {
             return fail("bad curve");
         }
         key.curve = SkeletonKey::Bezier;
-        key.cx1 = h[0]; key.cy1 = h[1]; key.cx2 = h[2]; key.cy2 = h[3];
+        key.cx1 = h[0];
+        key.cy1 = h[1];
+        key.cx2 = h[2];
+        key.cy2 = h[3];
         return true;
     }
 
-    bool keys(const Json& list, std::vector<SkeletonKey>& out, float& duration,
-              const char* k0, const char* k1, float def, float valueScale) {
+    bool keys(const Json& list, std::vector<SkeletonKey>& out, float& duration, const char* k0,
+              const char* k1, float def, float valueScale) {
         if (!list.is_array()) return fail("a timeline is not a list");
         for (const Json& k : list) {
             if (!k.is_object()) return fail("a key is not an object");
             SkeletonKey key;
             key.time = numberOr(k, "time", 0);
-            key.values[0] = numberOr(k, k0, k0 == std::string("angle") ? numberOr(k, "value", def) : def) * valueScale;
+            key.values[0] =
+                numberOr(k, k0, k0 == std::string("angle") ? numberOr(k, "value", def) : def) * valueScale;
             if (k1) key.values[1] = numberOr(k, k1, def) * valueScale;
             if (!curve(k, key)) return false;
             duration = std::max(duration, key.time);
@@ -389,11 +416,13 @@ struct Reader {
     }
 
     // The bone timelines of animation `name` that this engine plays.
-    bool boneTimelines(const std::string& name, const Json& bonesJson, SkeletonTimelines& tl, float& duration) {
+    bool boneTimelines(const std::string& name, const Json& bonesJson, SkeletonTimelines& tl,
+                       float& duration) {
         if (!bonesJson.is_object()) return fail("bad bone timelines in '" + name + "'");
         for (auto b = bonesJson.begin(); b != bonesJson.end(); ++b) {
             const int boneIndex = spSkeletonData_findBoneIndex(data, b.key().c_str());
-            if (boneIndex < 0) return fail("animation '" + name + "' names an unknown bone '" + b.key() + "'");
+            if (boneIndex < 0)
+                return fail("animation '" + name + "' names an unknown bone '" + b.key() + "'");
             if (!b->is_object()) return fail("bad bone timeline");
             for (auto t = b->begin(); t != b->end(); ++t) {
                 SkeletonTimelines::BoneTimeline bt;
@@ -422,11 +451,13 @@ struct Reader {
     }
 
     // The attachment and colour timelines of the slots in animation `name`.
-    bool slotTimelines(const std::string& name, const Json& slotsJson, SkeletonTimelines& tl, float& duration) {
+    bool slotTimelines(const std::string& name, const Json& slotsJson, SkeletonTimelines& tl,
+                       float& duration) {
         if (!slotsJson.is_object()) return fail("bad slot timelines in '" + name + "'");
         for (auto s = slotsJson.begin(); s != slotsJson.end(); ++s) {
             const int slotIndex = spSkeletonData_findSlotIndex(data, s.key().c_str());
-            if (slotIndex < 0) return fail("animation '" + name + "' names an unknown slot '" + s.key() + "'");
+            if (slotIndex < 0)
+                return fail("animation '" + name + "' names an unknown slot '" + s.key() + "'");
             if (!s->is_object()) return fail("bad slot timeline");
             for (auto t = s->begin(); t != s->end(); ++t) {
                 if (!t->is_array()) return fail("a timeline is not a list");
@@ -436,8 +467,10 @@ struct Reader {
                     for (const Json& k : *t) {
                         SkeletonTimelines::AttachmentKey key;
                         key.time = numberOr(k, "time", 0);
-                        if (k.is_object() && k.contains("name") && k["name"].is_string()) key.name = k["name"].get<std::string>();
-                        else key.clear = true;
+                        if (k.is_object() && k.contains("name") && k["name"].is_string())
+                            key.name = k["name"].get<std::string>();
+                        else
+                            key.clear = true;
                         duration = std::max(duration, key.time);
                         at.keys.push_back(key);
                     }
@@ -450,7 +483,10 @@ struct Reader {
                         key.time = numberOr(k, "time", 0);
                         spColor c;
                         if (!color(k, k.contains("rgba") ? "rgba" : "color", c)) return false;
-                        key.values[0] = c.r; key.values[1] = c.g; key.values[2] = c.b; key.values[3] = c.a;
+                        key.values[0] = c.r;
+                        key.values[1] = c.g;
+                        key.values[2] = c.b;
+                        key.values[3] = c.a;
                         if (!curve(k, key)) return false;
                         duration = std::max(duration, key.time);
                         ct.keys.push_back(key);

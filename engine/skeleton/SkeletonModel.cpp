@@ -31,7 +31,8 @@ BlendFunc slotBlend(spBlendMode mode, BlendFunc normal) {
 
 } // namespace
 
-SkeletonModel* SkeletonModel::create(const std::string& skeletonPath, const std::string& atlasPath, float scale) {
+SkeletonModel* SkeletonModel::create(const std::string& skeletonPath, const std::string& atlasPath,
+                                     float scale) {
     auto* model = new SkeletonModel();
     if (!model->initWithFiles(skeletonPath, atlasPath, scale)) {
         model->release();
@@ -41,7 +42,8 @@ SkeletonModel* SkeletonModel::create(const std::string& skeletonPath, const std:
     return model;
 }
 
-bool SkeletonModel::initWithFiles(const std::string& skeletonPath, const std::string& atlasPath, float scale) {
+bool SkeletonModel::initWithFiles(const std::string& skeletonPath, const std::string& atlasPath,
+                                  float scale) {
     if (!Node::init()) return false;
     atlas_ = AtlasReader::readFile(atlasPath);
     if (!atlas_) return false;
@@ -112,8 +114,9 @@ void SkeletonModel::updateRenderRecords() {
         const spColor* ac = attachmentColor(a);
         const spColor& sc = slot->color;
         const spColor& kc = skeleton_->color;
-        const Color4B color(toByte(kc.r * sc.r * ac->r * tint.r / 255.0f), toByte(kc.g * sc.g * ac->g * tint.g / 255.0f),
-                            toByte(kc.b * sc.b * ac->b * tint.b / 255.0f), toByte(kc.a * sc.a * ac->a * nodeAlpha));
+        const Color4B color(
+            toByte(kc.r * sc.r * ac->r * tint.r / 255.0f), toByte(kc.g * sc.g * ac->g * tint.g / 255.0f),
+            toByte(kc.b * sc.b * ac->b * tint.b / 255.0f), toByte(kc.a * sc.a * ac->a * nodeAlpha));
         const spBone* bone = slot->bone;
         auto place = [bone](float x, float y) {
             return Vec2(bone->a * x + bone->b * y + bone->worldX, bone->c * x + bone->d * y + bone->worldY);
@@ -126,7 +129,8 @@ void SkeletonModel::updateRenderRecords() {
         } else if (a->type == SP_ATTACHMENT_MESH) {
             const auto* m = reinterpret_cast<const spMeshAttachment*>(a);
             const size_t n = std::min<size_t>(out.size(), m->verticesCount / 2);
-            for (size_t k = 0; k < n; ++k) out[k].position = place(m->vertices[k * 2], m->vertices[k * 2 + 1]);
+            for (size_t k = 0; k < n; ++k)
+                out[k].position = place(m->vertices[k * 2], m->vertices[k * 2 + 1]);
         } else {
             const auto* m = reinterpret_cast<const spWeightedMeshAttachment*>(a);
             int b = 0, w = 0;
@@ -156,7 +160,8 @@ void SkeletonModel::draw(RenderContext& context, const AffineTransform& nodeToWo
         if (record->vertices.front().color.a == 0) continue;
         // Indices past the vertex list would read outside it.
         const size_t n = record->vertices.size();
-        if (std::any_of(record->indices.begin(), record->indices.end(), [n](uint16_t k) { return k >= n; })) continue;
+        if (std::any_of(record->indices.begin(), record->indices.end(), [n](uint16_t k) { return k >= n; }))
+            continue;
         context.drawTriangles(record->texture(), record->vertices.data(), n, record->indices.data(),
                               record->indices.size(), nodeToWorld, slotBlend(slot->data->blendMode, blend_));
     }

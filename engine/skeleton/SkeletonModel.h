@@ -21,7 +21,8 @@ public:
 
     // Every model loads its own copy of the files, so swaps on one model do
     // not show on another. Null (and a log line) when a file is missing or damaged.
-    static SkeletonModel* create(const std::string& skeletonPath, const std::string& atlasPath, float scale = 1);
+    static SkeletonModel* create(const std::string& skeletonPath, const std::string& atlasPath,
+                                 float scale = 1);
     ~SkeletonModel() override;
 
     spSkeleton* skeleton() const { return skeleton_; }

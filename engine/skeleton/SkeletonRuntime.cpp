@@ -15,7 +15,8 @@ bool sameName(const char* a, const char* b) { return a && b && std::strcmp(a, b)
 // Maps region UVs (v down within the picture) to page UVs; a rotated region
 // holds the picture turned a quarter turn clockwise, so its picture x runs
 // down the box and its picture y runs right to left.
-void mapRegionUVs(int count, const float* regionUVs, float* uvs, float u, float v, float u2, float v2, int rotate) {
+void mapRegionUVs(int count, const float* regionUVs, float* uvs, float u, float v, float u2, float v2,
+                  int rotate) {
     const float w = u2 - u, h = v2 - v;
     for (int i = 0; i + 1 < count; i += 2) {
         const float ru = regionUVs[i], rv = regionUVs[i + 1];
@@ -39,15 +40,23 @@ void spRegionAttachment_setUVs(spRegionAttachment* self, float u, float v, float
     if (!self) return;
     float* t = self->uvs;
     if (rotate) {
-        t[SP_VERTEX_BLX] = u;  t[SP_VERTEX_BLY] = v;
-        t[SP_VERTEX_ULX] = u2; t[SP_VERTEX_ULY] = v;
-        t[SP_VERTEX_URX] = u2; t[SP_VERTEX_URY] = v2;
-        t[SP_VERTEX_BRX] = u;  t[SP_VERTEX_BRY] = v2;
+        t[SP_VERTEX_BLX] = u;
+        t[SP_VERTEX_BLY] = v;
+        t[SP_VERTEX_ULX] = u2;
+        t[SP_VERTEX_ULY] = v;
+        t[SP_VERTEX_URX] = u2;
+        t[SP_VERTEX_URY] = v2;
+        t[SP_VERTEX_BRX] = u;
+        t[SP_VERTEX_BRY] = v2;
     } else {
-        t[SP_VERTEX_BLX] = u;  t[SP_VERTEX_BLY] = v2;
-        t[SP_VERTEX_ULX] = u;  t[SP_VERTEX_ULY] = v;
-        t[SP_VERTEX_URX] = u2; t[SP_VERTEX_URY] = v;
-        t[SP_VERTEX_BRX] = u2; t[SP_VERTEX_BRY] = v2;
+        t[SP_VERTEX_BLX] = u;
+        t[SP_VERTEX_BLY] = v2;
+        t[SP_VERTEX_ULX] = u;
+        t[SP_VERTEX_ULY] = v;
+        t[SP_VERTEX_URX] = u2;
+        t[SP_VERTEX_URY] = v;
+        t[SP_VERTEX_BRX] = u2;
+        t[SP_VERTEX_BRY] = v2;
     }
 }
 
@@ -294,7 +303,10 @@ void spSkeleton_updateWorldTransform(const spSkeleton* self) {
         const float la = std::cos(rx) * b->scaleX, lb = std::cos(ry) * b->scaleY;
         const float lc = std::sin(rx) * b->scaleX, ld = std::sin(ry) * b->scaleY;
         if (!b->parent) {
-            b->a = la; b->b = lb; b->c = lc; b->d = ld;
+            b->a = la;
+            b->b = lb;
+            b->c = lc;
+            b->d = ld;
             b->worldX = b->x;
             b->worldY = b->y;
             continue;
@@ -319,9 +331,13 @@ void spSkeleton_setBonesToSetupPose(const spSkeleton* self) {
     for (int i = 0; i < self->bonesCount; ++i) {
         spBone* b = self->bones[i];
         const spBoneData* d = b->data;
-        b->x = d->x; b->y = d->y; b->rotation = d->rotation;
-        b->scaleX = d->scaleX; b->scaleY = d->scaleY;
-        b->shearX = d->shearX; b->shearY = d->shearY;
+        b->x = d->x;
+        b->y = d->y;
+        b->rotation = d->rotation;
+        b->scaleX = d->scaleX;
+        b->scaleY = d->scaleY;
+        b->shearX = d->shearX;
+        b->shearY = d->shearY;
     }
 }
 
@@ -349,7 +365,8 @@ spSlot* spSkeleton_findSlot(const spSkeleton* self, const char* slotName) {
     return nullptr;
 }
 
-spAttachment* spSkeleton_getAttachmentForSlotIndex(const spSkeleton* self, int slotIndex, const char* attachmentName) {
+spAttachment* spSkeleton_getAttachmentForSlotIndex(const spSkeleton* self, int slotIndex,
+                                                   const char* attachmentName) {
     if (!self || !attachmentName) return nullptr;
     if (self->skin) {
         if (spAttachment* a = spSkin_getAttachment(self->skin, slotIndex, attachmentName)) return a;

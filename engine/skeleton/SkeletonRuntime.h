@@ -14,7 +14,12 @@ typedef struct spColor {
     float r, g, b, a; // 0 to 1
 } spColor;
 
-typedef enum { SP_BLEND_MODE_NORMAL, SP_BLEND_MODE_ADDITIVE, SP_BLEND_MODE_MULTIPLY, SP_BLEND_MODE_SCREEN } spBlendMode;
+typedef enum {
+    SP_BLEND_MODE_NORMAL,
+    SP_BLEND_MODE_ADDITIVE,
+    SP_BLEND_MODE_MULTIPLY,
+    SP_BLEND_MODE_SCREEN
+} spBlendMode;
 
 typedef struct spBoneData {
     int index;
@@ -52,7 +57,16 @@ typedef struct spAttachment {
 
 // Corner order of a region's quad, two floats each: bottom-left, upper-left,
 // upper-right, bottom-right.
-enum { SP_VERTEX_BLX, SP_VERTEX_BLY, SP_VERTEX_ULX, SP_VERTEX_ULY, SP_VERTEX_URX, SP_VERTEX_URY, SP_VERTEX_BRX, SP_VERTEX_BRY };
+enum {
+    SP_VERTEX_BLX,
+    SP_VERTEX_BLY,
+    SP_VERTEX_ULX,
+    SP_VERTEX_ULY,
+    SP_VERTEX_URX,
+    SP_VERTEX_URY,
+    SP_VERTEX_BRX,
+    SP_VERTEX_BRY
+};
 
 typedef struct spRegionAttachment {
     spAttachment super;
@@ -68,7 +82,7 @@ typedef struct spRegionAttachment {
 typedef struct spMeshAttachment {
     spAttachment super;
     const char* path;
-    int verticesCount;  // floats in vertices: x, y per vertex, bone space
+    int verticesCount; // floats in vertices: x, y per vertex, bone space
     float* vertices;
     int uvsCount;       // floats in regionUVs and in uvs: u, v per vertex
     float* regionUVs;   // 0 to 1 within the region, v down
@@ -146,7 +160,7 @@ spAttachment* spSkin_getAttachment(const spSkin* self, int slotIndex, const char
 
 typedef struct spAnimation {
     const char* name;
-    float duration; // seconds
+    float duration;  // seconds
     void* timelines; // engine-internal keyframe lists
 } spAnimation;
 
@@ -181,7 +195,8 @@ typedef struct spBone {
     spBoneData* data;
     struct spBone* parent;
     float x, y, rotation, scaleX, scaleY, shearX, shearY; // current local pose
-    float a, b, c, d, worldX, worldY; // bone-to-skeleton transform: x' = a x + b y + worldX, y' = c x + d y + worldY
+    float a, b, c, d, worldX,
+        worldY; // bone-to-skeleton transform: x' = a x + b y + worldX, y' = c x + d y + worldY
 } spBone;
 
 typedef struct spSlot {
@@ -211,7 +226,8 @@ void spSkeleton_setSlotsToSetupPose(const spSkeleton* self);
 spBone* spSkeleton_findBone(const spSkeleton* self, const char* boneName);
 spSlot* spSkeleton_findSlot(const spSkeleton* self, const char* slotName);
 // The named attachment for the slot from the current skin, else the default skin.
-spAttachment* spSkeleton_getAttachmentForSlotIndex(const spSkeleton* self, int slotIndex, const char* attachmentName);
+spAttachment* spSkeleton_getAttachmentForSlotIndex(const spSkeleton* self, int slotIndex,
+                                                   const char* attachmentName);
 // False when the slot or the attachment does not exist (null name: clears the slot).
 int spSkeleton_setAttachment(spSkeleton* self, const char* slotName, const char* attachmentName);
 // False when there is no skin of that name; a null name clears the skin.

@@ -15,7 +15,10 @@ float bezierAt(const SkeletonKey& k, float x) {
     float lo = 0, hi = 1, s = x;
     for (int i = 0; i < 24; ++i) {
         s = (lo + hi) / 2;
-        if (coord(k.cx1, k.cx2, s) < x) lo = s; else hi = s;
+        if (coord(k.cx1, k.cx2, s) < x)
+            lo = s;
+        else
+            hi = s;
     }
     return coord(k.cy1, k.cy2, s);
 }
@@ -32,8 +35,10 @@ bool sample(const std::vector<SkeletonKey>& keys, float t, int count, float* out
     const SkeletonKey& a = keys[i];
     const SkeletonKey& b = keys[i + 1];
     float f = b.time > a.time ? (t - a.time) / (b.time - a.time) : 1;
-    if (a.curve == SkeletonKey::Stepped) f = 0;
-    else if (a.curve == SkeletonKey::Bezier) f = bezierAt(a, f);
+    if (a.curve == SkeletonKey::Stepped)
+        f = 0;
+    else if (a.curve == SkeletonKey::Bezier)
+        f = bezierAt(a, f);
     for (int v = 0; v < count; ++v) out[v] = a.values[v] + (b.values[v] - a.values[v]) * f;
     return true;
 }
@@ -57,13 +62,22 @@ void applySkeletonAnimation(const spAnimation* animation, spSkeleton* skeleton, 
             if (sample(bt.keys, t, 1, v)) bone->rotation = d->rotation + v[0];
             break;
         case SkeletonTimelines::Translate:
-            if (sample(bt.keys, t, 2, v)) { bone->x = d->x + v[0]; bone->y = d->y + v[1]; }
+            if (sample(bt.keys, t, 2, v)) {
+                bone->x = d->x + v[0];
+                bone->y = d->y + v[1];
+            }
             break;
         case SkeletonTimelines::Scale:
-            if (sample(bt.keys, t, 2, v)) { bone->scaleX = d->scaleX * v[0]; bone->scaleY = d->scaleY * v[1]; }
+            if (sample(bt.keys, t, 2, v)) {
+                bone->scaleX = d->scaleX * v[0];
+                bone->scaleY = d->scaleY * v[1];
+            }
             break;
         case SkeletonTimelines::Shear:
-            if (sample(bt.keys, t, 2, v)) { bone->shearX = d->shearX + v[0]; bone->shearY = d->shearY + v[1]; }
+            if (sample(bt.keys, t, 2, v)) {
+                bone->shearX = d->shearX + v[0];
+                bone->shearY = d->shearY + v[1];
+            }
             break;
         }
     }
@@ -74,8 +88,9 @@ void applySkeletonAnimation(const spAnimation* animation, spSkeleton* skeleton, 
         while (i + 1 < at.keys.size() && at.keys[i + 1].time <= t) ++i;
         spSlot* slot = skeleton->slots[at.slotIndex];
         const auto& key = at.keys[i];
-        spAttachment* a = key.clear ? nullptr
-                                    : spSkeleton_getAttachmentForSlotIndex(skeleton, at.slotIndex, key.name.c_str());
+        spAttachment* a =
+            key.clear ? nullptr
+                      : spSkeleton_getAttachmentForSlotIndex(skeleton, at.slotIndex, key.name.c_str());
         if (key.clear || a) spSlot_setAttachment(slot, a);
     }
     for (const auto& ct : tl->colors) {

@@ -28,7 +28,8 @@ bool Button::init() {
     return true;
 }
 
-void Button::loadPictures(const std::string& normal, const std::string& pressed, const std::string& disabled) {
+void Button::loadPictures(const std::string& normal, const std::string& pressed,
+                          const std::string& disabled) {
     setNormalPicture(normal);
     setPressedPicture(pressed);
     setDisabledPicture(disabled);

@@ -45,8 +45,10 @@ void CheckBox::draw(RenderContext& context, const AffineTransform& nodeToWorld) 
     const Size s = contentSize();
     const Rect dest(0, 0, s.width, s.height);
     const std::string* back = &background_;
-    if (!isEnabled() && !backgroundDisabled_.empty()) back = &backgroundDisabled_;
-    else if (isHighlighted() && !backgroundPressed_.empty()) back = &backgroundPressed_;
+    if (!isEnabled() && !backgroundDisabled_.empty())
+        back = &backgroundDisabled_;
+    else if (isHighlighted() && !backgroundPressed_.empty())
+        back = &backgroundPressed_;
     ui_picture::draw(context, *back, dest, nodeToWorld, displayedColor(), displayedOpacity());
     if (selected_) {
         const std::string& mark = !isEnabled() && !markDisabled_.empty() ? markDisabled_ : mark_;

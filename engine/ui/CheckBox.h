@@ -24,8 +24,9 @@ public:
 
     // Background, background while pressed, the check mark, and the two
     // disabled looks. The background sets the size.
-    void loadPictures(const std::string& background, const std::string& backgroundPressed, const std::string& mark,
-                      const std::string& backgroundDisabled, const std::string& markDisabled);
+    void loadPictures(const std::string& background, const std::string& backgroundPressed,
+                      const std::string& mark, const std::string& backgroundDisabled,
+                      const std::string& markDisabled);
     const std::string& backgroundPicture() const { return background_; }
     const std::string& markPicture() const { return mark_; }
 

@@ -8,10 +8,22 @@ void LayoutComponent::apply(Node* node, Size parent) const {
     if (!node) return;
     Size size = node->contentSize();
     bool resized = false;
-    if (percentWidth) { size.width = parent.width * *percentWidth; resized = true; }
-    if (percentHeight) { size.height = parent.height * *percentHeight; resized = true; }
-    if (stretchWidth) { size.width = std::max(0.0f, parent.width - left - right); resized = true; }
-    if (stretchHeight) { size.height = std::max(0.0f, parent.height - top - bottom); resized = true; }
+    if (percentWidth) {
+        size.width = parent.width * *percentWidth;
+        resized = true;
+    }
+    if (percentHeight) {
+        size.height = parent.height * *percentHeight;
+        resized = true;
+    }
+    if (stretchWidth) {
+        size.width = std::max(0.0f, parent.width - left - right);
+        resized = true;
+    }
+    if (stretchHeight) {
+        size.height = std::max(0.0f, parent.height - top - bottom);
+        resized = true;
+    }
     if (resized && size != node->contentSize()) node->setContentSize(size);
 
     // Placement uses the scaled box, as the editor shows it.
@@ -22,8 +34,10 @@ void LayoutComponent::apply(Node* node, Size parent) const {
     if (percentX) pos.x = parent.width * *percentX;
     if (percentY) pos.y = parent.height * *percentY;
 
-    HorizontalEdge hEdge = stretchWidth && horizontalEdge == HorizontalEdge::None ? HorizontalEdge::Left : horizontalEdge;
-    VerticalEdge vEdge = stretchHeight && verticalEdge == VerticalEdge::None ? VerticalEdge::Bottom : verticalEdge;
+    HorizontalEdge hEdge =
+        stretchWidth && horizontalEdge == HorizontalEdge::None ? HorizontalEdge::Left : horizontalEdge;
+    VerticalEdge vEdge =
+        stretchHeight && verticalEdge == VerticalEdge::None ? VerticalEdge::Bottom : verticalEdge;
     switch (hEdge) {
     case HorizontalEdge::Left: pos.x = left + anchor.x * w; break;
     case HorizontalEdge::Right: pos.x = parent.width - right - (1 - anchor.x) * w; break;

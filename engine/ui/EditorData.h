@@ -23,8 +23,8 @@ struct LayoutComponent {
 
     std::optional<float> percentX, percentY;          // of the parent's width / height, 0..1
     std::optional<float> percentWidth, percentHeight; // of the parent's width / height, 0..1
-    bool stretchWidth = false;   // width = parent width - left - right
-    bool stretchHeight = false;  // height = parent height - top - bottom
+    bool stretchWidth = false;                        // width = parent width - left - right
+    bool stretchHeight = false;                       // height = parent height - top - bottom
     HorizontalEdge horizontalEdge = HorizontalEdge::None;
     VerticalEdge verticalEdge = VerticalEdge::None;
     float left = 0, right = 0, top = 0, bottom = 0;

@@ -22,7 +22,8 @@ using json = nlohmann::json;
 // left at its default.
 class Fields {
 public:
-    Fields(const json& j, const std::string& source, const std::string& node) : j_(j), source_(source), node_(node) {}
+    Fields(const json& j, const std::string& source, const std::string& node)
+        : j_(j), source_(source), node_(node) {}
 
     bool has(const char* key) const { return j_.contains(key) && !j_[key].is_null(); }
 
@@ -117,7 +118,8 @@ public:
 
 private:
     bool wrong(const char* key) const {
-        log("Layout '%s': field '%s' of node '%s' has the wrong type; ignored", source_.c_str(), key, node_.c_str());
+        log("Layout '%s': field '%s' of node '%s' has the wrong type; ignored", source_.c_str(), key,
+            node_.c_str());
         return false;
     }
     const json& j_;

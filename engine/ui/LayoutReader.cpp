@@ -31,7 +31,8 @@ bool parseDocument(const std::string& text, const std::string& source, json& out
     try {
         out = json::parse(text);
     } catch (const json::parse_error& e) {
-        log("Failed to load layout '%s': not valid JSON (byte %zu)", source.c_str(), static_cast<std::size_t>(e.byte));
+        log("Failed to load layout '%s': not valid JSON (byte %zu)", source.c_str(),
+            static_cast<std::size_t>(e.byte));
         return false;
     }
     if (!out.is_object()) {
@@ -63,7 +64,8 @@ struct Reader {
 
     Node* build(const json& j) {
         if (level >= kMaxTreeDepth) {
-            log("Layout '%s': nodes nested more than %d deep; the deeper ones skipped", source.c_str(), kMaxTreeDepth);
+            log("Layout '%s': nodes nested more than %d deep; the deeper ones skipped", source.c_str(),
+                kMaxTreeDepth);
             return nullptr;
         }
         if (!j.is_object()) {
@@ -109,8 +111,8 @@ struct Reader {
             LayoutSprite* s = LayoutSprite::create();
             std::string picture;
             if (s && f.text("picture", picture) && !picture.empty() && !s->setPicture(picture)) {
-                log("Layout '%s': picture '%s' of sprite '%s' cannot be loaded", source.c_str(), picture.c_str(),
-                    f.nodeName().c_str());
+                log("Layout '%s': picture '%s' of sprite '%s' cannot be loaded", source.c_str(),
+                    picture.c_str(), f.nodeName().c_str());
             }
             bool flip = false;
             if (s && f.boolean("flipX", flip)) s->setFlippedX(flip);
@@ -145,8 +147,8 @@ struct Reader {
             return p;
         }
         if (kind == "file") return makeNested(f);
-        log("Layout '%s': unknown kind '%s' of node '%s'; loaded as a plain node", source.c_str(), kind.c_str(),
-            f.nodeName().c_str());
+        log("Layout '%s': unknown kind '%s' of node '%s'; loaded as a plain node", source.c_str(),
+            kind.c_str(), f.nodeName().c_str());
         return LayoutNode::create();
     }
 
@@ -317,7 +319,8 @@ struct Reader {
         float insets[4];
         std::string s;
         if (f.boolean("nineSlice", nine)) i->setNineSlice(nine);
-        if (f.numbers("capInsets", 4, insets)) i->setCapInsets(Rect(insets[0], insets[1], insets[2], insets[3]));
+        if (f.numbers("capInsets", 4, insets))
+            i->setCapInsets(Rect(insets[0], insets[1], insets[2], insets[3]));
         if (f.text("picture", s)) i->loadPicture(s);
         return i;
     }
@@ -340,7 +343,8 @@ struct Reader {
                 p->setBackgroundColor(color);
                 p->setBackgroundType(Panel::BackgroundType::Solid);
             }
-            if (bf.integer("opacity", opacity)) p->setBackgroundOpacity(Fields::byte(static_cast<float>(opacity)));
+            if (bf.integer("opacity", opacity))
+                p->setBackgroundOpacity(Fields::byte(static_cast<float>(opacity)));
             if (bf.text("picture", s)) p->setBackgroundPicture(s);
         }
     }
@@ -381,8 +385,10 @@ struct Reader {
         }
         if (f.vec2("position", p)) node->setPosition(p);
         float sc[2];
-        if (f.number("scale", v)) node->setScale(v);
-        else if (f.numbers("scale", 2, sc)) node->setScale(sc[0], sc[1]);
+        if (f.number("scale", v))
+            node->setScale(v);
+        else if (f.numbers("scale", 2, sc))
+            node->setScale(sc[0], sc[1]);
         if (f.number("rotation", v)) node->setRotation(v);
         if (f.boolean("visible", b)) node->setVisible(b);
         if (f.integer("opacity", i)) node->setOpacity(Fields::byte(static_cast<float>(i)));
@@ -411,15 +417,19 @@ struct Reader {
             if (hasMargin) param.margin = Margin{m[0], m[1], m[2], m[3]};
             using A = LayoutParameter::Align;
             static const std::pair<const char*, A> kAligns[] = {
-                {"topLeft", A::TopLeft},       {"topCenter", A::TopCenter},       {"topRight", A::TopRight},
-                {"centerLeft", A::CenterLeft}, {"center", A::Center},             {"centerRight", A::CenterRight},
-                {"bottomLeft", A::BottomLeft}, {"bottomCenter", A::BottomCenter}, {"bottomRight", A::BottomRight}};
+                {"topLeft", A::TopLeft},        {"topCenter", A::TopCenter},
+                {"topRight", A::TopRight},      {"centerLeft", A::CenterLeft},
+                {"center", A::Center},          {"centerRight", A::CenterRight},
+                {"bottomLeft", A::BottomLeft},  {"bottomCenter", A::BottomCenter},
+                {"bottomRight", A::BottomRight}};
             for (const auto& [key, value] : kAligns) {
                 if (align == key) param.align = value;
             }
             using G = LayoutParameter::Gravity;
-            param.gravity = gravity == "start" ? G::Start : gravity == "center" ? G::Center
-                            : gravity == "end" ? G::End : G::None;
+            param.gravity = gravity == "start"    ? G::Start
+                            : gravity == "center" ? G::Center
+                            : gravity == "end"    ? G::End
+                                                  : G::None;
             w->setLayoutParameter(param);
         }
     }
@@ -438,13 +448,17 @@ struct Reader {
             std::string edge;
             if (lf.text("horizontalEdge", edge)) {
                 using H = LayoutComponent::HorizontalEdge;
-                c.horizontalEdge = edge == "left" ? H::Left : edge == "right" ? H::Right
-                                   : edge == "center" ? H::Center : H::None;
+                c.horizontalEdge = edge == "left"     ? H::Left
+                                   : edge == "right"  ? H::Right
+                                   : edge == "center" ? H::Center
+                                                      : H::None;
             }
             if (lf.text("verticalEdge", edge)) {
                 using V = LayoutComponent::VerticalEdge;
-                c.verticalEdge = edge == "top" ? V::Top : edge == "bottom" ? V::Bottom
-                                 : edge == "center" ? V::Center : V::None;
+                c.verticalEdge = edge == "top"      ? V::Top
+                                 : edge == "bottom" ? V::Bottom
+                                 : edge == "center" ? V::Center
+                                                    : V::None;
             }
             lf.number("left", c.left);
             lf.number("right", c.right);
@@ -508,7 +522,8 @@ Node* LayoutReader::loadFromText(const std::string& text, const std::string& sou
     return treeFromDocument(doc, source, 0);
 }
 
-std::shared_ptr<const TimelineData> LayoutReader::timelineFromText(const std::string& text, const std::string& source) {
+std::shared_ptr<const TimelineData> LayoutReader::timelineFromText(const std::string& text,
+                                                                   const std::string& source) {
     json doc;
     try {
         doc = json::parse(text);

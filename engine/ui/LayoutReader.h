@@ -29,7 +29,8 @@ public:
 
     // The same from text already in memory; `source` names it in log lines.
     static Node* loadFromText(const std::string& text, const std::string& source);
-    static std::shared_ptr<const TimelineData> timelineFromText(const std::string& text, const std::string& source);
+    static std::shared_ptr<const TimelineData> timelineFromText(const std::string& text,
+                                                                const std::string& source);
 
     // The layout pass: every descendant with a layout component re-applies it
     // for its parent's present size, parents before children, and panels with

@@ -10,11 +10,18 @@ namespace engine::layout_document {
 namespace {
 
 bool easeByName(const std::string& name, Ease& out) {
-    static const std::pair<const char*, Ease> kEases[] = {
-        {"linear", Ease::Linear},       {"in", Ease::In},           {"out", Ease::Out},
-        {"inOut", Ease::InOut},         {"sineIn", Ease::SineIn},   {"sineOut", Ease::SineOut},
-        {"sineInOut", Ease::SineInOut}, {"backIn", Ease::BackIn},   {"backOut", Ease::BackOut},
-        {"backInOut", Ease::BackInOut}, {"bounceOut", Ease::BounceOut}, {"elasticOut", Ease::ElasticOut}};
+    static const std::pair<const char*, Ease> kEases[] = {{"linear", Ease::Linear},
+                                                          {"in", Ease::In},
+                                                          {"out", Ease::Out},
+                                                          {"inOut", Ease::InOut},
+                                                          {"sineIn", Ease::SineIn},
+                                                          {"sineOut", Ease::SineOut},
+                                                          {"sineInOut", Ease::SineInOut},
+                                                          {"backIn", Ease::BackIn},
+                                                          {"backOut", Ease::BackOut},
+                                                          {"backInOut", Ease::BackInOut},
+                                                          {"bounceOut", Ease::BounceOut},
+                                                          {"elasticOut", Ease::ElasticOut}};
     for (const auto& [key, value] : kEases) {
         if (name == key) {
             out = value;
@@ -56,9 +63,10 @@ std::shared_ptr<TimelineData> timelineFromDocument(const json& doc, const std::s
             if (!a.is_object()) continue;
             Fields af(a, source, "timeline");
             TimelineAnimation anim;
-            if (!af.text("name", anim.name) || !af.integer("start", anim.start) || !af.integer("end", anim.end) ||
-                anim.start < 0 || anim.end < anim.start) {
-                log("Layout '%s': an animation needs a name and a frame range start <= end; skipped", source.c_str());
+            if (!af.text("name", anim.name) || !af.integer("start", anim.start) ||
+                !af.integer("end", anim.end) || anim.start < 0 || anim.end < anim.start) {
+                log("Layout '%s': an animation needs a name and a frame range start <= end; skipped",
+                    source.c_str());
                 continue;
             }
             lastFrame = std::max(lastFrame, anim.end);
@@ -73,8 +81,8 @@ std::shared_ptr<TimelineData> timelineFromDocument(const json& doc, const std::s
             std::string property;
             trf.text("target", track.target);
             if (!trf.text("property", property) || !propertyByName(property, track.property)) {
-                log("Layout '%s': timeline track of '%s' has an unknown property '%s'; skipped", source.c_str(),
-                    track.target.c_str(), property.c_str());
+                log("Layout '%s': timeline track of '%s' has an unknown property '%s'; skipped",
+                    source.c_str(), track.target.c_str(), property.c_str());
                 continue;
             }
             const json* frames = trf.array("frames");
@@ -91,9 +99,12 @@ std::shared_ptr<TimelineData> timelineFromDocument(const json& doc, const std::s
                 }
                 if (k.contains("value")) {
                     const json& v = k["value"];
-                    if (v.is_number()) key.values.push_back(v.get<float>());
-                    else if (v.is_boolean()) key.values.push_back(v.get<bool>() ? 1.0f : 0.0f);
-                    else if (v.is_string()) key.text = v.get<std::string>();
+                    if (v.is_number())
+                        key.values.push_back(v.get<float>());
+                    else if (v.is_boolean())
+                        key.values.push_back(v.get<bool>() ? 1.0f : 0.0f);
+                    else if (v.is_string())
+                        key.text = v.get<std::string>();
                     else if (v.is_array()) {
                         for (const json& x : v) {
                             if (x.is_number()) key.values.push_back(x.get<float>());
@@ -107,8 +118,9 @@ std::shared_ptr<TimelineData> timelineFromDocument(const json& doc, const std::s
                 lastFrame = std::max(lastFrame, key.frame);
                 track.frames.push_back(key);
             }
-            std::stable_sort(track.frames.begin(), track.frames.end(),
-                             [](const TimelineKeyframe& a, const TimelineKeyframe& b) { return a.frame < b.frame; });
+            std::stable_sort(
+                track.frames.begin(), track.frames.end(),
+                [](const TimelineKeyframe& a, const TimelineKeyframe& b) { return a.frame < b.frame; });
             data->tracks.push_back(std::move(track));
         }
     }

@@ -112,7 +112,8 @@ void PagePanel::layoutPages() {
         const Vec2 a = page->ignoresAnchorForPosition() ? Vec2(0, 0) : page->anchorPoint();
         page->setPosition(Vec2(view.width * static_cast<float>(i) + a.x * view.width, a.y * view.height));
     }
-    inner->setContentSize(Size(view.width * static_cast<float>(std::max<std::size_t>(1, pages_.size())), view.height));
+    inner->setContentSize(
+        Size(view.width * static_cast<float>(std::max<std::size_t>(1, pages_.size())), view.height));
     inner->setPosition(Vec2(-view.width * static_cast<float>(current_), 0));
 }
 
@@ -138,8 +139,10 @@ void PagePanel::onDragReleased() {
     const float offset = innerPosition().x - settled; // > 0: pulled towards the previous page
     const float threshold = effectiveTurnThreshold();
     int target = current_;
-    if (offset <= -threshold) target = current_ + 1;
-    else if (offset >= threshold) target = current_ - 1;
+    if (offset <= -threshold)
+        target = current_ + 1;
+    else if (offset >= threshold)
+        target = current_ - 1;
     scrollToPage(target);
 }
 

@@ -65,17 +65,23 @@ void Panel::doLayout() {
             pos.y = cursor - (1 - b.anchor.y) * b.h;
             cursor -= b.h + m.bottom;
             const Gravity g = p ? p->gravity : Gravity::None;
-            if (g == Gravity::Center) pos.x = (W - b.w) * 0.5f + b.anchor.x * b.w;
-            else if (g == Gravity::End) pos.x = W - m.right - (1 - b.anchor.x) * b.w;
-            else pos.x = m.left + b.anchor.x * b.w;
+            if (g == Gravity::Center)
+                pos.x = (W - b.w) * 0.5f + b.anchor.x * b.w;
+            else if (g == Gravity::End)
+                pos.x = W - m.right - (1 - b.anchor.x) * b.w;
+            else
+                pos.x = m.left + b.anchor.x * b.w;
         } else if (layoutType_ == LayoutType::Horizontal) {
             cursor += m.left;
             pos.x = cursor + b.anchor.x * b.w;
             cursor += b.w + m.right;
             const Gravity g = p ? p->gravity : Gravity::None;
-            if (g == Gravity::Center) pos.y = (H - b.h) * 0.5f + b.anchor.y * b.h;
-            else if (g == Gravity::End) pos.y = m.bottom + b.anchor.y * b.h;
-            else pos.y = H - m.top - (1 - b.anchor.y) * b.h;
+            if (g == Gravity::Center)
+                pos.y = (H - b.h) * 0.5f + b.anchor.y * b.h;
+            else if (g == Gravity::End)
+                pos.y = m.bottom + b.anchor.y * b.h;
+            else
+                pos.y = H - m.top - (1 - b.anchor.y) * b.h;
         } else {
             const Align a = p ? p->align : Align::None;
             if (a == Align::None) continue;
@@ -83,12 +89,18 @@ void Panel::doLayout() {
             const bool right = a == Align::TopRight || a == Align::CenterRight || a == Align::BottomRight;
             const bool top = a == Align::TopLeft || a == Align::TopCenter || a == Align::TopRight;
             const bool bottom = a == Align::BottomLeft || a == Align::BottomCenter || a == Align::BottomRight;
-            if (left) pos.x = m.left + b.anchor.x * b.w;
-            else if (right) pos.x = W - m.right - (1 - b.anchor.x) * b.w;
-            else pos.x = (W - b.w) * 0.5f + b.anchor.x * b.w + m.left - m.right;
-            if (bottom) pos.y = m.bottom + b.anchor.y * b.h;
-            else if (top) pos.y = H - m.top - (1 - b.anchor.y) * b.h;
-            else pos.y = (H - b.h) * 0.5f + b.anchor.y * b.h + m.bottom - m.top;
+            if (left)
+                pos.x = m.left + b.anchor.x * b.w;
+            else if (right)
+                pos.x = W - m.right - (1 - b.anchor.x) * b.w;
+            else
+                pos.x = (W - b.w) * 0.5f + b.anchor.x * b.w + m.left - m.right;
+            if (bottom)
+                pos.y = m.bottom + b.anchor.y * b.h;
+            else if (top)
+                pos.y = H - m.top - (1 - b.anchor.y) * b.h;
+            else
+                pos.y = (H - b.h) * 0.5f + b.anchor.y * b.h + m.bottom - m.top;
         }
         w->setPosition(pos);
     }

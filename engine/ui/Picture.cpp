@@ -18,8 +18,8 @@ bool sizeOf(const std::string& path, Size& out) {
     return readPictureSize(full, out);
 }
 
-void draw(RenderContext& context, const std::string& path, const Rect& dest, const AffineTransform& nodeToWorld,
-          Color3B color, uint8_t opacity) {
+void draw(RenderContext& context, const std::string& path, const Rect& dest,
+          const AffineTransform& nodeToWorld, Color3B color, uint8_t opacity) {
     drawPart(context, path, Rect(0, 0, 1, 1), dest, nodeToWorld, color, opacity);
 }
 

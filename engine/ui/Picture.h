@@ -17,8 +17,8 @@ bool sizeOf(const std::string& path, Size& out);
 
 // Draws the picture stretched over dest (node space); nothing for an empty
 // path or a picture that cannot be loaded.
-void draw(RenderContext& context, const std::string& path, const Rect& dest, const AffineTransform& nodeToWorld,
-          Color3B color, uint8_t opacity);
+void draw(RenderContext& context, const std::string& path, const Rect& dest,
+          const AffineTransform& nodeToWorld, Color3B color, uint8_t opacity);
 
 // Draws only a part of the picture over dest: part gives fractions of the
 // picture (0..1, from its left end and first row), so a loading bar shows the

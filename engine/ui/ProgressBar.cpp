@@ -36,7 +36,8 @@ void ProgressBar::loadPicture(const std::string& path) {
     if (path.empty()) return;
     Size size;
     if (!ui_picture::sizeOf(path, size)) {
-        log("Failed to load picture '%s' for loading bar '%s': no such picture", path.c_str(), name().c_str());
+        log("Failed to load picture '%s' for loading bar '%s': no such picture", path.c_str(),
+            name().c_str());
         return;
     }
     if (!fixedSize_) setContentSize(size);

@@ -62,8 +62,10 @@ void ScrollPanel::addChild(Node* child, int z, int tag) { inner_->addChild(child
 void ScrollPanel::addChild(Node* child, int z, const std::string& name) { inner_->addChild(child, z, name); }
 
 void ScrollPanel::removeChild(Node* child, bool cleanup) {
-    if (child && child->parent() == inner_) inner_->removeChild(child, cleanup);
-    else if (child != inner_) Panel::removeChild(child, cleanup);
+    if (child && child->parent() == inner_)
+        inner_->removeChild(child, cleanup);
+    else if (child != inner_)
+        Panel::removeChild(child, cleanup);
 }
 
 void ScrollPanel::removeAllChildren(bool cleanup) { inner_->removeAllChildren(cleanup); }
@@ -187,8 +189,10 @@ void ScrollPanel::onAutoScrollFinished(bool wasBounce) {
 void ScrollPanel::onDragReleased() {
     const Vec2 p = inner_->position();
     const Vec2 inside = clampInner(p);
-    if (inside != p) startAutoScroll(inside, kBounceBackSeconds, true, true);
-    else fireEvent(kScrollEnded);
+    if (inside != p)
+        startAutoScroll(inside, kBounceBackSeconds, true, true);
+    else
+        fireEvent(kScrollEnded);
 }
 
 void ScrollPanel::dragBegan(Touch* touch) {

@@ -15,8 +15,13 @@ public:
     // Scroll events: the container moved by a drag or a scroll, reached an
     // end, sprang back from beyond an end, or came to rest.
     enum Event {
-        kScrolling = 0, kReachedTop = 1, kReachedBottom = 2, kReachedLeft = 3, kReachedRight = 4,
-        kBounced = 5, kScrollEnded = 6
+        kScrolling = 0,
+        kReachedTop = 1,
+        kReachedBottom = 2,
+        kReachedLeft = 3,
+        kReachedRight = 4,
+        kBounced = 5,
+        kScrollEnded = 6
     };
     // A drag starts once the finger is this far (points) from where it began.
     static constexpr float kDragStartDistance = 8.0f;

@@ -58,7 +58,8 @@ void Slider::setFromTouch(Touch* touch) {
 
 void Slider::draw(RenderContext& context, const AffineTransform& nodeToWorld) {
     const Size s = contentSize();
-    ui_picture::draw(context, bar_, Rect(0, 0, s.width, s.height), nodeToWorld, displayedColor(), displayedOpacity());
+    ui_picture::draw(context, bar_, Rect(0, 0, s.width, s.height), nodeToWorld, displayedColor(),
+                     displayedOpacity());
     const float share = static_cast<float>(percent_) / static_cast<float>(max_);
     const float filled = s.width * share;
     // The filled share of the progress picture, unsqueezed, as a loading bar shows it.
@@ -66,9 +67,10 @@ void Slider::draw(RenderContext& context, const AffineTransform& nodeToWorld) {
                          displayedColor(), displayedOpacity());
     Size thumb;
     if (ui_picture::sizeOf(thumb_, thumb)) {
-        ui_picture::draw(context, thumb_,
-                         Rect(filled - thumb.width / 2, (s.height - thumb.height) / 2, thumb.width, thumb.height),
-                         nodeToWorld, displayedColor(), displayedOpacity());
+        ui_picture::draw(
+            context, thumb_,
+            Rect(filled - thumb.width / 2, (s.height - thumb.height) / 2, thumb.width, thumb.height),
+            nodeToWorld, displayedColor(), displayedOpacity());
     }
 }
 

@@ -34,7 +34,10 @@ public:
     void setTextColor(Color4B color) { textColor_ = color; }
     TextAlignH horizontalAlignment() const { return alignH_; }
     TextAlignV verticalAlignment() const { return alignV_; }
-    void setAlignment(TextAlignH h, TextAlignV v) { alignH_ = h; alignV_ = v; }
+    void setAlignment(TextAlignH h, TextAlignV v) {
+        alignH_ = h;
+        alignV_ = v;
+    }
 
     // With a fixed area the size stays as set and the text wraps inside it.
     bool hasFixedArea() const { return fixedArea_; }
@@ -64,9 +67,9 @@ private:
 
 // UTF-8 helpers shared by the text kinds.
 namespace utf8 {
-std::size_t length(const std::string& text);                 // code points
-std::string prefix(const std::string& text, std::size_t n);  // first n code points
-std::string dropLast(const std::string& text);               // without its last code point
+std::size_t length(const std::string& text);                // code points
+std::string prefix(const std::string& text, std::size_t n); // first n code points
+std::string dropLast(const std::string& text);              // without its last code point
 } // namespace utf8
 
 } // namespace engine

@@ -21,7 +21,8 @@ Node* resolve(Node* root, const std::string& path) {
     std::size_t pos = 0;
     while (node && pos <= path.size()) {
         const std::size_t slash = path.find('/', pos);
-        const std::string name = path.substr(pos, slash == std::string::npos ? std::string::npos : slash - pos);
+        const std::string name =
+            path.substr(pos, slash == std::string::npos ? std::string::npos : slash - pos);
         if (!name.empty()) node = node->findByName(name);
         if (slash == std::string::npos) break;
         pos = slash + 1;
@@ -100,8 +101,10 @@ void Timeline::playRange(int start, int end, bool loop) {
     endReached_ = false;
     accumulated_ = 0;
     current_ = start_;
-    if (target_) enterFrame(start_, true);
-    else pendingApply_ = true;
+    if (target_)
+        enterFrame(start_, true);
+    else
+        pendingApply_ = true;
 }
 
 void Timeline::gotoFrameAndPlay(int frame, bool loop) { playRange(frame, data_->duration, loop); }
@@ -111,8 +114,10 @@ void Timeline::gotoFrameAndPause(int frame) {
     playing_ = false;
     paused_ = false;
     accumulated_ = 0;
-    if (target_) enterFrame(current_, false);
-    else pendingApply_ = true;
+    if (target_)
+        enterFrame(current_, false);
+    else
+        pendingApply_ = true;
 }
 
 void Timeline::pause() {
@@ -222,13 +227,18 @@ void Timeline::applyTrack(std::size_t index, int frame) {
     case TimelineProperty::Rotation: node->setRotation(val(0)); break;
     case TimelineProperty::Opacity: node->setOpacity(toByte(val(0))); break;
     case TimelineProperty::Visible: node->setVisible(a.values.empty() || a.values[0] != 0); break;
-    case TimelineProperty::Color: node->setColor(Color3B(toByte(val(0)), toByte(val(1)), toByte(val(2)))); break;
+    case TimelineProperty::Color:
+        node->setColor(Color3B(toByte(val(0)), toByte(val(1)), toByte(val(2))));
+        break;
     case TimelineProperty::Picture:
         if (lastPicture_[index] == static_cast<long>(k)) break;
         lastPicture_[index] = static_cast<long>(k);
-        if (auto* s = dynamic_cast<Sprite*>(node)) s->setPicture(a.text);
-        else if (auto* i = dynamic_cast<ImageWidget*>(node)) i->loadPicture(a.text);
-        else if (auto* b = dynamic_cast<Button*>(node)) b->setNormalPicture(a.text);
+        if (auto* s = dynamic_cast<Sprite*>(node))
+            s->setPicture(a.text);
+        else if (auto* i = dynamic_cast<ImageWidget*>(node))
+            i->loadPicture(a.text);
+        else if (auto* b = dynamic_cast<Button*>(node))
+            b->setNormalPicture(a.text);
         break;
     case TimelineProperty::Event: break;
     }

@@ -39,7 +39,16 @@ struct Margin {
 // Where a panel with a linear or relative layout puts the widget.
 struct LayoutParameter {
     enum class Align {
-        None, TopLeft, TopCenter, TopRight, CenterLeft, Center, CenterRight, BottomLeft, BottomCenter, BottomRight
+        None,
+        TopLeft,
+        TopCenter,
+        TopRight,
+        CenterLeft,
+        Center,
+        CenterRight,
+        BottomLeft,
+        BottomCenter,
+        BottomRight
     };
     // Cross-axis placement inside a linear layout.
     enum class Gravity { None, Start, Center, End };
@@ -147,7 +156,7 @@ private:
     bool swallow_ = true;
     bool propagate_ = false;
     bool givenUp_ = false;
-    int activeTouch_ = -1; // id of the touch the widget follows, -1 none
+    int activeTouch_ = -1;              // id of the touch the widget follows, -1 none
     TouchListener* listener_ = nullptr; // retained
     WidgetTouchCallback touchCallback_;
     WidgetClickCallback clickCallback_;

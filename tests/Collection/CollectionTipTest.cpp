@@ -32,32 +32,27 @@ struct Shown {
     bool operator==(const Shown& o) const { return title == o.title && picture == o.picture; }
 };
 
-void PrintTo(const Shown& shown, std::ostream* out)
-{
+void PrintTo(const Shown& shown, std::ostream* out) {
     *out << "(" << shown.title << ", " << shown.picture << ")";
 }
 
 class CollectionTipTest : public ScreensTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ScreensTest::SetUp();
         CollectionDelegateManager::getInstance(); // registers the notices
     }
     static CollectionTipUtil* tips() { return SingleTon<CollectionTipUtil>::getInstance(); }
     engine::Node* popup() const { return scene_->childByTag(13345); }
     static std::string text(int id) { return vimbaFramework::Localization::getInstance()->getString(id); }
-    Shown current() const
-    {
+    Shown current() const {
         engine::Node* shown = popup();
-        if (!shown)
-            return {"<none>", ""};
+        if (!shown) return {"<none>", ""};
         auto* icon = find<engine::Sprite>(shown, "suit_icon");
         return {textOf(shown, "Text_1"), icon ? icon->picturePath() : ""};
     }
     // Confirms every popup in turn and lists what was shown.
-    std::vector<Shown> confirmAll()
-    {
+    std::vector<Shown> confirmAll() {
         std::vector<Shown> seen;
         for (int guard = 0; popup() && guard < 20; ++guard) {
             frames(kInFrames);
@@ -70,18 +65,18 @@ protected:
     static Shown suit(long id) { return {text(900101016), "handbook/suit/" + std::to_string(id) + ".png"}; }
     static Shown girl(long id) { return {text(900101015), "handbook/girl/" + std::to_string(id) + ".png"}; }
     static Shown scene(long id) { return {text(900101014), "handbook/scene/" + std::to_string(id) + ".png"}; }
-    static int suitsCompleted() { return AchivementManager::getInstance()->getAchivementCounts(ACHI_FASHION); }
+    static int suitsCompleted() {
+        return AchivementManager::getInstance()->getAchivementCounts(ACHI_FASHION);
+    }
 };
 
-TEST_F(CollectionTipTest, FlowersOutfitsAndIncompleteSuitsShowNothing)
-{
+TEST_F(CollectionTipTest, FlowersOutfitsAndIncompleteSuitsShowNothing) {
     struct Event {
         long id;
         int type;
         bool flag;
     } const events[] = {{2001001, 1, true}, {kSuit, 2, false}, {7, 5, true}, {kGirl, 3, false}};
-    for (const Event& e : events)
-        tips()->onCollectionItemStatusChanged(e.id, e.type, e.flag);
+    for (const Event& e : events) tips()->onCollectionItemStatusChanged(e.id, e.type, e.flag);
     EXPECT_EQ(popup(), nullptr);
     EXPECT_EQ(tips()->pendingCount(), 0u);
 
@@ -89,8 +84,7 @@ TEST_F(CollectionTipTest, FlowersOutfitsAndIncompleteSuitsShowNothing)
     EXPECT_EQ(popup(), nullptr);
 }
 
-TEST_F(CollectionTipTest, CompletingASuitShowsItThenItsGirlAndCountsOneCompletedSuit)
-{
+TEST_F(CollectionTipTest, CompletingASuitShowsItThenItsGirlAndCountsOneCompletedSuit) {
     sql("UPDATE SuitComponent SET unlock = 1 WHERE suit_id = 2001001 AND id <> 1000009;");
     clearEffects();
     EXPECT_TRUE(SuitDataManager::getInstance()->unlockSuitComponentByID(1000009));
@@ -117,8 +111,7 @@ TEST_F(CollectionTipTest, CompletingASuitShowsItThenItsGirlAndCountsOneCompleted
 
 // Buying the whole suit unlocks its items in category order: the suit is
 // complete from the second one on and every later unlock announces it again.
-TEST_F(CollectionTipTest, BuyingAWholeSuitShowsSuitGirlSuitAndCountsOnce)
-{
+TEST_F(CollectionTipTest, BuyingAWholeSuitShowsSuitGirlSuitAndCountsOnce) {
     sql("UPDATE SuitComponent SET unlock = 1 WHERE suit_id = 2001001 AND id <> 1000002;");
     EXPECT_TRUE(SuitDataManager::getInstance()->unlockSuitByID(kSuit));
     EXPECT_EQ(confirmAll(), (std::vector<Shown>{suit(kSuit), girl(kGirl), suit(kSuit)}));
@@ -126,16 +119,14 @@ TEST_F(CollectionTipTest, BuyingAWholeSuitShowsSuitGirlSuitAndCountsOnce)
     EXPECT_EQ(tips()->pendingCount(), 0u);
 }
 
-TEST_F(CollectionTipTest, ABackgroundBoughtWithNothingOnScreenShowsAtOnce)
-{
+TEST_F(CollectionTipTest, ABackgroundBoughtWithNothingOnScreenShowsAtOnce) {
     SceneInfoManager::getInstance()->unlockScene(4001002);
     EXPECT_EQ(current(), scene(4001002));
     EXPECT_EQ(confirmAll(), std::vector<Shown>{scene(4001002)});
     EXPECT_EQ(suitsCompleted(), 0); // no suit in the run
 }
 
-TEST_F(CollectionTipTest, RequestsWaitInArrivalOrderAndAPendingIdIsQueuedOnce)
-{
+TEST_F(CollectionTipTest, RequestsWaitInArrivalOrderAndAPendingIdIsQueuedOnce) {
     SceneInfoManager::getInstance()->unlockScene(4001002);
     GirlInfoManager* girls = GirlInfoManager::getInstance();
     girls->unlockGirl(3001003); // A
@@ -143,11 +134,11 @@ TEST_F(CollectionTipTest, RequestsWaitInArrivalOrderAndAPendingIdIsQueuedOnce)
     girls->unlockGirl(3001005); // C
     girls->unlockGirl(3001004); // B again, still pending
     EXPECT_EQ(tips()->pendingCount(), 3u);
-    EXPECT_EQ(confirmAll(), (std::vector<Shown>{scene(4001002), girl(3001003), girl(3001004), girl(3001005)}));
+    EXPECT_EQ(confirmAll(),
+              (std::vector<Shown>{scene(4001002), girl(3001003), girl(3001004), girl(3001005)}));
 }
 
-TEST_F(CollectionTipTest, TwoQuickTapsCloseOnePopupOnly)
-{
+TEST_F(CollectionTipTest, TwoQuickTapsCloseOnePopupOnly) {
     GirlInfoManager::getInstance()->unlockGirl(3001003);
     GirlInfoManager::getInstance()->unlockGirl(3001004);
     frames(kInFrames);
@@ -160,8 +151,7 @@ TEST_F(CollectionTipTest, TwoQuickTapsCloseOnePopupOnly)
     EXPECT_EQ(current(), girl(3001004));
 }
 
-TEST_F(CollectionTipTest, AScenesReplacementKeepsThePendingOnesForTheNextPopup)
-{
+TEST_F(CollectionTipTest, AScenesReplacementKeepsThePendingOnesForTheNextPopup) {
     sql("UPDATE SuitComponent SET unlock = 1 WHERE suit_id = 2001001 AND id <> 1000009;");
     SuitDataManager::getInstance()->unlockSuitComponentByID(1000009); // suit shown, girl pending
     frames(kInFrames);
@@ -177,8 +167,7 @@ TEST_F(CollectionTipTest, AScenesReplacementKeepsThePendingOnesForTheNextPopup)
     EXPECT_EQ(suitsCompleted(), 1); // the suit shown before the replacement counts
 }
 
-TEST_F(CollectionTipTest, WithoutARunningSceneNothingIsShownButTheUnlockHappens)
-{
+TEST_F(CollectionTipTest, WithoutARunningSceneNothingIsShownButTheUnlockHappens) {
     engine::Director::instance().reset();
     SceneInfoManager::getInstance()->unlockScene(4001002);
     EXPECT_EQ(tips()->pendingCount(), 0u);

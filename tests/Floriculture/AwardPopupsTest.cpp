@@ -29,15 +29,15 @@ protected:
 
 class LevelUpTest : public AwardPopupsTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         AwardPopupsTest::SetUp();
         engine::Settings::instance().setInt("player_level", 9);
         // What the garden does: a popup for every level-up.
-        PlayerController::getInstance()->levelUpCallback = [this](int) { popups.push_back(PlayerLevelUpPopup::show()); };
+        PlayerController::getInstance()->levelUpCallback = [this](int) {
+            popups.push_back(PlayerLevelUpPopup::show());
+        };
     }
-    void levelUp()
-    {
+    void levelUp() {
         PlayerController* player = PlayerController::getInstance();
         player->addExp(player->getUpdateExp() - player->getCurrentExp() + 1);
     }
@@ -45,14 +45,13 @@ protected:
 };
 
 struct LevelCase {
-    int level;       // reached
-    int diamonds;    // of the level just finished (config/playInfo.csv)
-    bool title;      // the title picture shows
+    int level;    // reached
+    int diamonds; // of the level just finished (config/playInfo.csv)
+    bool title;   // the title picture shows
     const char* picture;
 };
 
-TEST_F(LevelUpTest, ShowsTheLevelsAndTheDiamondsOfTheLevelJustFinished)
-{
+TEST_F(LevelUpTest, ShowsTheLevelsAndTheDiamondsOfTheLevelJustFinished) {
     const LevelCase cases[] = {
         {10, 15, true, "ui/public/grade/title_b.png"},
         {11, 20, false, ""},
@@ -77,12 +76,9 @@ TEST_F(LevelUpTest, ShowsTheLevelsAndTheDiamondsOfTheLevelJustFinished)
     }
 }
 
-TEST_F(LevelUpTest, LevelTwentyKeepsTheLayoutsTitlePicture)
-{
-    for (int level = 10; level < 20; ++level)
-        levelUp();
-    for (PlayerLevelUpPopup* popup : popups)
-        popup->removeFromParent();
+TEST_F(LevelUpTest, LevelTwentyKeepsTheLayoutsTitlePicture) {
+    for (int level = 10; level < 20; ++level) levelUp();
+    for (PlayerLevelUpPopup* popup : popups) popup->removeFromParent();
     popups.clear();
     levelUp();
     ASSERT_EQ(PlayerController::getInstance()->getLevel(), 20);
@@ -91,8 +87,7 @@ TEST_F(LevelUpTest, LevelTwentyKeepsTheLayoutsTitlePicture)
     EXPECT_EQ(title->picturePath(), "ui/public/grade/title_a.png");
 }
 
-TEST_F(LevelUpTest, TheButtonPaysTheDiamondsOnceAndThePopupLeavesAfterOut)
-{
+TEST_F(LevelUpTest, TheButtonPaysTheDiamondsOnceAndThePopupLeavesAfterOut) {
     addStrip();
     levelUp();
     engine::RefPtr<PlayerLevelUpPopup> popup(popups.at(0));
@@ -108,8 +103,7 @@ TEST_F(LevelUpTest, TheButtonPaysTheDiamondsOnceAndThePopupLeavesAfterOut)
     EXPECT_EQ(diamonds(), 15);
 }
 
-TEST_F(LevelUpTest, WithoutAStripNothingIsPaidButThePopupCloses)
-{
+TEST_F(LevelUpTest, WithoutAStripNothingIsPaidButThePopupCloses) {
     levelUp();
     engine::RefPtr<PlayerLevelUpPopup> popup(popups.at(0));
     frames(20);
@@ -119,8 +113,7 @@ TEST_F(LevelUpTest, WithoutAStripNothingIsPaidButThePopupCloses)
     EXPECT_EQ(diamonds(), 0);
 }
 
-TEST_F(LevelUpTest, NoPopupWithoutARunningScene)
-{
+TEST_F(LevelUpTest, NoPopupWithoutARunningScene) {
     engine::Director::instance().reset();
     levelUp();
     EXPECT_EQ(PlayerController::getInstance()->getLevel(), 10);
@@ -135,8 +128,7 @@ struct AwardCase {
     int diamonds;
 };
 
-TEST_F(AwardPopupsTest, AnAwardShowsItsGradeTextAndDiamondsAndIsTakenAtOnce)
-{
+TEST_F(AwardPopupsTest, AnAwardShowsItsGradeTextAndDiamondsAndIsTakenAtOnce) {
     const AwardCase cases[] = {
         {ACHI_DIAMOND, ACHI_FLAG_C, "ui/public/grade/achievement/1_c.png", 900101017, 20},
         {ACHI_FLOWER, ACHI_FLAG_B, "ui/public/grade/achievement/2_b.png", 900101021, 100},
@@ -150,7 +142,8 @@ TEST_F(AwardPopupsTest, AnAwardShowsItsGradeTextAndDiamondsAndIsTakenAtOnce)
         EXPECT_EQ(popup->localZOrder(), 2147483647);
         EXPECT_TRUE(AchivementManager::getInstance()->isAwardsGained(c.type, c.flag)) << c.text;
         EXPECT_EQ(find<engine::Sprite>(popup.get(), "achievement_icon")->picturePath(), c.icon);
-        EXPECT_EQ(textOf(popup.get(), "Text"), vimbaFramework::Localization::getInstance()->getString(c.text));
+        EXPECT_EQ(textOf(popup.get(), "Text"),
+                  vimbaFramework::Localization::getInstance()->getString(c.text));
         EXPECT_EQ(textOf(popup.get(), "quantity"), std::to_string(c.diamonds));
         frames(12);
         engine::Node* ok = find(popup.get(), "btn_ok");
@@ -163,8 +156,7 @@ TEST_F(AwardPopupsTest, AnAwardShowsItsGradeTextAndDiamondsAndIsTakenAtOnce)
     }
 }
 
-TEST_F(AwardPopupsTest, NoAwardShowsNothingAndAFlagOutsideTheGradesPaysNothing)
-{
+TEST_F(AwardPopupsTest, NoAwardShowsNothingAndAFlagOutsideTheGradesPaysNothing) {
     EXPECT_EQ(AchivementPopup::show(ACHI_FLOWER, ACHI_FLAG_NONE), nullptr);
     EXPECT_TRUE(childrenOfScene<AchivementPopup>().empty());
 
@@ -177,8 +169,7 @@ TEST_F(AwardPopupsTest, NoAwardShowsNothingAndAFlagOutsideTheGradesPaysNothing)
     EXPECT_EQ(diamonds(), 0);
 }
 
-TEST_F(AwardPopupsTest, WithoutAStripTheAwardStaysTakenAndNothingIsPaid)
-{
+TEST_F(AwardPopupsTest, WithoutAStripTheAwardStaysTakenAndNothingIsPaid) {
     engine::RefPtr<AchivementPopup> popup(AchivementPopup::show(ACHI_FLOWER, ACHI_FLAG_C));
     frames(12);
     tapNode(find(popup.get(), "btn_ok"));

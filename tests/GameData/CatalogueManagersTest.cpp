@@ -2,10 +2,10 @@
 // each play space, and model girls.
 #include <gtest/gtest.h>
 
-#include "GameDataTest.h"
 #include "GameData/GirlInfoManager.h"
 #include "GameData/SceneInfoManager.h"
 #include "GameData/SeedInfoManager.h"
+#include "GameDataTest.h"
 #include "engine/platform/Settings.h"
 
 namespace gamedata_test {
@@ -15,23 +15,19 @@ using Longs = std::vector<long>;
 
 class CatalogueManagersTest : public GameDataTest {
 protected:
-    long long storedCount(long id)
-    {
+    long long storedCount(long id) {
         return queryNumber("select seedcount from SeedInfo where id = " + std::to_string(id));
     }
 };
 
 template <typename Record>
-Longs idsOf(const std::vector<Record*>& records)
-{
+Longs idsOf(const std::vector<Record*>& records) {
     Longs ids;
-    for (Record* record : records)
-        ids.push_back(record->getId());
+    for (Record* record : records) ids.push_back(record->getId());
     return ids;
 }
 
-TEST_F(CatalogueManagersTest, SeedCountChangesAreFlooredStoredAndMarkTheSeed)
-{
+TEST_F(CatalogueManagersTest, SeedCountChangesAreFlooredStoredAndMarkTheSeed) {
     struct Case {
         long id;
         int delta;
@@ -40,11 +36,9 @@ TEST_F(CatalogueManagersTest, SeedCountChangesAreFlooredStoredAndMarkTheSeed)
     };
     // Seed 11 starts at 2, seed 12 at 0.
     const Case cases[] = {
-        {11, 3, 5, 11},
-        {11, 0, 5, -1},  // written back unchanged, the mark stays
-        {12, -1, 0, 12}, // floored at 0, still marked
-        {11, -9, 0, 11},
-        {11, 2147483647, 2147483647, 11},
+        {11, 3, 5, 11},          {11, 0, 5, -1}, // written back unchanged, the mark stays
+        {12, -1, 0, 12},                         // floored at 0, still marked
+        {11, -9, 0, 11},         {11, 2147483647, 2147483647, 11},
         {11, 1, 2147483647, 11}, // held at the top, never wrapped to 0
     };
     SeedInfoManager* seeds = SeedInfoManager::getInstance();
@@ -57,8 +51,7 @@ TEST_F(CatalogueManagersTest, SeedCountChangesAreFlooredStoredAndMarkTheSeed)
     }
 }
 
-TEST_F(CatalogueManagersTest, SeedCountsSurviveARestartAndTheLaterChangeIsMarked)
-{
+TEST_F(CatalogueManagersTest, SeedCountsSurviveARestartAndTheLaterChangeIsMarked) {
     SeedInfoManager* seeds = SeedInfoManager::getInstance();
     seeds->syncSeedCountByID(11, 5);
     seeds->syncSeedCountByID(13, 1);
@@ -74,21 +67,17 @@ TEST_F(CatalogueManagersTest, SeedCountsSurviveARestartAndTheLaterChangeIsMarked
     EXPECT_EQ(restarted.getDataDirtyId(), -1);
 }
 
-TEST_F(CatalogueManagersTest, SeedsInShopOrderAndInIdOrder)
-{
+TEST_F(CatalogueManagersTest, SeedsInShopOrderAndInIdOrder) {
     SeedInfoManager* seeds = SeedInfoManager::getInstance();
     Longs byIndex;
-    for (SeedInfo* seed : seeds->getAllSeedInfo())
-        byIndex.push_back(seed->get_id());
+    for (SeedInfo* seed : seeds->getAllSeedInfo()) byIndex.push_back(seed->get_id());
     Longs byId;
-    for (SeedInfo* seed : seeds->getAllSeedInfoOrderById())
-        byId.push_back(seed->get_id());
+    for (SeedInfo* seed : seeds->getAllSeedInfoOrderById()) byId.push_back(seed->get_id());
     EXPECT_EQ(byIndex, (Longs{12, 13, 11})); // index 1, 2, 3
     EXPECT_EQ(byId, (Longs{11, 12, 13}));
 }
 
-TEST_F(CatalogueManagersTest, WithoutADatabaseThereAreNoSeeds)
-{
+TEST_F(CatalogueManagersTest, WithoutADatabaseThereAreNoSeeds) {
     breakDatabase();
     SeedInfoManager* seeds = SeedInfoManager::getInstance();
     EXPECT_TRUE(seeds->getAllSeedInfo().empty());
@@ -98,8 +87,7 @@ TEST_F(CatalogueManagersTest, WithoutADatabaseThereAreNoSeeds)
     EXPECT_EQ(seeds->getDataDirtyId(), -1);
 }
 
-TEST_F(CatalogueManagersTest, ChosenBackgroundsStartAtTheDefaultsAndAreStored)
-{
+TEST_F(CatalogueManagersTest, ChosenBackgroundsStartAtTheDefaultsAndAreStored) {
     SceneInfoManager* scenes = SceneInfoManager::getInstance();
     EXPECT_EQ(scenes->getFloricultureBackground(), "scene/4001004.png");
     EXPECT_EQ(scenes->getDressRoomBackground(), "scene/4001001.png");
@@ -108,7 +96,7 @@ TEST_F(CatalogueManagersTest, ChosenBackgroundsStartAtTheDefaultsAndAreStored)
 
     EXPECT_FALSE(scenes->setCurrentBackground(4001004)); // already the default
     EXPECT_FALSE(engine::Settings::instance().has("KEY_GARDEN_CHOOSE"));
-    EXPECT_FALSE(scenes->setCurrentBackground(1234));     // no such background
+    EXPECT_FALSE(scenes->setCurrentBackground(1234)); // no such background
 
     EXPECT_TRUE(scenes->setCurrentBackground(4001003)); // a dressing-room one
     EXPECT_FALSE(scenes->setCurrentBackground(4001003));
@@ -124,8 +112,7 @@ TEST_F(CatalogueManagersTest, ChosenBackgroundsStartAtTheDefaultsAndAreStored)
     EXPECT_EQ(scenes->getCurrentBackground(static_cast<SceneType>(7)), "scene/4001003.png");
 }
 
-TEST_F(CatalogueManagersTest, BackgroundsByType)
-{
+TEST_F(CatalogueManagersTest, BackgroundsByType) {
     SceneInfoManager* scenes = SceneInfoManager::getInstance();
     EXPECT_EQ(idsOf(scenes->getSceneInfoByType(SCENE_TYPE_GARDEN)), (Longs{4001004, 4001002}));
     EXPECT_EQ(idsOf(scenes->getSceneInfoByType(SCENE_TYPE_DRESS)),
@@ -134,8 +121,7 @@ TEST_F(CatalogueManagersTest, BackgroundsByType)
     EXPECT_EQ(scenes->getAllSceneCount(), 7);
 }
 
-TEST_F(CatalogueManagersTest, UnlockingSendsOneEventPerBackgroundRowAndOnePerGirl)
-{
+TEST_F(CatalogueManagersTest, UnlockingSendsOneEventPerBackgroundRowAndOnePerGirl) {
     CollectionRecorder recorder;
     SceneInfoManager::getInstance()->unlockScene(4001006); // two rows
     EXPECT_EQ(recorder.events, (std::vector<CollectionEvent>{{4001006, 4, true}, {4001006, 4, true}}));
@@ -154,8 +140,7 @@ TEST_F(CatalogueManagersTest, UnlockingSendsOneEventPerBackgroundRowAndOnePerGir
     EXPECT_TRUE(girls->isGirlUnlocked(77)); // no record: nothing to lock
 }
 
-TEST_F(CatalogueManagersTest, GirlsAreListedByIdWithTheirTexts)
-{
+TEST_F(CatalogueManagersTest, GirlsAreListedByIdWithTheirTexts) {
     GirlInfoManager* girls = GirlInfoManager::getInstance();
     EXPECT_EQ(idsOf(girls->getAllGirlInfo()), (Longs{9001, 9002, 9003, 4001005}));
     ASSERT_NE(girls->getGirlInfoByID(9002), nullptr);

@@ -5,38 +5,36 @@
 
 #include <climits>
 
-#include "GameDataTest.h"
+#include "Floriculture/AchivementPopup.h"
 #include "GameData/AchivementManager.h"
 #include "GameData/MissionManager.h"
 #include "GameData/VirtualCurrencyManager.h"
-#include "Floriculture/AchivementPopup.h"
+#include "GameDataTest.h"
 #include "MetaScreens/ZVAlertView.h"
 #include "VimbaFramework/Util/VXHelper.h"
-#include "engine/scene/Director.h"
-#include "engine/scene/Scene.h"
 #include "engine/platform/Notifications.h"
 #include "engine/platform/Settings.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 
 namespace gamedata_test {
 namespace {
 
 class CurrencyTest : public GameDataTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         GameDataTest::SetUp();
-        engine::Notifications::instance().observe(this, "VirtualCurrencyValueChangedNotification", [this](engine::Ref*) {
-            posts.push_back({engine::Settings::instance().getInt("KEY_GOLD_VALUE", -1),
-                             engine::Settings::instance().getInt("KEY_DIAMOND_VALUE", -1)});
-        });
+        engine::Notifications::instance().observe(
+            this, "VirtualCurrencyValueChangedNotification", [this](engine::Ref*) {
+                posts.push_back({engine::Settings::instance().getInt("KEY_GOLD_VALUE", -1),
+                                 engine::Settings::instance().getInt("KEY_DIAMOND_VALUE", -1)});
+            });
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         engine::Notifications::instance().removeAll(this);
         GameDataTest::TearDown();
     }
-    void balances(int gold, int diamonds)
-    {
+    void balances(int gold, int diamonds) {
         engine::Settings::instance().setInt("KEY_GOLD_VALUE", gold);
         engine::Settings::instance().setInt("KEY_DIAMOND_VALUE", diamonds);
         posts.clear();
@@ -45,8 +43,7 @@ protected:
     std::vector<std::pair<int, int>> posts;
 };
 
-TEST_F(CurrencyTest, BalancesAreHeldToTheIntRangeAndAnnouncedOnlyWhenStoredAndChanged)
-{
+TEST_F(CurrencyTest, BalancesAreHeldToTheIntRangeAndAnnouncedOnlyWhenStoredAndChanged) {
     struct Case {
         CurrencyType type;
         int before;
@@ -57,7 +54,7 @@ TEST_F(CurrencyTest, BalancesAreHeldToTheIntRangeAndAnnouncedOnlyWhenStoredAndCh
     const Case cases[] = {
         {CURRENCY_GOLD, 10, 5, 15, true},
         {CURRENCY_GOLD, 10, 0, 10, false},
-        {CURRENCY_GOLD, 10, -30, 0, true},          // never below 0
+        {CURRENCY_GOLD, 10, -30, 0, true}, // never below 0
         {CURRENCY_GOLD, 0, -5, 0, false},
         {CURRENCY_DIAMOND, INT_MAX - 1, 10, INT_MAX, true}, // held, not wrapped and zeroed
         {CURRENCY_DIAMOND, INT_MAX, INT_MAX, INT_MAX, false},
@@ -78,8 +75,7 @@ TEST_F(CurrencyTest, BalancesAreHeldToTheIntRangeAndAnnouncedOnlyWhenStoredAndCh
     EXPECT_EQ(money->getGoldValue(), 77);
 }
 
-TEST_F(CurrencyTest, SettingANegativeBalanceStoresZeroAndFlushes)
-{
+TEST_F(CurrencyTest, SettingANegativeBalanceStoresZeroAndFlushes) {
     VirtualCurrencyManager* money = VirtualCurrencyManager::getInstance();
     balances(8, 0);
     money->setVitrualCurrencyValue(CURRENCY_GOLD, -5);
@@ -93,8 +89,7 @@ TEST_F(CurrencyTest, SettingANegativeBalanceStoresZeroAndFlushes)
     EXPECT_EQ(engine::Settings::instance().getInt("unflushed"), 1);
 }
 
-TEST_F(CurrencyTest, SpendingTakesTheAmountOrRefusesWithoutAChange)
-{
+TEST_F(CurrencyTest, SpendingTakesTheAmountOrRefusesWithoutAChange) {
     struct Case {
         CurrencyType type;
         int balance;
@@ -104,10 +99,8 @@ TEST_F(CurrencyTest, SpendingTakesTheAmountOrRefusesWithoutAChange)
         int diamondCounter; // "achivement_diamond" afterwards
     };
     const Case cases[] = {
-        {CURRENCY_GOLD, 100, 100, true, 0, 0},
-        {CURRENCY_GOLD, 100, 101, false, 100, 0},
-        {CURRENCY_DIAMOND, 30, 12, true, 18, 12},
-        {CURRENCY_DIAMOND, 30, 31, false, 30, 0},
+        {CURRENCY_GOLD, 100, 100, true, 0, 0},         {CURRENCY_GOLD, 100, 101, false, 100, 0},
+        {CURRENCY_DIAMOND, 30, 12, true, 18, 12},      {CURRENCY_DIAMOND, 30, 31, false, 30, 0},
         {CURRENCY_GOLD, INT_MAX, INT_MAX, true, 0, 0},
     };
     VirtualCurrencyManager* money = VirtualCurrencyManager::getInstance();
@@ -121,8 +114,7 @@ TEST_F(CurrencyTest, SpendingTakesTheAmountOrRefusesWithoutAChange)
     }
 }
 
-TEST_F(CurrencyTest, ASpendCountsTowardsItsAchievementOrMissionBeforeTheBalanceChanges)
-{
+TEST_F(CurrencyTest, ASpendCountsTowardsItsAchievementOrMissionBeforeTheBalanceChanges) {
     VirtualCurrencyManager* money = VirtualCurrencyManager::getInstance();
     balances(500, 400);
     // Today's missions are picks 1, 2 and 3; pick 2 is "spend 300 gold".
@@ -136,14 +128,15 @@ TEST_F(CurrencyTest, ASpendCountsTowardsItsAchievementOrMissionBeforeTheBalanceC
     EXPECT_TRUE(money->costGold(300));
     EXPECT_EQ(gold->getMissionProgress(), 300);
     EXPECT_TRUE(gold->getMissionComplete());
-    EXPECT_EQ(goldAtCallback, 500); // the mission heard of the spend before the balance changed
+    EXPECT_EQ(goldAtCallback, 500);     // the mission heard of the spend before the balance changed
     EXPECT_FALSE(money->costGold(201)); // refused: no progress
     EXPECT_EQ(money->getGoldValue(), 200);
     int counterAtPost = -1;
     int observer = 0;
-    engine::Notifications::instance().observe(&observer, "VirtualCurrencyValueChangedNotification", [&](engine::Ref*) {
-        counterAtPost = AchivementManager::getInstance()->getAchivementCounts(ACHI_DIAMOND);
-    });
+    engine::Notifications::instance().observe(
+        &observer, "VirtualCurrencyValueChangedNotification", [&](engine::Ref*) {
+            counterAtPost = AchivementManager::getInstance()->getAchivementCounts(ACHI_DIAMOND);
+        });
     EXPECT_TRUE(money->costDiamond(350));
     engine::Notifications::instance().removeAll(&observer);
     EXPECT_EQ(counterAtPost, 350); // counted before the balance changed
@@ -151,8 +144,7 @@ TEST_F(CurrencyTest, ASpendCountsTowardsItsAchievementOrMissionBeforeTheBalanceC
     EXPECT_EQ(AchivementManager::getInstance()->getDiamondAchivement(), ACHI_FLAG_C);
 }
 
-TEST_F(CurrencyTest, ASpendOfATypeThatIsNeitherCurrencyCountsForNoMissionOrAchievement)
-{
+TEST_F(CurrencyTest, ASpendOfATypeThatIsNeitherCurrencyCountsForNoMissionOrAchievement) {
     VXHelper::getInstance()->resetNewDay();
     engine::Settings::instance().setString("KEY_DAILY", "1,2,3");
     MissionDailyInfo* gold = MissionManager::getInstance()->getMissionDaily()[1];
@@ -169,18 +161,15 @@ TEST_F(CurrencyTest, ASpendOfATypeThatIsNeitherCurrencyCountsForNoMissionOrAchie
 }
 
 template <typename T>
-std::vector<T*> childrenOf(engine::Node* scene)
-{
+std::vector<T*> childrenOf(engine::Node* scene) {
     std::vector<T*> found;
     for (engine::Node* child : scene->children()) {
-        if (auto* typed = dynamic_cast<T*>(child))
-            found.push_back(typed);
+        if (auto* typed = dynamic_cast<T*>(child)) found.push_back(typed);
     }
     return found;
 }
 
-TEST_F(CurrencyTest, AShortageOpensTheStoreDialogWithItsCurrencysText)
-{
+TEST_F(CurrencyTest, AShortageOpensTheStoreDialogWithItsCurrencysText) {
     VirtualCurrencyManager* money = VirtualCurrencyManager::getInstance();
     money->costGold(1); // no scene running: nothing opens, nothing changes
     EXPECT_EQ(money->getGoldValue(), 0);
@@ -208,8 +197,7 @@ TEST_F(CurrencyTest, AShortageOpensTheStoreDialogWithItsCurrencysText)
     EXPECT_TRUE(childrenOf<ZVAlertView>(scene).empty());
 }
 
-TEST_F(CurrencyTest, AnAwardIsOfferedForTheLevelReachedUntilItIsTaken)
-{
+TEST_F(CurrencyTest, AnAwardIsOfferedForTheLevelReachedUntilItIsTaken) {
     AchivementManager* achievements = AchivementManager::getInstance();
     achievements->updateAchivement(ACHI_DIAMOND, 400); // no scene: the counter still moves
     EXPECT_EQ(achievements->getAchivementCounts(ACHI_DIAMOND), 400);
@@ -231,8 +219,7 @@ TEST_F(CurrencyTest, AnAwardIsOfferedForTheLevelReachedUntilItIsTaken)
     EXPECT_TRUE(childrenOf<AchivementPopup>(scene).empty());
 }
 
-TEST_F(CurrencyTest, ExchangesTradeDiamondsForGoldWithoutAnAchievement)
-{
+TEST_F(CurrencyTest, ExchangesTradeDiamondsForGoldWithoutAnAchievement) {
     VirtualCurrencyManager* money = VirtualCurrencyManager::getInstance();
     balances(5, 60);
     EXPECT_TRUE(money->exchangeGoldWithPackageID(2)); // the first row of id 2: 50 for 500 + 50
@@ -258,18 +245,19 @@ TEST_F(CurrencyTest, ExchangesTradeDiamondsForGoldWithoutAnAchievement)
     EXPECT_EQ(money->getExchangeData(9).coin, 0);
 }
 
-TEST_F(CurrencyTest, AchievementLevelsAtTheirThresholds)
-{
+TEST_F(CurrencyTest, AchievementLevelsAtTheirThresholds) {
     struct Case {
         ACHI_TYPE type;
         int count;
         ACHI_FLAG level;
     };
     const Case cases[] = {
-        {ACHI_DIAMOND, 299, ACHI_FLAG_NONE}, {ACHI_DIAMOND, 300, ACHI_FLAG_C}, {ACHI_DIAMOND, 999, ACHI_FLAG_C},
-        {ACHI_DIAMOND, 1000, ACHI_FLAG_B},   {ACHI_DIAMOND, 3000, ACHI_FLAG_A}, {ACHI_FLOWER, 49, ACHI_FLAG_NONE},
-        {ACHI_FLOWER, 50, ACHI_FLAG_C},      {ACHI_FLOWER, 600, ACHI_FLAG_B},   {ACHI_FLOWER, 2000, ACHI_FLAG_A},
-        {ACHI_FASHION, 0, ACHI_FLAG_NONE},   {ACHI_FASHION, 1, ACHI_FLAG_C},    {ACHI_FASHION, 10, ACHI_FLAG_B},
+        {ACHI_DIAMOND, 299, ACHI_FLAG_NONE}, {ACHI_DIAMOND, 300, ACHI_FLAG_C},
+        {ACHI_DIAMOND, 999, ACHI_FLAG_C},    {ACHI_DIAMOND, 1000, ACHI_FLAG_B},
+        {ACHI_DIAMOND, 3000, ACHI_FLAG_A},   {ACHI_FLOWER, 49, ACHI_FLAG_NONE},
+        {ACHI_FLOWER, 50, ACHI_FLAG_C},      {ACHI_FLOWER, 600, ACHI_FLAG_B},
+        {ACHI_FLOWER, 2000, ACHI_FLAG_A},    {ACHI_FASHION, 0, ACHI_FLAG_NONE},
+        {ACHI_FASHION, 1, ACHI_FLAG_C},      {ACHI_FASHION, 10, ACHI_FLAG_B},
         {ACHI_FASHION, 39, ACHI_FLAG_B},     {ACHI_FASHION, 40, ACHI_FLAG_A},
     };
     AchivementManager* achievements = AchivementManager::getInstance();
@@ -284,14 +272,14 @@ TEST_F(CurrencyTest, AchievementLevelsAtTheirThresholds)
         // Steps of the type: reached up to the level's number.
         const int number = c.level == ACHI_FLAG_NONE ? 0 : c.level - ACHI_FLAG_NONE;
         for (int rank = 1; rank <= 3; ++rank)
-            EXPECT_EQ(achievements->isAchived(c.type * 3 + rank), rank <= number) << c.type << " step " << rank;
+            EXPECT_EQ(achievements->isAchived(c.type * 3 + rank), rank <= number)
+                << c.type << " step " << rank;
     }
     EXPECT_EQ(achievements->getAchivementCounts(static_cast<ACHI_TYPE>(3)), 0);
     achievements->updateAchivement(static_cast<ACHI_TYPE>(3), 5); // nothing
 }
 
-TEST_F(CurrencyTest, CountersAreSummedWithoutWrapping)
-{
+TEST_F(CurrencyTest, CountersAreSummedWithoutWrapping) {
     AchivementManager* achievements = AchivementManager::getInstance();
     achievements->updateAchivement(ACHI_FLOWER, INT_MAX - 2);
     achievements->updateAchivement(ACHI_FLOWER, 5);
@@ -300,8 +288,7 @@ TEST_F(CurrencyTest, CountersAreSummedWithoutWrapping)
     EXPECT_EQ(achievements->getFlowerAchivement(), ACHI_FLAG_A);
 }
 
-TEST_F(CurrencyTest, AwardFlagsAreKeyedByTypeAndLevel)
-{
+TEST_F(CurrencyTest, AwardFlagsAreKeyedByTypeAndLevel) {
     AchivementManager* achievements = AchivementManager::getInstance();
     EXPECT_FALSE(achievements->isAwardsGained(ACHI_FASHION, ACHI_FLAG_A));
     achievements->setAwardsGained(ACHI_FASHION, ACHI_FLAG_A);

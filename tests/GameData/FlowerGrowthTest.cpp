@@ -2,8 +2,8 @@
 // flower's level table, updated key by key, forgotten with its keys.
 #include <gtest/gtest.h>
 
-#include "GameDataTest.h"
 #include "GameData/FlowerInfoManager.h"
+#include "GameDataTest.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Settings.h"
 
@@ -12,14 +12,12 @@ namespace {
 
 class FlowerGrowthTest : public GameDataTest {
 protected:
-    void TearDown() override
-    {
+    void TearDown() override {
         FlowerInfoManager::releaseInstance();
         GameDataTest::TearDown();
     }
     // What a restart does: a new manager over the stored keys.
-    FlowerInfoManager* restart()
-    {
+    FlowerInfoManager* restart() {
         restartSettings();
         FlowerInfoManager::releaseInstance();
         return FlowerInfoManager::getInstance();
@@ -36,8 +34,7 @@ struct LevelRow {
 // Rows of fixtures/config/level_data/11.csv.
 const LevelRow kRose[] = {{1, 60, 10, 0}, {2, 120, 20, 1}, {3, 180, 30, 2}, {4, 240, 40, 3}, {5, 0, 50, 5}};
 
-TEST_F(FlowerGrowthTest, EveryLevelTakesItsRowOfTheLevelTableAndKeepsItOverARestart)
-{
+TEST_F(FlowerGrowthTest, EveryLevelTakesItsRowOfTheLevelTableAndKeepsItOverARestart) {
     LevelInfo* state = FlowerInfoManager::getInstance()->getLevelInfo(11, 3);
     for (const LevelRow& row : kRose) {
         state->updateLevel(row.level);
@@ -56,8 +53,7 @@ TEST_F(FlowerGrowthTest, EveryLevelTakesItsRowOfTheLevelTableAndKeepsItOverARest
     }
 }
 
-TEST_F(FlowerGrowthTest, ANewPairStartsAtLevelOneWateredOnlyWhenTheRowNeedsNoWater)
-{
+TEST_F(FlowerGrowthTest, ANewPairStartsAtLevelOneWateredOnlyWhenTheRowNeedsNoWater) {
     FlowerInfoManager* flowers = FlowerInfoManager::getInstance();
     LevelInfo* rose = flowers->getLevelInfo(11, 1); // row 1 needs water
     EXPECT_EQ(rose->getLevel(), 1);
@@ -72,19 +68,16 @@ TEST_F(FlowerGrowthTest, ANewPairStartsAtLevelOneWateredOnlyWhenTheRowNeedsNoWat
     EXPECT_FALSE(engine::Settings::instance().has("WATERED_KEY_121"));
 }
 
-TEST_F(FlowerGrowthTest, WateringRuleActsWhenTheStateIsBuilt)
-{
+TEST_F(FlowerGrowthTest, WateringRuleActsWhenTheStateIsBuilt) {
     struct Case {
         int level;
         bool storedWatered;
         bool watered;
     };
     const Case cases[] = {
-        {2, false, false}, // "need_water" 2 needs water like 1
-        {2, true, true},
-        {3, false, true},  // 0: counts as watered
-        {4, true, true},
-        {9, false, true},  // past the table: empty cells, watered, period 0
+        {2, false, false},                   // "need_water" 2 needs water like 1
+        {2, true, true},   {3, false, true}, // 0: counts as watered
+        {4, true, true},   {9, false, true}, // past the table: empty cells, watered, period 0
     };
     engine::Settings& settings = engine::Settings::instance();
     for (const Case& c : cases) {
@@ -97,8 +90,7 @@ TEST_F(FlowerGrowthTest, WateringRuleActsWhenTheStateIsBuilt)
     EXPECT_EQ(FlowerInfoManager::getInstance()->getLevelInfo(11, 5)->getFlowerPeriod(), 0);
 }
 
-TEST_F(FlowerGrowthTest, TheClockAndTheWateringAreStoredAndReadBack)
-{
+TEST_F(FlowerGrowthTest, TheClockAndTheWateringAreStoredAndReadBack) {
     LevelInfo* state = FlowerInfoManager::getInstance()->getLevelInfo(11, 2);
     state->updateWaterStatus(true);
     state->updateActivationTime(testing_support::kStartSeconds);
@@ -112,8 +104,7 @@ TEST_F(FlowerGrowthTest, TheClockAndTheWateringAreStoredAndReadBack)
     EXPECT_EQ(restart()->getLevelInfo(11, 2)->getActivationTime(), 0);
 }
 
-TEST_F(FlowerGrowthTest, APairIsCachedUntilItIsDestroyedWithItsKeys)
-{
+TEST_F(FlowerGrowthTest, APairIsCachedUntilItIsDestroyedWithItsKeys) {
     FlowerInfoManager* flowers = FlowerInfoManager::getInstance();
     LevelInfo* state = flowers->getLevelInfo(11, 4);
     EXPECT_EQ(flowers->getLevelInfo(11, 4), state);
@@ -134,21 +125,19 @@ TEST_F(FlowerGrowthTest, APairIsCachedUntilItIsDestroyedWithItsKeys)
     EXPECT_EQ(fresh->getActivationTime(), 0);
 }
 
-TEST_F(FlowerGrowthTest, DestroyingAPairNeverAskedForLeavesItsKeys)
-{
+TEST_F(FlowerGrowthTest, DestroyingAPairNeverAskedForLeavesItsKeys) {
     engine::Settings::instance().setInt("LEVEL_KEY_116", 4);
     FlowerInfoManager* flowers = FlowerInfoManager::getInstance();
     flowers->destroyLevelInfo(11, 6);
     EXPECT_EQ(flowers->getLevelInfo(11, 6)->getLevel(), 4);
 }
 
-TEST_F(FlowerGrowthTest, FullyGrownFlowersAreAnnouncedBeforeTheyAreCounted)
-{
+TEST_F(FlowerGrowthTest, FullyGrownFlowersAreAnnouncedBeforeTheyAreCounted) {
     FlowerInfoManager* flowers = FlowerInfoManager::getInstance();
     struct CountingRecorder : CollectionRecorder {
-        void onCollectionItemStatusChanged(long id, int type, bool flag) override
-        {
-            countsSeen.push_back(FlowerInfoManager::getInstance()->getFullGrowedFlowerCount(static_cast<int>(id)));
+        void onCollectionItemStatusChanged(long id, int type, bool flag) override {
+            countsSeen.push_back(
+                FlowerInfoManager::getInstance()->getFullGrowedFlowerCount(static_cast<int>(id)));
             CollectionRecorder::onCollectionItemStatusChanged(id, type, flag);
         }
         std::vector<int> countsSeen;
@@ -162,15 +151,13 @@ TEST_F(FlowerGrowthTest, FullyGrownFlowersAreAnnouncedBeforeTheyAreCounted)
     EXPECT_EQ(flowers->getFullGrowedFlowerCount(11), 0);
 }
 
-TEST_F(FlowerGrowthTest, UnknownFlowersAreLoggedAndNull)
-{
+TEST_F(FlowerGrowthTest, UnknownFlowersAreLoggedAndNull) {
     engine::LogCapture log;
     FlowerInfoManager* flowers = FlowerInfoManager::getInstance();
     EXPECT_EQ(flowers->getInfo(-1), nullptr);
     EXPECT_TRUE(log.contains("can not find flower info with id = -1"));
     std::vector<int> ids;
-    for (FlowerInfo* flower : flowers->getAllFlowerInfo())
-        ids.push_back(flower->getId());
+    for (FlowerInfo* flower : flowers->getAllFlowerInfo()) ids.push_back(flower->getId());
     EXPECT_EQ(ids, (std::vector<int>{11, 12, 13}));
 }
 

@@ -11,28 +11,19 @@
 
 namespace gamedata_test {
 
-void PrintTo(const CollectionEvent& event, std::ostream* out)
-{
+void PrintTo(const CollectionEvent& event, std::ostream* out) {
     *out << "(" << event.id << ", " << event.type << ", " << (event.flag ? "true" : "false") << ")";
 }
 
-CollectionRecorder::CollectionRecorder()
-{
-    CollectionDelegateManager::getInstance()->addDelegate(this);
-}
+CollectionRecorder::CollectionRecorder() { CollectionDelegateManager::getInstance()->addDelegate(this); }
 
-CollectionRecorder::~CollectionRecorder()
-{
-    CollectionDelegateManager::getInstance()->removeDelegate(this);
-}
+CollectionRecorder::~CollectionRecorder() { CollectionDelegateManager::getInstance()->removeDelegate(this); }
 
-void CollectionRecorder::onCollectionItemStatusChanged(long id, int type, bool flag)
-{
+void CollectionRecorder::onCollectionItemStatusChanged(long id, int type, bool flag) {
     events.push_back({id, type, flag});
 }
 
-void GameDataTest::SetUp()
-{
+void GameDataTest::SetUp() {
     EngineTest::SetUp();
     useResources(std::string(TEST_SOURCE_DIR) + "/fixtures/");
     engine::Settings::instance().clearAll();
@@ -42,8 +33,7 @@ void GameDataTest::SetUp()
     sql(text.str());
 }
 
-void runSql(const std::string& databasePath, const std::string& statements)
-{
+void runSql(const std::string& databasePath, const std::string& statements) {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(databasePath.c_str(), &db), SQLITE_OK);
     char* error = nullptr;
@@ -53,13 +43,9 @@ void runSql(const std::string& databasePath, const std::string& statements)
     sqlite3_close(db);
 }
 
-void GameDataTest::sql(const std::string& statements)
-{
-    runSql(databasePath(), statements);
-}
+void GameDataTest::sql(const std::string& statements) { runSql(databasePath(), statements); }
 
-long long GameDataTest::queryNumber(const std::string& select)
-{
+long long GameDataTest::queryNumber(const std::string& select) {
     sqlite3* db = nullptr;
     long long value = -1;
     if (sqlite3_open(databasePath().c_str(), &db) == SQLITE_OK) {
@@ -73,21 +59,16 @@ long long GameDataTest::queryNumber(const std::string& select)
     return value;
 }
 
-void GameDataTest::breakDatabase()
-{
+void GameDataTest::breakDatabase() {
     std::filesystem::rename(databasePath(), databasePath() + ".aside");
     std::filesystem::create_directory(databasePath());
 }
 
-void GameDataTest::restoreDatabase()
-{
+void GameDataTest::restoreDatabase() {
     std::filesystem::remove(databasePath());
     std::filesystem::rename(databasePath() + ".aside", databasePath());
 }
 
-void GameDataTest::restartSettings()
-{
-    engine::Settings::instance().reload();
-}
+void GameDataTest::restartSettings() { engine::Settings::instance().reload(); }
 
 } // namespace gamedata_test

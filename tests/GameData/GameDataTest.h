@@ -19,8 +19,7 @@ struct CollectionEvent {
     long id;
     int type;
     bool flag;
-    bool operator==(const CollectionEvent& o) const
-    {
+    bool operator==(const CollectionEvent& o) const {
         return std::tie(id, type, flag) == std::tie(o.id, o.type, o.flag);
     }
 };

@@ -7,9 +7,9 @@
 #include <cstdlib>
 #include <set>
 
-#include "GameDataTest.h"
 #include "GameData/MissionManager.h"
 #include "GameData/Weight.h"
+#include "GameDataTest.h"
 #include "VimbaFramework/Util/VXHelper.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Settings.h"
@@ -21,8 +21,7 @@ using testing_support::kStartSeconds;
 
 class MissionTest : public GameDataTest {
 protected:
-    std::vector<int> storedPicks()
-    {
+    std::vector<int> storedPicks() {
         std::vector<int> picks;
         std::string text = engine::Settings::instance().getString("KEY_DAILY");
         for (const std::string& piece : VXHelper::getInstance()->split(text, ","))
@@ -31,24 +30,20 @@ protected:
     }
     // Today's missions as stored, then a manager that reads them as a
     // restarted game would.
-    void storeToday(const std::string& picks)
-    {
+    void storeToday(const std::string& picks) {
         VXHelper::getInstance()->resetNewDay();
         engine::Settings::instance().setString("KEY_DAILY", picks);
         engine::Settings::instance().flush();
     }
 };
 
-std::vector<std::string> typesOf(const std::vector<MissionDailyInfo*>& missions)
-{
+std::vector<std::string> typesOf(const std::vector<MissionDailyInfo*>& missions) {
     std::vector<std::string> types;
-    for (MissionDailyInfo* mission : missions)
-        types.push_back(mission->getMissionType());
+    for (MissionDailyInfo* mission : missions) types.push_back(mission->getMissionType());
     return types;
 }
 
-TEST(WeightTest, IntervalsFollowTheWeights)
-{
+TEST(WeightTest, IntervalsFollowTheWeights) {
     EXPECT_EQ(Weight::GetWeightIndex({}), -1);
     EXPECT_EQ(Weight::GetWeightIndex({0, 0, 0}), -1);
     struct Case {
@@ -64,14 +59,12 @@ TEST(WeightTest, IntervalsFollowTheWeights)
     for (const Case& c : cases) {
         std::srand(7);
         std::set<int> seen;
-        for (int i = 0; i < 400; ++i)
-            seen.insert(Weight::GetWeightIndex(c.weights));
+        for (int i = 0; i < 400; ++i) seen.insert(Weight::GetWeightIndex(c.weights));
         EXPECT_EQ(std::vector<int>(seen.begin(), seen.end()), c.possible);
     }
 }
 
-TEST(WeightTest, OneDrawPicksTheIntervalHoldingIt)
-{
+TEST(WeightTest, OneDrawPicksTheIntervalHoldingIt) {
     // d = rand() % total + 1 with the generator in a known state.
     for (unsigned seed = 1; seed < 40; ++seed) {
         std::srand(seed);
@@ -82,8 +75,7 @@ TEST(WeightTest, OneDrawPicksTheIntervalHoldingIt)
     }
 }
 
-TEST(WeightTest, AnEmptyOrZeroListMakesNoDraw)
-{
+TEST(WeightTest, AnEmptyOrZeroListMakesNoDraw) {
     std::srand(3);
     const int next = std::rand();
     std::srand(3);
@@ -92,8 +84,7 @@ TEST(WeightTest, AnEmptyOrZeroListMakesNoDraw)
     EXPECT_EQ(std::rand(), next);
 }
 
-TEST_F(MissionTest, ANewDayDrawsThreeDifferentPicksThatStartAfresh)
-{
+TEST_F(MissionTest, ANewDayDrawsThreeDifferentPicksThatStartAfresh) {
     engine::Settings& settings = engine::Settings::instance();
     settings.setBool("KEY_MISSION_DONEsow", true);
     settings.setInt("KEY_MISSION_PROGRESSsow", 4);
@@ -127,8 +118,7 @@ TEST_F(MissionTest, ANewDayDrawsThreeDifferentPicksThatStartAfresh)
     }
 }
 
-TEST_F(MissionTest, OnTheSameDayARestartRestoresTheStoredMissionsWithTheirProgress)
-{
+TEST_F(MissionTest, OnTheSameDayARestartRestoresTheStoredMissionsWithTheirProgress) {
     MissionManager* missions = MissionManager::getInstance();
     const std::vector<std::string> drawn = typesOf(missions->getMissionDaily());
     MissionDailyInfo* first = missions->getMissionDaily()[0];
@@ -143,8 +133,7 @@ TEST_F(MissionTest, OnTheSameDayARestartRestoresTheStoredMissionsWithTheirProgre
     EXPECT_EQ(typesOf(restarted.getMissionDaily()), drawn); // kept, not read again
 }
 
-TEST_F(MissionTest, TheDayChangesAtLocalMidnight)
-{
+TEST_F(MissionTest, TheDayChangesAtLocalMidnight) {
     // 2026-01-01 20:00 UTC, the device in UTC.
     engine::Clock::setFixedSeconds(kStartSeconds + 20 * 3600);
     engine::Clock::setTimeZoneOffset(0);
@@ -164,21 +153,18 @@ TEST_F(MissionTest, TheDayChangesAtLocalMidnight)
     std::vector<MissionDailyInfo*> after = missions->getMissionDaily();
     EXPECT_NE(after, before);
     EXPECT_FALSE(missions->isAllAwardsGained());
-    for (MissionDailyInfo* mission : after)
-        EXPECT_EQ(mission->getMissionProgress(), 0);
+    for (MissionDailyInfo* mission : after) EXPECT_EQ(mission->getMissionProgress(), 0);
     EXPECT_EQ(first->getMissionProgress(), 1); // an earlier day's record stays readable
 }
 
-TEST_F(MissionTest, AStoredListThatDoesNotNameThreeMissionsIsDrawnAgain)
-{
+TEST_F(MissionTest, AStoredListThatDoesNotNameThreeMissionsIsDrawnAgain) {
     const char* const bad[] = {"1,2", "0,1,2", "1,2,5", "a,b,c", "3,,1", "-1,2,3"};
     for (const char* text : bad) {
         storeToday(text);
         MissionManager missions;
         const std::vector<MissionDailyInfo*>& today = missions.getMissionDaily();
         ASSERT_EQ(today.size(), 3u) << text;
-        for (MissionDailyInfo* mission : today)
-            EXPECT_NE(mission->getMissionType(), "placeholder") << text;
+        for (MissionDailyInfo* mission : today) EXPECT_NE(mission->getMissionType(), "placeholder") << text;
         EXPECT_NE(engine::Settings::instance().getString("KEY_DAILY"), text);
         EXPECT_EQ(storedPicks().size(), 3u) << text;
     }
@@ -187,8 +173,7 @@ TEST_F(MissionTest, AStoredListThatDoesNotNameThreeMissionsIsDrawnAgain)
     EXPECT_EQ(typesOf(missions.getMissionDaily()), (std::vector<std::string>{"wheel", "sow", "flower"}));
 }
 
-TEST_F(MissionTest, ProgressReportsCompleteMissionsAndCallBack)
-{
+TEST_F(MissionTest, ProgressReportsCompleteMissionsAndCallBack) {
     storeToday("2,1,3"); // gold 300, sow 5, flower 1
     engine::Settings::instance().setInt("KEY_MISSION_PROGRESSgold", 250);
     MissionManager* missions = MissionManager::getInstance();
@@ -225,8 +210,7 @@ TEST_F(MissionTest, ProgressReportsCompleteMissionsAndCallBack)
     EXPECT_EQ(missions->getCompeleteMissions(), 2);
 }
 
-TEST_F(MissionTest, TheAllMissionsAwardIsStored)
-{
+TEST_F(MissionTest, TheAllMissionsAwardIsStored) {
     MissionManager* missions = MissionManager::getInstance();
     missions->getMissionDaily();
     EXPECT_FALSE(missions->isAllAwardsGained());

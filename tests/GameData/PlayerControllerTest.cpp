@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "GameDataTest.h"
 #include "GameData/PlayerController.h"
+#include "GameDataTest.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -17,8 +17,7 @@ namespace {
 
 class PlayerControllerTest : public GameDataTest {
 protected:
-    void store(int level, int exp)
-    {
+    void store(int level, int exp) {
         engine::Settings::instance().setInt("player_level", level);
         engine::Settings::instance().setInt("player_exp", exp);
         engine::Settings::instance().flush();
@@ -26,8 +25,7 @@ protected:
     }
 };
 
-TEST_F(PlayerControllerTest, ExperienceAndLevelUps)
-{
+TEST_F(PlayerControllerTest, ExperienceAndLevelUps) {
     struct Case {
         int level, exp; // before
         std::vector<int> gains;
@@ -35,12 +33,12 @@ TEST_F(PlayerControllerTest, ExperienceAndLevelUps)
         std::vector<int> levelUps;
     };
     const Case cases[] = {
-        {1, 9, {1}, 1, 10, {}},            // equal to the need: no level-up
+        {1, 9, {1}, 1, 10, {}}, // equal to the need: no level-up
         {1, 9, {1, 1}, 2, 1, {2}},
-        {1, 5, {40}, 2, 35, {2}},          // one level-up a call
-        {1, 5, {40, 0}, 3, 15, {2, 3}},    // the rest levels up on the next call
-        {3, 25, {10}, 3, 30, {}},          // the last row: stays, full
-        {3, 30, {2147483647}, 3, 30, {}},  // no wrap at the top either
+        {1, 5, {40}, 2, 35, {2}},         // one level-up a call
+        {1, 5, {40, 0}, 3, 15, {2, 3}},   // the rest levels up on the next call
+        {3, 25, {10}, 3, 30, {}},         // the last row: stays, full
+        {3, 30, {2147483647}, 3, 30, {}}, // no wrap at the top either
         {2, 2147483000, {1000}, 3, 2147483627, {3}},
     };
     for (const Case& c : cases) {
@@ -50,8 +48,7 @@ TEST_F(PlayerControllerTest, ExperienceAndLevelUps)
         int expChanges = 0;
         player->levelUpCallback = [&](int level) { levelUps.push_back(level); };
         player->expChangedCallback = [&] { ++expChanges; };
-        for (int gain : c.gains)
-            player->addExp(gain);
+        for (int gain : c.gains) player->addExp(gain);
         EXPECT_EQ(player->getLevel(), c.levelAfter) << c.level << "/" << c.exp;
         EXPECT_EQ(player->getCurrentExp(), c.expAfter) << c.level << "/" << c.exp;
         EXPECT_EQ(levelUps, c.levelUps) << c.level << "/" << c.exp;
@@ -61,8 +58,7 @@ TEST_F(PlayerControllerTest, ExperienceAndLevelUps)
     }
 }
 
-TEST_F(PlayerControllerTest, NoLevelUpPassesTheLastRowOfTheTable)
-{
+TEST_F(PlayerControllerTest, NoLevelUpPassesTheLastRowOfTheTable) {
     store(3, 0);
     PlayerController* player = PlayerController::getInstance();
     int levelUps = 0;
@@ -76,8 +72,7 @@ TEST_F(PlayerControllerTest, NoLevelUpPassesTheLastRowOfTheTable)
     player->levelUpCallback = nullptr;
 }
 
-TEST_F(PlayerControllerTest, TheLevelUpCallbackStillSeesTheFinishedLevelsRow)
-{
+TEST_F(PlayerControllerTest, TheLevelUpCallbackStillSeesTheFinishedLevelsRow) {
     PlayerController* player = PlayerController::getInstance();
     EXPECT_EQ(player->getUpdateExp(), 10);
     EXPECT_EQ(player->getDiamonds(), 5);
@@ -95,8 +90,7 @@ TEST_F(PlayerControllerTest, TheLevelUpCallbackStillSeesTheFinishedLevelsRow)
     EXPECT_EQ(player->getUpdateExp(), 20);
 }
 
-TEST_F(PlayerControllerTest, EachLevelUpReadsTheLevelTableFromItsFileAgain)
-{
+TEST_F(PlayerControllerTest, EachLevelUpReadsTheLevelTableFromItsFileAgain) {
     // The tables are served from a copy whose level table changes after the
     // controller has read it.
     const std::string root = writable_ + "resources/";
@@ -114,8 +108,7 @@ TEST_F(PlayerControllerTest, EachLevelUpReadsTheLevelTableFromItsFileAgain)
     EXPECT_EQ(player->getDiamonds(), 42);
 }
 
-TEST_F(PlayerControllerTest, ProgressSurvivesARestartWithoutAnyCallbackSet)
-{
+TEST_F(PlayerControllerTest, ProgressSurvivesARestartWithoutAnyCallbackSet) {
     PlayerController::getInstance()->addExp(14);
     restartSettings();
     PlayerController restarted;
@@ -124,14 +117,12 @@ TEST_F(PlayerControllerTest, ProgressSurvivesARestartWithoutAnyCallbackSet)
     EXPECT_EQ(restarted.getUpdateExp(), 20);
 }
 
-TEST_F(PlayerControllerTest, TheGainAnimationIsSkippedWithoutARunningScene)
-{
+TEST_F(PlayerControllerTest, TheGainAnimationIsSkippedWithoutARunningScene) {
     PlayerController::getInstance()->addExpWithAnimation(3, engine::Vec2(10, 10));
     EXPECT_EQ(PlayerController::getInstance()->getCurrentExp(), 3);
 }
 
-TEST_F(PlayerControllerTest, TheGainAnimationShowsTheAmountAndGoesAfterItsInAnimation)
-{
+TEST_F(PlayerControllerTest, TheGainAnimationShowsTheAmountAndGoesAfterItsInAnimation) {
     engine::Scene* scene = engine::Scene::create();
     engine::Director::instance().runWithScene(scene);
     frames(1);

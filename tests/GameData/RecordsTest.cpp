@@ -2,13 +2,13 @@
 // viewed flags in the settings store, list cells, texts by localization id.
 #include <gtest/gtest.h>
 
-#include "GameDataTest.h"
 #include "GameData/FlowerInfo.h"
 #include "GameData/FlowerInfoManager.h"
 #include "GameData/GirlInfoManager.h"
 #include "GameData/SceneInfoManager.h"
 #include "GameData/SeedInfoManager.h"
 #include "GameData/SuitDataManager.h"
+#include "GameDataTest.h"
 #include "engine/platform/Settings.h"
 
 namespace gamedata_test {
@@ -18,8 +18,7 @@ using Ints = std::vector<int>;
 
 class RecordsTest : public GameDataTest {};
 
-TEST_F(RecordsTest, FreeBackgroundsAreUnlockedAndStoredWhenTheTableIsRead)
-{
+TEST_F(RecordsTest, FreeBackgroundsAreUnlockedAndStoredWhenTheTableIsRead) {
     struct Case {
         long id;
         bool unlocked;
@@ -38,7 +37,8 @@ TEST_F(RecordsTest, FreeBackgroundsAreUnlockedAndStoredWhenTheTableIsRead)
         SceneInfo* scene = scenes->getSceneInfoByID(c.id);
         ASSERT_NE(scene, nullptr) << c.id;
         EXPECT_EQ(scene->isUnlock(), c.unlocked) << c.id;
-        EXPECT_EQ(engine::Settings::instance().getBool("KEY_UNLOCKED_PREFIX_" + std::to_string(c.id)), c.unlocked)
+        EXPECT_EQ(engine::Settings::instance().getBool("KEY_UNLOCKED_PREFIX_" + std::to_string(c.id)),
+                  c.unlocked)
             << c.id;
         EXPECT_EQ(scene->getIsGarden(), c.garden) << c.id;
     }
@@ -47,8 +47,7 @@ TEST_F(RecordsTest, FreeBackgroundsAreUnlockedAndStoredWhenTheTableIsRead)
     EXPECT_EQ(scenes->getSceneInfoByID(4001002)->getDiamondCost(), 10);
 }
 
-TEST_F(RecordsTest, BackgroundAndGirlOfOneIdShareTheirUnlockFlag)
-{
+TEST_F(RecordsTest, BackgroundAndGirlOfOneIdShareTheirUnlockFlag) {
     SceneInfo* scene = SceneInfoManager::getInstance()->getSceneInfoByID(4001005);
     GirlInfo* girl = GirlInfoManager::getInstance()->getGirlInfoByID(4001005);
     ASSERT_NE(scene, nullptr);
@@ -58,8 +57,7 @@ TEST_F(RecordsTest, BackgroundAndGirlOfOneIdShareTheirUnlockFlag)
     EXPECT_TRUE(scene->isUnlock());
 }
 
-TEST_F(RecordsTest, FlowerListCellsAndTexts)
-{
+TEST_F(RecordsTest, FlowerListCellsAndTexts) {
     FlowerInfoManager* flowers = FlowerInfoManager::getInstance();
     FlowerInfo* rose = flowers->getInfo(11);
     ASSERT_NE(rose, nullptr);
@@ -86,8 +84,7 @@ TEST_F(RecordsTest, FlowerListCellsAndTexts)
     EXPECT_EQ(unfilled.getId(), -1);
 }
 
-TEST_F(RecordsTest, DatabaseRecordsReadTheirColumnsByName)
-{
+TEST_F(RecordsTest, DatabaseRecordsReadTheirColumnsByName) {
     SeedInfo* seed = SeedInfoManager::getInstance()->getSeedInfoByID(12);
     ASSERT_NE(seed, nullptr);
     EXPECT_EQ(seed->get_name(), "Tulip seed");
@@ -110,8 +107,7 @@ TEST_F(RecordsTest, DatabaseRecordsReadTheirColumnsByName)
     EXPECT_TRUE(item->get_unlock());
 }
 
-TEST_F(RecordsTest, ViewedFlagOfAWardrobeItemSurvivesARestart)
-{
+TEST_F(RecordsTest, ViewedFlagOfAWardrobeItemSurvivesARestart) {
     SuitComponent* item = SuitDataManager::getInstance()->getComponentByID(1201);
     ASSERT_NE(item, nullptr);
     EXPECT_FALSE(item->IsViewed());

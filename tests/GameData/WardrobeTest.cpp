@@ -3,10 +3,10 @@
 // happens when the database cannot be opened or updated.
 #include <gtest/gtest.h>
 
-#include "GameDataTest.h"
 #include "Collection/CollectionTipUtil.h"
 #include "GameData/GirlInfoManager.h"
 #include "GameData/SuitDataManager.h"
+#include "GameDataTest.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/Director.h"
@@ -20,22 +20,18 @@ using Events = std::vector<CollectionEvent>;
 
 class WardrobeTest : public GameDataTest {
 protected:
-    long long storedUnlock(int id)
-    {
+    long long storedUnlock(int id) {
         return queryNumber("select unlock from SuitComponent where id = " + std::to_string(id));
     }
 };
 
-Ids idsOf(const std::vector<SuitComponent*>& items)
-{
+Ids idsOf(const std::vector<SuitComponent*>& items) {
     Ids ids;
-    for (SuitComponent* item : items)
-        ids.push_back(item->get_id());
+    for (SuitComponent* item : items) ids.push_back(item->get_id());
     return ids;
 }
 
-TEST_F(WardrobeTest, CompletingASuitAnnouncesItAndUnlocksItsGirl)
-{
+TEST_F(WardrobeTest, CompletingASuitAnnouncesItAndUnlocksItsGirl) {
     CollectionRecorder recorder;
     SuitDataManager* suits = SuitDataManager::getInstance();
     EXPECT_FALSE(suits->isSuitUnlocked(11));
@@ -60,19 +56,17 @@ TEST_F(WardrobeTest, CompletingASuitAnnouncesItAndUnlocksItsGirl)
     EXPECT_EQ(recorder.events.size(), 2u);
 }
 
-TEST_F(WardrobeTest, TheCollectedNoticesListenFromTheFirstUseOfTheChannel)
-{
+TEST_F(WardrobeTest, TheCollectedNoticesListenFromTheFirstUseOfTheChannel) {
     engine::Scene* scene = engine::Scene::create();
     engine::Director::instance().runWithScene(scene);
     frames(1);
     SuitDataManager::getInstance()->unlockSuitComponentByID(1109);
     CollectionTipUtil* notices = SingleTon<CollectionTipUtil>::getInstance();
-    EXPECT_NE(notices->popup(), nullptr); // the completed suit
+    EXPECT_NE(notices->popup(), nullptr);   // the completed suit
     EXPECT_EQ(notices->pendingCount(), 1u); // its girl, behind it
 }
 
-TEST_F(WardrobeTest, OwnershipSurvivesARestart)
-{
+TEST_F(WardrobeTest, OwnershipSurvivesARestart) {
     SuitDataManager::getInstance()->unlockSuitComponentByID(1204);
     restartSettings();
     SuitDataManager restarted; // reopens the database
@@ -81,8 +75,7 @@ TEST_F(WardrobeTest, OwnershipSurvivesARestart)
     EXPECT_EQ(restarted.getLockedComponents().size(), 8u);
 }
 
-TEST_F(WardrobeTest, AFailedUpdateAnnouncesNothingAndUnlocksNoGirl)
-{
+TEST_F(WardrobeTest, AFailedUpdateAnnouncesNothingAndUnlocksNoGirl) {
     SuitDataManager* suits = SuitDataManager::getInstance();
     ASSERT_NE(suits->getComponentByID(1109), nullptr);
     sql("CREATE TRIGGER refuse BEFORE UPDATE ON SuitComponent WHEN NEW.id = 1109 "
@@ -96,8 +89,7 @@ TEST_F(WardrobeTest, AFailedUpdateAnnouncesNothingAndUnlocksNoGirl)
     EXPECT_FALSE(GirlInfoManager::getInstance()->isGirlUnlocked(9001));
 }
 
-TEST_F(WardrobeTest, AnUnlockOfACachedItemWithoutADatabaseAnnouncesNothing)
-{
+TEST_F(WardrobeTest, AnUnlockOfACachedItemWithoutADatabaseAnnouncesNothing) {
     SuitDataManager* suits = SuitDataManager::getInstance();
     ASSERT_EQ(idsOf(suits->getUnlockedComponentsByType("shoes")), (Ids{1108}));
     breakDatabase();
@@ -108,14 +100,12 @@ TEST_F(WardrobeTest, AnUnlockOfACachedItemWithoutADatabaseAnnouncesNothing)
     EXPECT_EQ(idsOf(suits->getUnlockedComponentsByType("shoes")), (Ids{1108})); // still cached
 }
 
-TEST_F(WardrobeTest, UnlockingAWholeSuitTriesAllNineItemsInCategoryOrder)
-{
+TEST_F(WardrobeTest, UnlockingAWholeSuitTriesAllNineItemsInCategoryOrder) {
     CollectionRecorder recorder;
     SuitDataManager* suits = SuitDataManager::getInstance();
     EXPECT_TRUE(suits->unlockSuitByID(12));
     Events expected;
-    for (int i = 0; i < 8; ++i)
-        expected.push_back({12, 2, false});
+    for (int i = 0; i < 8; ++i) expected.push_back({12, 2, false});
     expected.push_back({12, 2, true});
     expected.push_back({9002, 3, true});
     EXPECT_EQ(recorder.events, expected);
@@ -126,8 +116,7 @@ TEST_F(WardrobeTest, UnlockingAWholeSuitTriesAllNineItemsInCategoryOrder)
     EXPECT_FALSE(suits->unlockSuitByID(13));
 }
 
-TEST_F(WardrobeTest, CategoriesComeInTableOrderFirstThenFromTheCacheByIdAndAnUnlockRereadsThem)
-{
+TEST_F(WardrobeTest, CategoriesComeInTableOrderFirstThenFromTheCacheByIdAndAnUnlockRereadsThem) {
     SuitDataManager* suits = SuitDataManager::getInstance();
     EXPECT_EQ(idsOf(suits->getUnlockedComponentsByType("dress")), (Ids{1207, 1107}));
     EXPECT_EQ(idsOf(suits->getUnlockedComponentsByType("dress")), (Ids{1107, 1207}));
@@ -143,15 +132,10 @@ TEST_F(WardrobeTest, CategoriesComeInTableOrderFirstThenFromTheCacheByIdAndAnUnl
     EXPECT_EQ(suits->getLockedComponents().size(), 8u);
 }
 
-TEST_F(WardrobeTest, OnlyTheNineCategoryKeysReachTheDatabase)
-{
+TEST_F(WardrobeTest, OnlyTheNineCategoryKeysReachTheDatabase) {
     SuitDataManager* suits = SuitDataManager::getInstance();
     const char* const bad[] = {
-        "dress' or '1'='1",
-        "dress' --",
-        "Dress",
-        "",
-        "type",
+        "dress' or '1'='1", "dress' --", "Dress", "", "type",
     };
     for (const char* category : bad) {
         engine::LogCapture log;
@@ -165,8 +149,7 @@ TEST_F(WardrobeTest, OnlyTheNineCategoryKeysReachTheDatabase)
     EXPECT_EQ(idsOf(suits->getUnlockedComponentsByType("hair_style")), (Ids{1101}));
 }
 
-TEST_F(WardrobeTest, AFailedOpenDoesNotCacheACategoryAsEmpty)
-{
+TEST_F(WardrobeTest, AFailedOpenDoesNotCacheACategoryAsEmpty) {
     SuitDataManager* suits = SuitDataManager::getInstance();
     breakDatabase();
     EXPECT_TRUE(suits->getUnlockedComponentsByType("dress").empty());
@@ -175,8 +158,7 @@ TEST_F(WardrobeTest, AFailedOpenDoesNotCacheACategoryAsEmpty)
     EXPECT_EQ(idsOf(suits->getUnlockedComponentsByType("dress")), (Ids{1207, 1107}));
 }
 
-TEST_F(WardrobeTest, ViewedChecksFollowTheCache)
-{
+TEST_F(WardrobeTest, ViewedChecksFollowTheCache) {
     SuitDataManager* suits = SuitDataManager::getInstance();
     EXPECT_TRUE(suits->isAllComponentsViewed()); // empty cache
     EXPECT_FALSE(suits->isAllComponentsViewed(std::string("dress")));
@@ -188,13 +170,12 @@ TEST_F(WardrobeTest, ViewedChecksFollowTheCache)
     EXPECT_TRUE(suits->isAllComponentsViewed());
 
     EXPECT_TRUE(suits->isAllComponentsViewed(std::string("handbag"))); // none unlocked yet
-    suits->unlockSuitComponentByID(1109); // drops "handbag" from the cache again
+    suits->unlockSuitComponentByID(1109);                              // drops "handbag" from the cache again
     EXPECT_TRUE(suits->isAllComponentsViewed());
     EXPECT_FALSE(suits->isAllComponentsViewed(std::string("handbag")));
 }
 
-TEST_F(WardrobeTest, RecordsReadOutsideTheCacheStayValidAndAreReusedWhileUnchanged)
-{
+TEST_F(WardrobeTest, RecordsReadOutsideTheCacheStayValidAndAreReusedWhileUnchanged) {
     SuitDataManager* suits = SuitDataManager::getInstance();
     SuitComponent* first = suits->getComponentByID(1109);
     ASSERT_NE(first, nullptr);
@@ -211,12 +192,10 @@ TEST_F(WardrobeTest, RecordsReadOutsideTheCacheStayValidAndAreReusedWhileUnchang
     EXPECT_EQ(suits->getComponentByID(4242), nullptr);
 }
 
-TEST_F(WardrobeTest, SuitsAreListedBySuitId)
-{
+TEST_F(WardrobeTest, SuitsAreListedBySuitId) {
     SuitDataManager* suits = SuitDataManager::getInstance();
     std::vector<long> ids;
-    for (SuitInfo* suit : suits->getAllSuitInfo())
-        ids.push_back(suit->get_suit_id());
+    for (SuitInfo* suit : suits->getAllSuitInfo()) ids.push_back(suit->get_suit_id());
     EXPECT_EQ(ids, (std::vector<long>{11, 12, 13}));
     EXPECT_EQ(suits->getSuitInfoByID(99), nullptr);
     EXPECT_TRUE(suits->isSuitUnlocked(13)); // no items
@@ -225,8 +204,7 @@ TEST_F(WardrobeTest, SuitsAreListedBySuitId)
     EXPECT_EQ(idsOf(suits->getSuitComponentsByID(12)).front(), 1207); // table order
 }
 
-TEST_F(WardrobeTest, WithoutADatabaseTheWardrobeIsEmpty)
-{
+TEST_F(WardrobeTest, WithoutADatabaseTheWardrobeIsEmpty) {
     breakDatabase();
     SuitDataManager* suits = SuitDataManager::getInstance();
     EXPECT_TRUE(suits->getAllSuitInfo().empty());

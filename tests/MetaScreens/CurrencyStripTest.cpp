@@ -19,14 +19,12 @@ namespace {
 
 class CurrencyStripTest : public ScreensTest {
 protected:
-    static std::string balance(VirtualCurrencyLayer* strip, const char* panel)
-    {
+    static std::string balance(VirtualCurrencyLayer* strip, const char* panel) {
         return textOf(find(strip, panel), "quantity");
     }
 };
 
-TEST_F(CurrencyStripTest, ShowsBothBalancesAndRedrawsEveryStripOnStageOnAChange)
-{
+TEST_F(CurrencyStripTest, ShowsBothBalancesAndRedrawsEveryStripOnStageOnAChange) {
     VirtualCurrencyManager::getInstance()->setGoldValue(1500);
     VirtualCurrencyManager::getInstance()->setDiamondValue(42);
     VirtualCurrencyLayer* garden = addStrip();
@@ -48,8 +46,7 @@ TEST_F(CurrencyStripTest, ShowsBothBalancesAndRedrawsEveryStripOnStageOnAChange)
     }
 }
 
-TEST_F(CurrencyStripTest, AStripRedrawsOnEnteringTheStageAndStopsListeningWhenItLeaves)
-{
+TEST_F(CurrencyStripTest, AStripRedrawsOnEnteringTheStageAndStopsListeningWhenItLeaves) {
     VirtualCurrencyLayer* strip = VirtualCurrencyLayer::create();
     strip->retain();
     VirtualCurrencyManager::getInstance()->setGoldValue(300); // while off stage
@@ -75,8 +72,7 @@ struct FlyCase {
     const char* picture;
 };
 
-TEST_F(CurrencyStripTest, AFlyInCreditsUnlessAlreadyAddedAndShowsTheAmountWithFiveIcons)
-{
+TEST_F(CurrencyStripTest, AFlyInCreditsUnlessAlreadyAddedAndShowsTheAmountWithFiveIcons) {
     const FlyCase cases[] = {
         {"gold", 50, CURRENCY_GOLD, false, 150, 10, "50", "ui/plant/currency/gold.png"},
         {"diamonds", 5, CURRENCY_DIAMOND, false, 100, 15, "5", "ui/plant/currency/diamond.png"},
@@ -118,8 +114,7 @@ TEST_F(CurrencyStripTest, AFlyInCreditsUnlessAlreadyAddedAndShowsTheAmountWithFi
     }
 }
 
-TEST_F(CurrencyStripTest, AnAmountOfZeroDoesNothing)
-{
+TEST_F(CurrencyStripTest, AnAmountOfZeroDoesNothing) {
     VirtualCurrencyManager::getInstance()->setGoldValue(100);
     VirtualCurrencyLayer* strip = addStrip();
     strip->addVirtualCurrencyWithAction(0, CURRENCY_GOLD, Vec2(320, 200), false);
@@ -130,8 +125,7 @@ TEST_F(CurrencyStripTest, AnAmountOfZeroDoesNothing)
 
 // The store moves its strip down on tall screens: the world points handed in
 // must still be where the icons start and land.
-TEST_F(CurrencyStripTest, IconsFlyBetweenTheWorldPointsAlsoWhenTheStripIsMoved)
-{
+TEST_F(CurrencyStripTest, IconsFlyBetweenTheWorldPointsAlsoWhenTheStripIsMoved) {
     for (const Vec2 offset : {Vec2(0, 0), Vec2(0, -50), Vec2(35, -120)}) {
         VirtualCurrencyLayer* strip = addStrip();
         strip->setPosition(offset);
@@ -156,8 +150,7 @@ TEST_F(CurrencyStripTest, IconsFlyBetweenTheWorldPointsAlsoWhenTheStripIsMoved)
     }
 }
 
-TEST_F(CurrencyStripTest, TheGoldPlusButtonOpensTheGoldPageOnTouchEndOnly)
-{
+TEST_F(CurrencyStripTest, TheGoldPlusButtonOpensTheGoldPageOnTouchEndOnly) {
     VirtualCurrencyLayer* strip = addStrip();
     engine::Node* goldPlus = find(find(strip, "gold"), "btn_plus");
     engine::Node* diamondPlus = find(find(strip, "diamond"), "btn_plus");
@@ -176,8 +169,7 @@ TEST_F(CurrencyStripTest, TheGoldPlusButtonOpensTheGoldPageOnTouchEndOnly)
     EXPECT_TRUE(childrenOfScene<ShopLayer>().empty());
 }
 
-TEST_F(CurrencyStripTest, TheStoresOwnStripIgnoresItsPlusButtons)
-{
+TEST_F(CurrencyStripTest, TheStoresOwnStripIgnoresItsPlusButtons) {
     ShopLayer* store = ShopLayer::show(STORE_SEED, 100);
     frames(1);
     tapNode(find(find(store->currencyLayer(), "gold"), "btn_plus"));

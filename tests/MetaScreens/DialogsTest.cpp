@@ -35,17 +35,17 @@ class DialogsTest : public ScreensTest {
 protected:
     // Arrival: enter, then the transition's end plays "in".
     void arrive() { frames(12); }
-    static bool shown(engine::Node* root, const char* name)
-    {
+    static bool shown(engine::Node* root, const char* name) {
         engine::Node* node = find(root, name);
         return node && node->isVisible();
     }
     static std::string gold() { return vimbaFramework::Localization::getInstance()->getString(500100101); }
-    static std::string diamonds() { return vimbaFramework::Localization::getInstance()->getString(500100102); }
+    static std::string diamonds() {
+        return vimbaFramework::Localization::getInstance()->getString(500100102);
+    }
 };
 
-TEST_F(DialogsTest, AShortageShowsCloseAndGoToStoreAndANoticeOnlyConfirm)
-{
+TEST_F(DialogsTest, AShortageShowsCloseAndGoToStoreAndANoticeOnlyConfirm) {
     ZVAlertView* shortage = ZVAlertView::show("short", true, nullptr);
     ZVAlertView* notice = ZVAlertView::show("notice", false, nullptr);
     ASSERT_NE(shortage, nullptr);
@@ -65,8 +65,7 @@ TEST_F(DialogsTest, AShortageShowsCloseAndGoToStoreAndANoticeOnlyConfirm)
 }
 
 // Drawn: the frame over the dimmed scene, the close button only on a shortage.
-TEST_F(DialogsTest, TheDialogIsDrawnWithTheButtonsItShowsAndGoneAfterOut)
-{
+TEST_F(DialogsTest, TheDialogIsDrawnWithTheButtonsItShowsAndGoneAfterOut) {
     const auto pixelAt = [](int x, int y) {
         engine::Image* shot = engine::ScreenCapture::captureRunningScene();
         return shot ? shot->pixel(x, 960 - y) : engine::Color4B(1, 2, 3, 4);
@@ -91,8 +90,7 @@ struct ButtonCase {
     ZVAlertView::EventType event;
 };
 
-TEST_F(DialogsTest, EachButtonReportsItsEventOnceAndTheDialogLeavesAfterOut)
-{
+TEST_F(DialogsTest, EachButtonReportsItsEventOnceAndTheDialogLeavesAfterOut) {
     const ButtonCase cases[] = {
         {false, "btn_confirm", ZVAlertView::EVENT_CONFIRM},
         {true, "btn_close", ZVAlertView::EVENT_CLOSE},
@@ -100,8 +98,8 @@ TEST_F(DialogsTest, EachButtonReportsItsEventOnceAndTheDialogLeavesAfterOut)
     };
     for (const ButtonCase& c : cases) {
         std::vector<ZVAlertView::EventType> events;
-        engine::RefPtr<ZVAlertView> view(
-            ZVAlertView::show("text", c.goStore, [&events](ZVAlertView::EventType e) { events.push_back(e); }));
+        engine::RefPtr<ZVAlertView> view(ZVAlertView::show(
+            "text", c.goStore, [&events](ZVAlertView::EventType e) { events.push_back(e); }));
         arrive();
         engine::Node* button = find(view.get(), c.button);
         tapNode(button);
@@ -113,13 +111,11 @@ TEST_F(DialogsTest, EachButtonReportsItsEventOnceAndTheDialogLeavesAfterOut)
         tapNode(button);
         EXPECT_EQ(view->parent(), nullptr) << c.button;
         EXPECT_EQ(events.size(), 1u) << c.button;
-        for (ShopLayer* store : childrenOfScene<ShopLayer>())
-            store->removeFromParent();
+        for (ShopLayer* store : childrenOfScene<ShopLayer>()) store->removeFromParent();
     }
 }
 
-TEST_F(DialogsTest, WithoutACallbackTheButtonsStillClose)
-{
+TEST_F(DialogsTest, WithoutACallbackTheButtonsStillClose) {
     engine::RefPtr<ZVAlertView> view(ZVAlertView::show("text", false, nullptr));
     arrive();
     tapNode(find(view.get(), "btn_confirm"));
@@ -127,8 +123,7 @@ TEST_F(DialogsTest, WithoutACallbackTheButtonsStillClose)
     EXPECT_EQ(view->parent(), nullptr);
 }
 
-TEST_F(DialogsTest, NoDialogWithoutARunningScene)
-{
+TEST_F(DialogsTest, NoDialogWithoutARunningScene) {
     engine::Director::instance().reset();
     EXPECT_EQ(ZVAlertView::show("text", true, nullptr), nullptr);
     EXPECT_EQ(MessageAlertView::show("text", nullptr), nullptr);
@@ -142,8 +137,7 @@ struct GoStoreCase {
 
 // The gold page opens for the gold-shortage text in either language; the
 // diamond text only takes the open store away.
-TEST_F(DialogsTest, GoToStoreReplacesTheOpenStoreByTheGoldPageForAGoldShortage)
-{
+TEST_F(DialogsTest, GoToStoreReplacesTheOpenStoreByTheGoldPageForAGoldShortage) {
     const GoStoreCase cases[] = {
         {"zh", true, true},
         {"en", true, true},
@@ -172,15 +166,13 @@ TEST_F(DialogsTest, GoToStoreReplacesTheOpenStoreByTheGoldPageForAGoldShortage)
             EXPECT_TRUE(stores.empty()) << c.language;
         }
         frames(kOutFrames);
-        for (ShopLayer* store : childrenOfScene<ShopLayer>())
-            store->removeFromParent();
+        for (ShopLayer* store : childrenOfScene<ShopLayer>()) store->removeFromParent();
         EXPECT_TRUE(childrenOfScene<ZVAlertView>().empty());
     }
 }
 
 // The balance manager's spend operations end here on a shortage.
-TEST_F(DialogsTest, ASpendAboveTheBalanceOpensTheShortageDialogWithItsText)
-{
+TEST_F(DialogsTest, ASpendAboveTheBalanceOpensTheShortageDialogWithItsText) {
     VirtualCurrencyManager::getInstance()->setGoldValue(10);
     EXPECT_FALSE(VirtualCurrencyManager::getInstance()->costGold(11));
     EXPECT_FALSE(VirtualCurrencyManager::getInstance()->costDiamond(1));
@@ -196,23 +188,20 @@ TEST_F(DialogsTest, ASpendAboveTheBalanceOpensTheShortageDialogWithItsText)
 // A layer below that handles the back key, entered before the dialogs.
 class BackKeyLayer : public CFLayer {
 public:
-    static BackKeyLayer* create()
-    {
+    static BackKeyLayer* create() {
         auto* layer = new BackKeyLayer();
         layer->init();
         layer->autorelease();
         return layer;
     }
-    bool onBackKeyDown() override
-    {
+    bool onBackKeyDown() override {
         ++presses;
         return true;
     }
     int presses = 0;
 };
 
-TEST_F(DialogsTest, TheBackKeyPassesToTheScreenBelowBothDialogs)
-{
+TEST_F(DialogsTest, TheBackKeyPassesToTheScreenBelowBothDialogs) {
     BackKeyLayer* below = BackKeyLayer::create();
     scene_->addChild(below);
     ZVAlertView::show("text", true, nullptr);
@@ -224,8 +213,7 @@ TEST_F(DialogsTest, TheBackKeyPassesToTheScreenBelowBothDialogs)
     EXPECT_EQ(childrenOfScene<MessageAlertView>().size(), 1u);
 }
 
-TEST_F(DialogsTest, TheQuestionReportsItsAnswerOnceWithTheFolderSound)
-{
+TEST_F(DialogsTest, TheQuestionReportsItsAnswerOnceWithTheFolderSound) {
     const std::pair<const char*, MessageAlertView::EventType> cases[] = {
         {"btn_confirm", MessageAlertView::EVENT_CONFIRM},
         {"btn_cancel", MessageAlertView::EVENT_CANCEL},
@@ -256,8 +244,7 @@ struct EntranceCase {
 
 // What was heard when "in" began: layouts like the shipped ones, in front of
 // them on the search path, whose "in" sends an event at its first frame.
-TEST_F(DialogsTest, ThePriceDialogPopsBeforeItsEntranceAndTheOtherDialogsAfterIt)
-{
+TEST_F(DialogsTest, ThePriceDialogPopsBeforeItsEntranceAndTheOtherDialogsAfterIt) {
     const std::string folder = writable_ + "entrance/";
     std::filesystem::create_directories(folder + "csb");
     const char* const layout = R"({"format": "gardenrobe-layout", "version": 1,
@@ -280,14 +267,15 @@ TEST_F(DialogsTest, ThePriceDialogPopsBeforeItsEntranceAndTheOtherDialogsAfterIt
         ASSERT_NE(dialog.get(), nullptr) << c.what;
         ASSERT_NE(dialog->getTimeline(), nullptr) << c.what;
         std::vector<std::vector<std::string>> heardAtIn;
-        dialog->getTimeline()->setFrameEventCallback([&heardAtIn](engine::Node*, const std::string& event, int) {
-            if (event == "in")
-                heardAtIn.push_back(effectsPlayed());
-        });
+        dialog->getTimeline()->setFrameEventCallback(
+            [&heardAtIn](engine::Node*, const std::string& event, int) {
+                if (event == "in") heardAtIn.push_back(effectsPlayed());
+            });
         clearEffects();
         scene_->addChild(dialog.get(), 100);
         arrive();
-        EXPECT_EQ(heardAtIn, std::vector<std::vector<std::string>>{c.popBeforeIn ? pop : std::vector<std::string>{}})
+        EXPECT_EQ(heardAtIn,
+                  std::vector<std::vector<std::string>>{c.popBeforeIn ? pop : std::vector<std::string>{}})
             << c.what;
         EXPECT_EQ(effectsPlayed(), pop) << c.what;
         dialog->getTimeline()->setFrameEventCallback(nullptr);

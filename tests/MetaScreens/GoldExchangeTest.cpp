@@ -20,8 +20,7 @@ namespace {
 // Package 1 of config/GoldExchange.csv: 10 diamonds for 100 gold plus 20.
 class GoldExchangeTest : public ScreensTest {
 protected:
-    ShopLayer* openStore()
-    {
+    ShopLayer* openStore() {
         ShopLayer* store = ShopLayer::show(STORE_GOLD, 100);
         EXPECT_NE(store, nullptr);
         frames(12);
@@ -29,8 +28,7 @@ protected:
     }
 };
 
-TEST_F(GoldExchangeTest, APackagePaysItsDiamondsAndFliesItsGoldIntoTheFirstStripFound)
-{
+TEST_F(GoldExchangeTest, APackagePaysItsDiamondsAndFliesItsGoldIntoTheFirstStripFound) {
     VirtualCurrencyManager::getInstance()->setGoldValue(500);
     VirtualCurrencyManager::getInstance()->setDiamondValue(10);
     VirtualCurrencyLayer* garden = addStrip();
@@ -55,8 +53,7 @@ TEST_F(GoldExchangeTest, APackagePaysItsDiamondsAndFliesItsGoldIntoTheFirstStrip
     EXPECT_TRUE(childrenOfScene<ZVAlertView>().empty());
 }
 
-TEST_F(GoldExchangeTest, TooFewDiamondsChangeNothingAndShowTheDiamondShortage)
-{
+TEST_F(GoldExchangeTest, TooFewDiamondsChangeNothingAndShowTheDiamondShortage) {
     VirtualCurrencyManager::getInstance()->setGoldValue(500);
     VirtualCurrencyManager::getInstance()->setDiamondValue(9);
     openStore();
@@ -69,8 +66,7 @@ TEST_F(GoldExchangeTest, TooFewDiamondsChangeNothingAndShowTheDiamondShortage)
     EXPECT_EQ(views[0]->message(), vimbaFramework::Localization::getInstance()->getString(500100102));
 }
 
-TEST_F(GoldExchangeTest, EveryPackageButtonNamesAPackageOfTheTable)
-{
+TEST_F(GoldExchangeTest, EveryPackageButtonNamesAPackageOfTheTable) {
     VirtualCurrencyManager* manager = VirtualCurrencyManager::getInstance();
     manager->setDiamondValue(100000);
     openStore();
@@ -84,8 +80,7 @@ TEST_F(GoldExchangeTest, EveryPackageButtonNamesAPackageOfTheTable)
     }
 }
 
-TEST_F(GoldExchangeTest, APressGrowsTheButtonAndACancelledTouchExchangesNothing)
-{
+TEST_F(GoldExchangeTest, APressGrowsTheButtonAndACancelledTouchExchangesNothing) {
     VirtualCurrencyManager::getInstance()->setDiamondValue(10);
     openStore();
     engine::Node* button = onStage("btn_package_1");

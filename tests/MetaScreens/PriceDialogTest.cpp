@@ -19,8 +19,7 @@ constexpr int kOutFrames = 12;
 
 class PriceDialogTest : public ScreensTest {
 protected:
-    PurchaseEnsureLayer* open(PurchaseType type, int price)
-    {
+    PurchaseEnsureLayer* open(PurchaseType type, int price) {
         PurchaseEnsureLayer* dialog = PurchaseEnsureLayer::show(
             scene_, type, price, [this](bool paid) { reports.push_back(paid); }, 100);
         EXPECT_NE(dialog, nullptr);
@@ -39,8 +38,7 @@ struct PayCase {
     int balanceAfter;
 };
 
-TEST_F(PriceDialogTest, ConfirmPaysInTheDialogsCurrencyAndReportsTheResultOnce)
-{
+TEST_F(PriceDialogTest, ConfirmPaysInTheDialogsCurrencyAndReportsTheResultOnce) {
     const PayCase cases[] = {
         {"gold, exactly the balance", PURCHASE_GOLD, 300, 300, true, 0},
         {"gold, one above", PURCHASE_GOLD, 300, 301, false, 300},
@@ -73,20 +71,17 @@ TEST_F(PriceDialogTest, ConfirmPaysInTheDialogsCurrencyAndReportsTheResultOnce)
 
         frames(kOutFrames);
         EXPECT_EQ(dialog->parent(), nullptr) << c.what;
-        for (ZVAlertView* view : childrenOfScene<ZVAlertView>())
-            view->removeFromParent();
+        for (ZVAlertView* view : childrenOfScene<ZVAlertView>()) view->removeFromParent();
     }
 }
 
-TEST_F(PriceDialogTest, ADiamondPaymentAdvancesTheDiamondsSpentCounter)
-{
+TEST_F(PriceDialogTest, ADiamondPaymentAdvancesTheDiamondsSpentCounter) {
     VirtualCurrencyManager::getInstance()->setDiamondValue(100);
     tapNode(find(open(PURCHASE_DIAMOND, 60), "btn_confirm"));
     EXPECT_EQ(AchivementManager::getInstance()->getAchivementCounts(ACHI_DIAMOND), 60);
 }
 
-TEST_F(PriceDialogTest, CancelClosesWithoutAReportOrAPayment)
-{
+TEST_F(PriceDialogTest, CancelClosesWithoutAReportOrAPayment) {
     VirtualCurrencyManager::getInstance()->setGoldValue(500);
     engine::RefPtr<PurchaseEnsureLayer> dialog(open(PURCHASE_GOLD, 100));
     tapNode(find(dialog.get(), "btn_cancel"));
@@ -97,8 +92,7 @@ TEST_F(PriceDialogTest, CancelClosesWithoutAReportOrAPayment)
     EXPECT_EQ(dialog->parent(), nullptr);
 }
 
-TEST_F(PriceDialogTest, NoParentNoDialog)
-{
+TEST_F(PriceDialogTest, NoParentNoDialog) {
     EXPECT_EQ(PurchaseEnsureLayer::show(nullptr, PURCHASE_GOLD, 10, nullptr, 100), nullptr);
 }
 

@@ -33,37 +33,34 @@ protected:
     static void tapNode(engine::Node* node);
     // The first node of that name under root (root first, depth first), as T.
     template <class T = engine::Node>
-    static T* find(engine::Node* root, const std::string& name)
-    {
+    static T* find(engine::Node* root, const std::string& name) {
         return engine::findAs<T>(root, name);
     }
     template <class T = engine::Node>
-    T* onStage(const std::string& name) const
-    {
+    T* onStage(const std::string& name) const {
         return find<T>(scene_, name);
     }
     // Text of the text widget of that name under root, or "<none>".
     static std::string textOf(engine::Node* root, const std::string& name);
     // Every direct child of the node that is a T.
     template <class T>
-    static std::vector<T*> childrenOf(engine::Node* node)
-    {
+    static std::vector<T*> childrenOf(engine::Node* node) {
         std::vector<T*> found;
         for (engine::Node* child : node->children())
-            if (auto* typed = dynamic_cast<T*>(child))
-                found.push_back(typed);
+            if (auto* typed = dynamic_cast<T*>(child)) found.push_back(typed);
         return found;
     }
     template <class T>
-    std::vector<T*> childrenOfScene() const
-    {
+    std::vector<T*> childrenOfScene() const {
         return childrenOf<T>(scene_);
     }
     // A new counter strip on the parent (the scene when null) at z-order 101,
     // over the screens as the garden carries it.
     VirtualCurrencyLayer* addStrip(engine::Node* parent = nullptr);
     // The flying icons of a counter strip: the sprites among its direct children.
-    static std::vector<engine::Sprite*> icons(engine::Node* strip) { return childrenOf<engine::Sprite>(strip); }
+    static std::vector<engine::Sprite*> icons(engine::Node* strip) {
+        return childrenOf<engine::Sprite>(strip);
+    }
     // The amount popups ("csb/get.csb", its root named "get") on the running scene.
     std::vector<engine::Node*> amountPopups() const;
     // The first of them, or null.

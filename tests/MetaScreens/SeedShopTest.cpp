@@ -23,8 +23,7 @@ constexpr long kFirstSeed = 2001001;
 class SeedShopTest : public ScreensTest {
 protected:
     // Opens the store on the seed page, the player at the level.
-    ShopLayer::SeedPurchaseLayer* openPage(int level = 1)
-    {
+    ShopLayer::SeedPurchaseLayer* openPage(int level = 1) {
         engine::Settings::instance().setInt("player_level", level);
         ShopLayer* store = ShopLayer::show(STORE_SEED, 100);
         EXPECT_NE(store, nullptr);
@@ -36,8 +35,7 @@ protected:
     engine::Node* item(long seedId) const { return onStage("shop_seed_" + std::to_string(seedId)); }
     engine::Node* control(long seedId, const char* name) const { return find(item(seedId), name); }
     static bool shown(engine::Node* node) { return node && node->isVisible(); }
-    void select(long seedId)
-    {
+    void select(long seedId) {
         tapNode(control(seedId, "seed_icon"));
         frames(20); // "click" or "out" ends
     }
@@ -53,8 +51,7 @@ struct PagesCase {
 
 class SeedPagesTest : public SeedShopTest, public testing::WithParamInterface<PagesCase> {};
 
-TEST_P(SeedPagesTest, SeedsFillPagesOfEight)
-{
+TEST_P(SeedPagesTest, SeedsFillPagesOfEight) {
     sql(GetParam().sql);
     ShopLayer::SeedPurchaseLayer* page = openPage();
     ASSERT_EQ(page->pageView()->pageCount(), GetParam().pages);
@@ -68,10 +65,11 @@ INSTANTIATE_TEST_SUITE_P(Catalogues, SeedPagesTest,
                          testing::Values(PagesCase{"shipped", "", 8, 5},
                                          PagesCase{"eight", "DELETE FROM SeedInfo WHERE id > 2001008;", 1, 8},
                                          PagesCase{"nine", "DELETE FROM SeedInfo WHERE id > 2001009;", 2, 1}),
-                         [](const testing::TestParamInfo<PagesCase>& info) { return std::string(info.param.what); });
+                         [](const testing::TestParamInfo<PagesCase>& info) {
+                             return std::string(info.param.what);
+                         });
 
-TEST_F(SeedShopTest, NineSeedsPutTheNinthAloneOnTheUpperRowOfPageTwo)
-{
+TEST_F(SeedShopTest, NineSeedsPutTheNinthAloneOnTheUpperRowOfPageTwo) {
     sql("DELETE FROM SeedInfo WHERE id > 2001009;");
     ShopLayer::SeedPurchaseLayer* page = openPage();
     ASSERT_EQ(page->pageView()->pageCount(), 2u);
@@ -85,8 +83,7 @@ TEST_F(SeedShopTest, NineSeedsPutTheNinthAloneOnTheUpperRowOfPageTwo)
     EXPECT_EQ(item(2001004)->position(), engine::Vec2(475, 460)); // slot 3
 }
 
-TEST_F(SeedShopTest, AnItemShowsItsPictureItsPriceACountOfOneAndTheNewMark)
-{
+TEST_F(SeedShopTest, AnItemShowsItsPictureItsPriceACountOfOneAndTheNewMark) {
     ShopLayer::SeedPurchaseLayer* page = openPage();
     EXPECT_EQ(page->selectedIndex(), -1);
     EXPECT_TRUE(shown(control(kFirstSeed, "new_icon")));
@@ -105,14 +102,13 @@ struct LockCase {
 
 class SeedLockTest : public SeedShopTest, public testing::WithParamInterface<int> {};
 
-TEST_P(SeedLockTest, RarerSeedsAreLockedBelowTheirLevel)
-{
+TEST_P(SeedLockTest, RarerSeedsAreLockedBelowTheirLevel) {
     const int level = GetParam();
     const LockCase cases[] = {
-        {2001001, false, "", ""},                                                            // rarity 1
-        {2001013, level < 10, "ui/store/B.png", "ui/public/grade/title_b.png"},              // rarity 2
-        {2001025, level < 20, "ui/store/A.png", "ui/public/grade/title_a.png"},              // rarity 3
-        {2001036, false, "", ""},                                                            // rarity 4
+        {2001001, false, "", ""},                                               // rarity 1
+        {2001013, level < 10, "ui/store/B.png", "ui/public/grade/title_b.png"}, // rarity 2
+        {2001025, level < 20, "ui/store/A.png", "ui/public/grade/title_a.png"}, // rarity 3
+        {2001036, false, "", ""},                                               // rarity 4
     };
     openPage(level);
     for (const LockCase& c : cases) {
@@ -130,8 +126,7 @@ TEST_P(SeedLockTest, RarerSeedsAreLockedBelowTheirLevel)
 
 INSTANTIATE_TEST_SUITE_P(Levels, SeedLockTest, testing::Values(1, 9, 10, 19, 20, 35));
 
-TEST_F(SeedShopTest, SelectingASeedMarksItRevealsItsControlsAndShowsItsDescription)
-{
+TEST_F(SeedShopTest, SelectingASeedMarksItRevealsItsControlsAndShowsItsDescription) {
     ShopLayer::SeedPurchaseLayer* page = openPage();
     EXPECT_EQ(page->infoPanel(), nullptr);
     select(kFirstSeed);
@@ -158,8 +153,7 @@ TEST_F(SeedShopTest, SelectingASeedMarksItRevealsItsControlsAndShowsItsDescripti
     EXPECT_TRUE(shown(control(2001002, "icon_select")));
 }
 
-TEST_F(SeedShopTest, ALockedSeedIsMarkedAndDescribedButShowsNoControls)
-{
+TEST_F(SeedShopTest, ALockedSeedIsMarkedAndDescribedButShowsNoControls) {
     sql("UPDATE SeedInfo SET \"index\" = 0 WHERE id = 2001013;"); // rarity 2 first on page one
     ShopLayer::SeedPurchaseLayer* page = openPage(5);
     select(2001013);
@@ -169,8 +163,7 @@ TEST_F(SeedShopTest, ALockedSeedIsMarkedAndDescribedButShowsNoControls)
     EXPECT_TRUE(page->infoPanel()->isVisible());
 }
 
-TEST_F(SeedShopTest, TheCountStaysBetweenOneAndNinetyNine)
-{
+TEST_F(SeedShopTest, TheCountStaysBetweenOneAndNinetyNine) {
     openPage();
     select(kFirstSeed);
     engine::Node* minus = control(kFirstSeed, "btn_minus");
@@ -196,8 +189,7 @@ struct BuyCase {
     const char* shownPrice;
 };
 
-TEST_F(SeedShopTest, BuyingPaysTheTotalInGoldOrDiamondsAndAddsTheSeeds)
-{
+TEST_F(SeedShopTest, BuyingPaysTheTotalInGoldOrDiamondsAndAddsTheSeeds) {
     const BuyCase cases[] = {
         {"5 at 30 gold", kFirstSeed, 5, 850, 100, "30"},
         {"a diamond price wins over gold", 2001002, 3, 1000, 88, "4"},
@@ -211,8 +203,7 @@ TEST_F(SeedShopTest, BuyingPaysTheTotalInGoldOrDiamondsAndAddsTheSeeds)
         openPage();
         EXPECT_EQ(textOf(item(c.seed), "Text_1"), c.shownPrice);
         select(c.seed);
-        for (int i = 1; i < c.count; ++i)
-            tapNode(control(c.seed, "btn_plus"));
+        for (int i = 1; i < c.count; ++i) tapNode(control(c.seed, "btn_plus"));
         const int before = owned(c.seed);
         tapNode(control(c.seed, "btn_buy"));
 
@@ -220,7 +211,8 @@ TEST_F(SeedShopTest, BuyingPaysTheTotalInGoldOrDiamondsAndAddsTheSeeds)
         EXPECT_EQ(VirtualCurrencyManager::getInstance()->getDiamondValue(), c.diamondAfter);
         EXPECT_EQ(owned(c.seed), before + c.count);
         EXPECT_EQ(textOf(item(c.seed), "count"), std::to_string(c.count));
-        auto* page = dynamic_cast<ShopLayer::SeedPurchaseLayer*>(childrenOfScene<ShopLayer>()[0]->currentPage());
+        auto* page =
+            dynamic_cast<ShopLayer::SeedPurchaseLayer*>(childrenOfScene<ShopLayer>()[0]->currentPage());
         EXPECT_EQ(textOf(page->infoPanel(), "count_0"), std::to_string(before + c.count));
         engine::Node* popup = amountPopup();
         ASSERT_NE(popup, nullptr);
@@ -231,13 +223,11 @@ TEST_F(SeedShopTest, BuyingPaysTheTotalInGoldOrDiamondsAndAddsTheSeeds)
         EXPECT_FALSE(shown(find(popup, "gold")));
         frames(50);
         EXPECT_EQ(amountPopup(), nullptr);
-        for (ShopLayer* store : childrenOfScene<ShopLayer>())
-            store->removeFromParent();
+        for (ShopLayer* store : childrenOfScene<ShopLayer>()) store->removeFromParent();
     }
 }
 
-TEST_F(SeedShopTest, ARefusedPaymentChangesNothingAndShowsTheShortage)
-{
+TEST_F(SeedShopTest, ARefusedPaymentChangesNothingAndShowsTheShortage) {
     VirtualCurrencyManager::getInstance()->setGoldValue(59);
     openPage();
     select(kFirstSeed);
@@ -251,8 +241,7 @@ TEST_F(SeedShopTest, ARefusedPaymentChangesNothingAndShowsTheShortage)
 
 // Only the selected seed is sold: a buy button of another item, or one
 // pressed while nothing is selected, buys nothing.
-TEST_F(SeedShopTest, OnlyTheSelectedSeedIsSold)
-{
+TEST_F(SeedShopTest, OnlyTheSelectedSeedIsSold) {
     VirtualCurrencyManager::getInstance()->setGoldValue(1000);
     ShopLayer::SeedPurchaseLayer* page = openPage();
     page->onSeedItemMenuClicked(control(2001002, "btn_buy"));
@@ -264,8 +253,7 @@ TEST_F(SeedShopTest, OnlyTheSelectedSeedIsSold)
     EXPECT_EQ(amountPopup(), nullptr);
 }
 
-TEST_F(SeedShopTest, TheArrowsTurnPagesAndStopAtTheEnds)
-{
+TEST_F(SeedShopTest, TheArrowsTurnPagesAndStopAtTheEnds) {
     ShopLayer::SeedPurchaseLayer* page = openPage();
     engine::Node* back = onStage("btn_back");
     engine::Node* next = onStage("btn_next");
@@ -279,8 +267,7 @@ TEST_F(SeedShopTest, TheArrowsTurnPagesAndStopAtTheEnds)
     EXPECT_EQ(page->pageView()->currentPageIndex(), 1);
     EXPECT_TRUE(back->isVisible());
     for (int i = 0; i < 8; ++i) {
-        if (next->isVisible())
-            tapNode(next);
+        if (next->isVisible()) tapNode(next);
         frames(30);
     }
     EXPECT_EQ(page->pageView()->currentPageIndex(), 7);
@@ -293,8 +280,7 @@ TEST_F(SeedShopTest, TheArrowsTurnPagesAndStopAtTheEnds)
     EXPECT_EQ(page->pageView()->currentPageIndex(), 6);
 }
 
-TEST_F(SeedShopTest, ASinglePageStaysOnNext)
-{
+TEST_F(SeedShopTest, ASinglePageStaysOnNext) {
     sql("DELETE FROM SeedInfo WHERE id > 2001008;");
     ShopLayer::SeedPurchaseLayer* page = openPage();
     tapNode(onStage("btn_next"));

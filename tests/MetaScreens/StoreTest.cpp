@@ -19,22 +19,19 @@ namespace {
 
 class StoreTest : public ScreensTest {
 protected:
-    ShopLayer* open(StoreType type)
-    {
+    ShopLayer* open(StoreType type) {
         ShopLayer* store = ShopLayer::show(type, 100);
         EXPECT_NE(store, nullptr);
         frames(12);
         return store;
     }
-    static bool selected(ShopLayer* store, const char* tab)
-    {
+    static bool selected(ShopLayer* store, const char* tab) {
         auto* box = find<engine::CheckBox>(store, tab);
         return box && box->isSelected();
     }
 };
 
-TEST_F(StoreTest, EachTypeOpensItsPageWithItsTabSelected)
-{
+TEST_F(StoreTest, EachTypeOpensItsPageWithItsTabSelected) {
     struct Case {
         StoreType type;
         bool seedPage;
@@ -55,8 +52,7 @@ TEST_F(StoreTest, EachTypeOpensItsPageWithItsTabSelected)
     }
 }
 
-TEST_F(StoreTest, ATypeWithoutAPageLogsAndOpensNothing)
-{
+TEST_F(StoreTest, ATypeWithoutAPageLogsAndOpensNothing) {
     for (int type : {0, 1, 4, -3}) {
         engine::LogCapture log;
         EXPECT_EQ(ShopLayer::show(static_cast<StoreType>(type), 100), nullptr) << type;
@@ -65,14 +61,12 @@ TEST_F(StoreTest, ATypeWithoutAPageLogsAndOpensNothing)
     }
 }
 
-TEST_F(StoreTest, NothingOpensWithoutARunningScene)
-{
+TEST_F(StoreTest, NothingOpensWithoutARunningScene) {
     engine::Director::instance().reset();
     EXPECT_EQ(ShopLayer::show(STORE_SEED, 100), nullptr);
 }
 
-TEST_F(StoreTest, TheOpenTabKeepsItsPageAndTheOtherTabBuildsANewOne)
-{
+TEST_F(StoreTest, TheOpenTabKeepsItsPageAndTheOtherTabBuildsANewOne) {
     ShopLayer* store = open(STORE_SEED);
     engine::RefPtr<ShopLayer::PurchaseContainer> seeds(store->currentPage());
 
@@ -93,16 +87,14 @@ TEST_F(StoreTest, TheOpenTabKeepsItsPageAndTheOtherTabBuildsANewOne)
     EXPECT_NE(store->currentPage(), seeds.get());
 }
 
-TEST_F(StoreTest, TheBackKeyDoesNotCloseTheStore)
-{
+TEST_F(StoreTest, TheBackKeyDoesNotCloseTheStore) {
     ShopLayer* store = open(STORE_GOLD);
     engine::inject::backKey();
     frames(30);
     EXPECT_EQ(store->parent(), scene_);
 }
 
-TEST_F(StoreTest, CloseTakesTheStoreAwayAfterItsClosingAnimationOnce)
-{
+TEST_F(StoreTest, CloseTakesTheStoreAwayAfterItsClosingAnimationOnce) {
     engine::RefPtr<ShopLayer> store(open(STORE_SEED));
     clearEffects();
     engine::Node* close = find(store.get(), "btn_close");
@@ -117,8 +109,7 @@ TEST_F(StoreTest, CloseTakesTheStoreAwayAfterItsClosingAnimationOnce)
     EXPECT_EQ(store->parent(), nullptr);
 }
 
-TEST_F(StoreTest, OnATallScreenTheStripAndTheLayoutMoveDown)
-{
+TEST_F(StoreTest, OnATallScreenTheStripAndTheLayoutMoveDown) {
     vimbaFramework::IPHONE_X = true;
     ShopLayer* store = open(STORE_SEED);
     EXPECT_EQ(store->currencyLayer()->position(), engine::Vec2(0, -50));

@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "EngineTest.h"
-#include "VimbaFramework/Util/DBUtil.h"
-#include "VimbaFramework/Util/SQLResult.h"
 #include "ShippedCatalogue.h"
 #include "TableFormat.h"
+#include "VimbaFramework/Util/DBUtil.h"
+#include "VimbaFramework/Util/SQLResult.h"
 
 using namespace catalogue_check;
 
@@ -22,17 +22,15 @@ namespace {
 
 const std::string kResources = std::string(PROJECT_ROOT) + "/Resources/";
 
-const std::vector<std::string> kCategoryKeys = {"hair_style", "makeup",   "headwear", "earring", "necklace",
-                                                "bracelet",   "dress",    "shoes",    "handbag"};
+const std::vector<std::string> kCategoryKeys = {"hair_style", "makeup", "headwear", "earring", "necklace",
+                                                "bracelet",   "dress",  "shoes",    "handbag"};
 
 // Collects problems so that one run names every broken row, not only the first.
 class Problems {
 public:
     void add(const std::string& where, const std::string& what) { list_.push_back(where + ": " + what); }
-    void check(bool ok, const std::string& where, const std::string& what)
-    {
-        if (!ok)
-            add(where, what);
+    void check(bool ok, const std::string& where, const std::string& what) {
+        if (!ok) add(where, what);
     }
     bool empty() const { return list_.empty(); }
     std::string text() const { return joined(list_); }
@@ -41,29 +39,21 @@ private:
     std::vector<std::string> list_;
 };
 
-std::string rowOf(const Table& table, std::size_t index)
-{
+std::string rowOf(const Table& table, std::size_t index) {
     return table.path + " row " + std::to_string(index + 1);
 }
 
 class ShippedCatalogueTest : public testing_support::EngineTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         EngineTest::SetUp();
         c = loadShippedCatalogue(GARDENROBE_DATABASE);
-        for (const auto& row : c.db["SeedInfo"].rows)
-            seeds[toLong(row.at("id"))] = row;
-        for (const auto& row : c.flowers.rows)
-            flowers[toLong(row.at("id"))] = row;
-        for (const auto& row : c.db["SuitInfo"].rows)
-            suits[toLong(row.at("suit_id"))] = row;
-        for (const auto& row : c.db["SuitComponent"].rows)
-            items[toLong(row.at("id"))] = row;
-        for (const auto& row : c.girls.rows)
-            girls[toLong(row.at("girl_id"))] = row;
-        for (const auto& row : c.scenes.rows)
-            scenes[toLong(row.at("id"))] = row;
+        for (const auto& row : c.db["SeedInfo"].rows) seeds[toLong(row.at("id"))] = row;
+        for (const auto& row : c.flowers.rows) flowers[toLong(row.at("id"))] = row;
+        for (const auto& row : c.db["SuitInfo"].rows) suits[toLong(row.at("suit_id"))] = row;
+        for (const auto& row : c.db["SuitComponent"].rows) items[toLong(row.at("id"))] = row;
+        for (const auto& row : c.girls.rows) girls[toLong(row.at("girl_id"))] = row;
+        for (const auto& row : c.scenes.rows) scenes[toLong(row.at("id"))] = row;
     }
 
     using Row = std::map<std::string, std::string>;
@@ -82,8 +72,7 @@ struct FormatCase {
 
 class TableFormatTest : public ::testing::TestWithParam<FormatCase> {};
 
-TEST_P(TableFormatTest, ReportsWhatTheReaderWouldMisread)
-{
+TEST_P(TableFormatTest, ReportsWhatTheReaderWouldMisread) {
     const FormatCase& param = GetParam();
     const std::vector<std::string> problems =
         checkTableBytes(std::string(TEST_SOURCE_DIR) + "/fixtures/format/" + param.file);
@@ -110,15 +99,13 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, TableFormatTest,
                              return name.substr(0, name.find('.'));
                          });
 
-TEST(ShippedTables, EveryTableIsWellFormedText)
-{
+TEST(ShippedTables, EveryTableIsWellFormedText) {
     namespace fs = std::filesystem;
     std::vector<std::string> problems;
     int tables = 0;
     for (const char* folder : {"config", "res-normal-zh/config", "res-normal-en/config"}) {
         for (const auto& entry : fs::recursive_directory_iterator(kResources + folder)) {
-            if (!entry.is_regular_file() || entry.path().extension() != ".csv")
-                continue;
+            if (!entry.is_regular_file() || entry.path().extension() != ".csv") continue;
             ++tables;
             const std::vector<std::string> found = checkTableBytes(entry.path().string());
             problems.insert(problems.end(), found.begin(), found.end());
@@ -131,20 +118,17 @@ TEST(ShippedTables, EveryTableIsWellFormedText)
 
 // ---------------------------------------------------------------- loading
 
-TEST_F(ShippedCatalogueTest, EveryTableLoadsWithTheColumnsTheGameReads)
-{
+TEST_F(ShippedCatalogueTest, EveryTableLoadsWithTheColumnsTheGameReads) {
     Problems p;
-    for (const Table* table : {&c.flowers, &c.scenes, &c.girls, &c.levels, &c.exchange, &c.missions, &c.guidance,
-                               &c.adsRewards, &c.dailyBonus}) {
+    for (const Table* table : {&c.flowers, &c.scenes, &c.girls, &c.levels, &c.exchange, &c.missions,
+                               &c.guidance, &c.adsRewards, &c.dailyBonus}) {
         p.check(table->loaded, table->path, "cannot be read");
         p.check(!table->rows.empty(), table->path, "has no data rows");
-        for (const std::string& column : table->missingColumns)
-            p.add(table->path, "has no column " + column);
+        for (const std::string& column : table->missingColumns) p.add(table->path, "has no column " + column);
     }
     for (const auto& [id, table] : c.levelData) {
         p.check(table.loaded, table.path, "cannot be read");
-        for (const std::string& column : table.missingColumns)
-            p.add(table.path, "has no column " + column);
+        for (const std::string& column : table.missingColumns) p.add(table.path, "has no column " + column);
     }
     p.check(c.textsZhLoaded, "res-normal-zh/config/strings.csv", "cannot be read");
     p.check(c.textsEnLoaded, "res-normal-en/config/strings.csv", "cannot be read");
@@ -154,8 +138,7 @@ TEST_F(ShippedCatalogueTest, EveryTableLoadsWithTheColumnsTheGameReads)
 
 // ---------------------------------------------------------------- one id
 
-TEST_F(ShippedCatalogueTest, FlowersSeedsAndSuitsShareOneId)
-{
+TEST_F(ShippedCatalogueTest, FlowersSeedsAndSuitsShareOneId) {
     Problems p;
     std::set<long> flowerIds, seedIds, suitIds;
     for (const auto& [id, row] : flowers) flowerIds.insert(id);
@@ -175,14 +158,14 @@ TEST_F(ShippedCatalogueTest, FlowersSeedsAndSuitsShareOneId)
 
     // The fortune wheel hands out seeds 2001001 to 2001061.
     for (long id = 2001001; id <= 2001061; ++id)
-        p.check(seedIds.count(id) == 1, "seed " + std::to_string(id), "is missing but the fortune wheel hands it out");
+        p.check(seedIds.count(id) == 1, "seed " + std::to_string(id),
+                "is missing but the fortune wheel hands it out");
     EXPECT_TRUE(p.empty()) << p.text();
 }
 
 // ---------------------------------------------------------------- flowers
 
-TEST_F(ShippedCatalogueTest, FlowerRowsFollowTheGrowthAndSummonRules)
-{
+TEST_F(ShippedCatalogueTest, FlowerRowsFollowTheGrowthAndSummonRules) {
     Problems p;
     std::set<int> spineIds;
     for (std::size_t i = 0; i < c.flowers.rows.size(); ++i) {
@@ -201,11 +184,11 @@ TEST_F(ShippedCatalogueTest, FlowerRowsFollowTheGrowthAndSummonRules)
         const std::vector<int> targets = toInts(f.at("change_id"));
         const std::vector<int> weights = toInts(f.at("flower_prob"));
         p.check(targets.size() == weights.size(), where, "variation targets and weights differ in number");
-        p.check(!targets.empty() && targets[0] == id, where, "first variation target is not the flower itself");
+        p.check(!targets.empty() && targets[0] == id, where,
+                "first variation target is not the flower itself");
         for (int t : targets)
             p.check(flowers.count(t) == 1, where, "variation target " + std::to_string(t) + " is no flower");
-        for (int w : weights)
-            p.check(w > 0, where, "variation weight not positive");
+        for (int w : weights) p.check(w > 0, where, "variation weight not positive");
 
         for (const char* chance : {"normal_prob", "magic_prob"})
             p.check(toInt(f.at(chance)) > 0 && toInt(f.at(chance)) <= 100, where,
@@ -218,8 +201,7 @@ TEST_F(ShippedCatalogueTest, FlowerRowsFollowTheGrowthAndSummonRules)
     EXPECT_TRUE(p.empty()) << p.text();
 }
 
-TEST_F(ShippedCatalogueTest, EveryFlowerHasFiveLevelsThatEndGrown)
-{
+TEST_F(ShippedCatalogueTest, EveryFlowerHasFiveLevelsThatEndGrown) {
     Problems p;
     for (const auto& [id, f] : flowers) {
         const Table& levels = c.levelData[id];
@@ -238,7 +220,8 @@ TEST_F(ShippedCatalogueTest, EveryFlowerHasFiveLevelsThatEndGrown)
             if (l < 4) {
                 // Levels 1 to 4 run on a clock that a watering starts.
                 p.check(toLong(row.at("period")) > 0, at, "period not positive: the flower never grows");
-                p.check(toInt(row.at("need_water")) != 0, at, "needs no water: a restart would grow it unwatered");
+                p.check(toInt(row.at("need_water")) != 0, at,
+                        "needs no water: a restart would grow it unwatered");
             } else {
                 // Level 5 is final: a period would level the flower past 5
                 // once a restart reads it as watered.
@@ -247,21 +230,22 @@ TEST_F(ShippedCatalogueTest, EveryFlowerHasFiveLevelsThatEndGrown)
             }
             if (l > 0) {
                 p.check(coin > 0, at, "pays no gold on reaching the level");
-                p.check(coin >= toInt(levels.rows[l - 1].at("coin")), at, "pays less gold than the level before");
+                p.check(coin >= toInt(levels.rows[l - 1].at("coin")), at,
+                        "pays less gold than the level before");
                 paid += coin;
             }
         }
         // A seed bought for gold pays itself back over its growth.
         if (seeds.count(id) && toInt(seeds[id].at("coin")) > 0)
-            p.check(paid > toInt(seeds[id].at("coin")), where, "the flower earns less gold than its seed costs");
+            p.check(paid > toInt(seeds[id].at("coin")), where,
+                    "the flower earns less gold than its seed costs");
     }
     EXPECT_TRUE(p.empty()) << p.text();
 }
 
 // ---------------------------------------------------------------- seeds
 
-TEST_F(ShippedCatalogueTest, SeedsHaveOnePriceAnOrderAndTheInstallGifts)
-{
+TEST_F(ShippedCatalogueTest, SeedsHaveOnePriceAnOrderAndTheInstallGifts) {
     Problems p;
     std::set<int> indexes;
     for (const auto& [id, s] : seeds) {
@@ -281,19 +265,18 @@ TEST_F(ShippedCatalogueTest, SeedsHaveOnePriceAnOrderAndTheInstallGifts)
     for (long gift : {2001001L, 2001003L})
         p.check(seeds.count(gift) == 1, "seed " + std::to_string(gift), "first-install gift missing");
     // The free store draws seeds without a diamond price.
-    p.check(std::any_of(seeds.begin(), seeds.end(), [](const auto& s) { return toInt(s.second.at("diamond")) == 0; }),
+    p.check(std::any_of(seeds.begin(), seeds.end(),
+                        [](const auto& s) { return toInt(s.second.at("diamond")) == 0; }),
             "SeedInfo", "no seed can be drawn by the free store");
     EXPECT_TRUE(p.empty()) << p.text();
 }
 
 // ---------------------------------------------------------------- wardrobe
 
-TEST_F(ShippedCatalogueTest, EverySuitHasNineItemsOnePerCategoryAndAModelGirl)
-{
+TEST_F(ShippedCatalogueTest, EverySuitHasNineItemsOnePerCategoryAndAModelGirl) {
     Problems p;
     std::map<long, std::vector<Row>> bySuit;
-    for (const auto& [id, item] : items)
-        bySuit[toLong(item.at("suit_id"))].push_back(item);
+    for (const auto& [id, item] : items) bySuit[toLong(item.at("suit_id"))].push_back(item);
     p.check(items.size() == c.db["SuitComponent"].rows.size(), "SuitComponent", "repeats an item id");
 
     for (const auto& [suitId, suit] : suits) {
@@ -317,22 +300,24 @@ TEST_F(ShippedCatalogueTest, EverySuitHasNineItemsOnePerCategoryAndAModelGirl)
                 continue;
             }
             p.check(found->second.at("type") == key, where, key + " names an item of another category");
-            p.check(toLong(found->second.at("suit_id")) == suitId, where, key + " names an item of another suit");
+            p.check(toLong(found->second.at("suit_id")) == suitId, where,
+                    key + " names an item of another suit");
         }
         p.check(girls.count(toLong(suit.at("reference_girl_id"))) == 1, where, "names no model girl");
     }
     for (const auto& [id, item] : items) {
         const std::string where = "SuitComponent " + std::to_string(id);
         p.check(suits.count(toLong(item.at("suit_id"))) == 1, where, "belongs to no suit");
-        p.check(std::find(kCategoryKeys.begin(), kCategoryKeys.end(), item.at("type")) != kCategoryKeys.end(), where,
-                "category " + item.at("type") + " is not a wardrobe category");
+        p.check(std::find(kCategoryKeys.begin(), kCategoryKeys.end(), item.at("type")) != kCategoryKeys.end(),
+                where, "category " + item.at("type") + " is not a wardrobe category");
         const int gold = toInt(item.at("gold"));
         const int diamond = toInt(item.at("diamond"));
         p.check((gold > 0) != (diamond > 0), where, "needs exactly one of a gold and a diamond price");
         p.check(item.at("unlock") == "0" || item.at("unlock") == "1", where, "unlock is neither 0 nor 1");
     }
     // The model's default dress and shoes.
-    for (const auto& [id, key] : std::vector<std::pair<long, std::string>>{{1000007, "dress"}, {1000008, "shoes"}})
+    for (const auto& [id, key] :
+         std::vector<std::pair<long, std::string>>{{1000007, "dress"}, {1000008, "shoes"}})
         p.check(items.count(id) && items[id].at("type") == key, "item " + std::to_string(id),
                 "default " + key + " missing");
     EXPECT_TRUE(p.empty()) << p.text();
@@ -340,8 +325,7 @@ TEST_F(ShippedCatalogueTest, EverySuitHasNineItemsOnePerCategoryAndAModelGirl)
 
 // ---------------------------------------------------------------- backgrounds and girls
 
-TEST_F(ShippedCatalogueTest, BackgroundsIncludeTheDefaultsAndGirlsKeepTheirOwnUnlockKeys)
-{
+TEST_F(ShippedCatalogueTest, BackgroundsIncludeTheDefaultsAndGirlsKeepTheirOwnUnlockKeys) {
     Problems p;
     p.check(scenes.size() == c.scenes.rows.size(), c.scenes.path, "repeats a background id");
     p.check(girls.size() == c.girls.rows.size(), c.girls.path, "repeats a girl id");
@@ -368,8 +352,7 @@ TEST_F(ShippedCatalogueTest, BackgroundsIncludeTheDefaultsAndGirlsKeepTheirOwnUn
 
 // ---------------------------------------------------------------- levels, packages, missions
 
-TEST_F(ShippedCatalogueTest, PlayerLevelsRiseRowByRow)
-{
+TEST_F(ShippedCatalogueTest, PlayerLevelsRiseRowByRow) {
     Problems p;
     ASSERT_GE(c.levels.rows.size(), 20u) << "the grade badges need levels past 19";
     int previous = 0;
@@ -378,36 +361,37 @@ TEST_F(ShippedCatalogueTest, PlayerLevelsRiseRowByRow)
         const std::string where = rowOf(c.levels, i);
         // The game reads the row whose number is the level.
         p.check(toInt(row.at("level")) == static_cast<int>(i + 1), where, "row number and level differ");
-        p.check(toInt(row.at("experience")) > previous, where, "needs no more experience than the level before");
+        p.check(toInt(row.at("experience")) > previous, where,
+                "needs no more experience than the level before");
         p.check(toInt(row.at("diamond")) > 0, where, "gives no diamonds");
         previous = toInt(row.at("experience"));
     }
     EXPECT_TRUE(p.empty()) << p.text();
 }
 
-TEST_F(ShippedCatalogueTest, GoldPackagesPayMoreForMore)
-{
+TEST_F(ShippedCatalogueTest, GoldPackagesPayMoreForMore) {
     Problems p;
     std::set<int> ids;
     double rate = 0;
     for (std::size_t i = 0; i < c.exchange.rows.size(); ++i) {
         const auto& row = c.exchange.rows[i];
         const std::string where = rowOf(c.exchange, i);
-        p.check(toInt(row.at("id")) > 0 && ids.insert(toInt(row.at("id"))).second, where, "id not positive and unique");
+        p.check(toInt(row.at("id")) > 0 && ids.insert(toInt(row.at("id"))).second, where,
+                "id not positive and unique");
         const int diamond = toInt(row.at("diamond"));
         const int gold = toInt(row.at("coin")) + toInt(row.at("present"));
         p.check(diamond > 0 && toInt(row.at("coin")) > 0 && toInt(row.at("present")) >= 0, where,
                 "price or payout not positive");
         if (diamond > 0) {
-            p.check(static_cast<double>(gold) / diamond >= rate, where, "a bigger package gives less gold a diamond");
+            p.check(static_cast<double>(gold) / diamond >= rate, where,
+                    "a bigger package gives less gold a diamond");
             rate = static_cast<double>(gold) / diamond;
         }
     }
     EXPECT_TRUE(p.empty()) << p.text();
 }
 
-TEST_F(ShippedCatalogueTest, DailyMissionsOfferFourPicksBehindThePlaceholder)
-{
+TEST_F(ShippedCatalogueTest, DailyMissionsOfferFourPicksBehindThePlaceholder) {
     Problems p;
     // Pick k (1 to 4) is data row k + 1; data row 1 is never read.
     ASSERT_EQ(c.missions.rows.size(), 5u) << "a placeholder row and four picks";
@@ -417,7 +401,8 @@ TEST_F(ShippedCatalogueTest, DailyMissionsOfferFourPicksBehindThePlaceholder)
         const auto& row = c.missions.rows[i];
         const std::string where = rowOf(c.missions, i);
         const int kind = toInt(row.at("mission_id"));
-        p.check(kind >= 1 && kind <= 5 && kinds.insert(kind).second, where, "kind not one of 1 to 5, or repeated");
+        p.check(kind >= 1 && kind <= 5 && kinds.insert(kind).second, where,
+                "kind not one of 1 to 5, or repeated");
         p.check(!row.at("mission_type").empty() && types.insert(row.at("mission_type")).second, where,
                 "key suffix empty or repeated");
         p.check(toInt(row.at("target")) > 0, where, "target not positive");
@@ -427,8 +412,7 @@ TEST_F(ShippedCatalogueTest, DailyMissionsOfferFourPicksBehindThePlaceholder)
 
 // ---------------------------------------------------------------- meta-screen tables
 
-TEST_F(ShippedCatalogueTest, TutorialStepsRunInRowOrderWithTheSeedDragAtStepEight)
-{
+TEST_F(ShippedCatalogueTest, TutorialStepsRunInRowOrderWithTheSeedDragAtStepEight) {
     Problems p;
     const auto& rows = c.guidance.rows;
     ASSERT_GE(rows.size(), 8u);
@@ -436,16 +420,16 @@ TEST_F(ShippedCatalogueTest, TutorialStepsRunInRowOrderWithTheSeedDragAtStepEigh
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const auto& row = rows[i];
         const std::string where = rowOf(c.guidance, i);
-        p.check(toInt(row.at("steps")) == static_cast<int>(i + 1), where, "step number is not the row number");
+        p.check(toInt(row.at("steps")) == static_cast<int>(i + 1), where,
+                "step number is not the row number");
         const std::string& event = row.at("guidance_event");
         p.check(event.empty() || event == "click" || event == "move", where, "unknown event " + event);
         if (event == "click" || event == "move")
             p.check(!row.at("target_node_name").empty(), where, "a tap or drag step without a target");
-        if (event == "click" && i + 1 >= 5)
-            tapFromFive = true;
+        if (event == "click" && i + 1 >= 5) tapFromFive = true;
         const std::string& layout = row.at("desc_layout");
-        p.check(layout.size() == 3 && std::string("LCR").find(layout[0]) != std::string::npos && layout[1] == ',' &&
-                    std::string("BCT").find(layout[2]) != std::string::npos,
+        p.check(layout.size() == 3 && std::string("LCR").find(layout[0]) != std::string::npos &&
+                    layout[1] == ',' && std::string("BCT").find(layout[2]) != std::string::npos,
                 where, "text box placement " + layout + " is not <L|C|R>,<B|C|T>");
         p.check(std::atof(row.at("delay_time").c_str()) >= 0, where, "negative delay");
     }
@@ -454,22 +438,24 @@ TEST_F(ShippedCatalogueTest, TutorialStepsRunInRowOrderWithTheSeedDragAtStepEigh
     EXPECT_EQ(drag.at("guidance_event"), "move");
     EXPECT_EQ(drag.at("end_node_name"), "farmland_4");
     EXPECT_NE(toInt(drag.at("need_move_stencil")), 0);
-    EXPECT_TRUE(seeds.count(toLong(drag.at("target_node_name")))) << "the drag starts on the tray item of a seed";
+    EXPECT_TRUE(seeds.count(toLong(drag.at("target_node_name"))))
+        << "the drag starts on the tray item of a seed";
     // Only a tap step from step 5 on marks the tutorial done.
     EXPECT_TRUE(tapFromFive);
     EXPECT_TRUE(p.empty()) << p.text();
 }
 
-TEST_F(ShippedCatalogueTest, FreeStoreOffersAndLoginBonusGiveRealRewards)
-{
+TEST_F(ShippedCatalogueTest, FreeStoreOffersAndLoginBonusGiveRealRewards) {
     Problems p;
     std::set<std::string> names;
     for (std::size_t i = 0; i < c.adsRewards.rows.size(); ++i) {
         const auto& row = c.adsRewards.rows[i];
         const std::string where = rowOf(c.adsRewards, i);
-        p.check(!row.at("name").empty() && names.insert(row.at("name")).second, where, "name empty or repeated");
+        p.check(!row.at("name").empty() && names.insert(row.at("name")).second, where,
+                "name empty or repeated");
         p.check(toInt(row.at("type")) >= 1 && toInt(row.at("type")) <= 4, where, "reward type not 1 to 4");
-        p.check(toInt(row.at("target")) > 0 && toInt(row.at("count")) > 0, where, "target or amount not positive");
+        p.check(toInt(row.at("target")) > 0 && toInt(row.at("count")) > 0, where,
+                "target or amount not positive");
     }
     ASSERT_EQ(c.dailyBonus.rows.size(), 7u) << "one row per box of the seven-day board";
     for (std::size_t i = 0; i < c.dailyBonus.rows.size(); ++i) {
@@ -484,10 +470,11 @@ TEST_F(ShippedCatalogueTest, FreeStoreOffersAndLoginBonusGiveRealRewards)
 
 // ---------------------------------------------------------------- texts
 
-TEST_F(ShippedCatalogueTest, EveryTextIdResolvesInBothLanguages)
-{
+TEST_F(ShippedCatalogueTest, EveryTextIdResolvesInBothLanguages) {
     std::vector<std::pair<std::string, int>> refs; // where, id
-    auto refer = [&](const std::string& where, const std::string& cell) { refs.emplace_back(where, toInt(cell)); };
+    auto refer = [&](const std::string& where, const std::string& cell) {
+        refs.emplace_back(where, toInt(cell));
+    };
     for (std::size_t i = 0; i < c.flowers.rows.size(); ++i)
         for (const char* col : {"name", "description"})
             refer(rowOf(c.flowers, i) + " " + col, c.flowers.rows[i].at(col));
@@ -502,20 +489,18 @@ TEST_F(ShippedCatalogueTest, EveryTextIdResolvesInBothLanguages)
     for (std::size_t i = 0; i < c.guidance.rows.size(); ++i)
         if (toInt(c.guidance.rows[i].at("desc_id")) > 0)
             refer(rowOf(c.guidance, i) + " desc_id", c.guidance.rows[i].at("desc_id"));
-    const std::map<std::string, std::vector<const char*>> dbTexts = {
-        {"SeedInfo", {"name", "description"}}, {"SuitInfo", {"name", "way_to_get"}}, {"SuitComponent", {"name"}}};
+    const std::map<std::string, std::vector<const char*>> dbTexts = {{"SeedInfo", {"name", "description"}},
+                                                                     {"SuitInfo", {"name", "way_to_get"}},
+                                                                     {"SuitComponent", {"name"}}};
     for (const auto& [table, columns] : dbTexts)
         for (std::size_t i = 0; i < c.db[table].rows.size(); ++i)
             for (const char* col : columns)
                 refer(table + " row " + std::to_string(i + 1) + " " + col, c.db[table].rows[i].at(col));
     // Texts the code shows by id: the shortage messages, the grade
     // conditions, the collected-item titles and the achievement texts.
-    for (int id : {500100101, 500100102})
-        refs.emplace_back("text shown by the code", id);
-    for (int i = 0; i <= 8; ++i)
-        refs.emplace_back("grade condition", 800101000 + i);
-    for (int id = 900101014; id <= 900101025; ++id)
-        refs.emplace_back("collection title or achievement", id);
+    for (int id : {500100101, 500100102}) refs.emplace_back("text shown by the code", id);
+    for (int i = 0; i <= 8; ++i) refs.emplace_back("grade condition", 800101000 + i);
+    for (int id = 900101014; id <= 900101025; ++id) refs.emplace_back("collection title or achievement", id);
 
     Problems p;
     for (const auto& [where, id] : refs) {
@@ -534,41 +519,61 @@ TEST_F(ShippedCatalogueTest, EveryTextIdResolvesInBothLanguages)
     EXPECT_TRUE(p.empty()) << p.text();
 }
 
-TEST_F(ShippedCatalogueTest, TextsAreWrittenInTheirLanguage)
-{
+TEST_F(ShippedCatalogueTest, TextsAreWrittenInTheirLanguage) {
     Problems p;
     for (const auto& [id, t] : c.textsZh)
-        p.check(std::any_of(t.begin(), t.end(), [](char ch) { return static_cast<unsigned char>(ch) >= 0xE4; }),
-                "zh text " + std::to_string(id), "holds no Chinese character: " + t);
+        p.check(
+            std::any_of(t.begin(), t.end(), [](char ch) { return static_cast<unsigned char>(ch) >= 0xE4; }),
+            "zh text " + std::to_string(id), "holds no Chinese character: " + t);
     for (const auto& [id, t] : c.textsEn)
-        p.check(std::all_of(t.begin(), t.end(), [](char ch) { return static_cast<unsigned char>(ch) < 0x80; }),
-                "en text " + std::to_string(id), "holds a character outside English text: " + t);
+        p.check(
+            std::all_of(t.begin(), t.end(), [](char ch) { return static_cast<unsigned char>(ch) < 0x80; }),
+            "en text " + std::to_string(id), "holds a character outside English text: " + t);
     // The message dialog's go-to-store button tells the gold shortage from the
     // diamond one by its text.
     p.check(c.textsZh[500100101].find("金币") != std::string::npos, "text 500100101", "does not name gold");
     p.check(c.textsZh[500100102].find("金币") == std::string::npos, "text 500100102", "names gold");
     p.check(c.textsEn[500100101].find("gold") != std::string::npos, "text 500100101", "does not name gold");
-    p.check(c.textsEn[500100102].find("diamond") != std::string::npos, "text 500100102", "does not name diamonds");
+    p.check(c.textsEn[500100102].find("diamond") != std::string::npos, "text 500100102",
+            "does not name diamonds");
     EXPECT_TRUE(p.empty()) << p.text();
 }
 
 // ---------------------------------------------------------------- database
 
-TEST_F(ShippedCatalogueTest, DatabaseDeclaresTypedColumnsAndHoldsNoNull)
-{
+TEST_F(ShippedCatalogueTest, DatabaseDeclaresTypedColumnsAndHoldsNoNull) {
     ASSERT_TRUE(c.dbProblem.empty()) << c.dbProblem;
     const std::map<std::string, std::vector<std::pair<std::string, std::string>>> expected = {
         {"SeedInfo",
-         {{"id", "INTEGER"}, {"name", "TEXT"}, {"description", "TEXT"}, {"coin", "INTEGER"}, {"diamond", "INTEGER"},
-          {"seedcount", "INTEGER"}, {"index", "INTEGER"}}},
+         {{"id", "INTEGER"},
+          {"name", "TEXT"},
+          {"description", "TEXT"},
+          {"coin", "INTEGER"},
+          {"diamond", "INTEGER"},
+          {"seedcount", "INTEGER"},
+          {"index", "INTEGER"}}},
         {"SuitInfo",
-         {{"suit_id", "INTEGER"}, {"name", "TEXT"}, {"way_to_get", "TEXT"}, {"hair_style", "INTEGER"},
-          {"makeup", "INTEGER"}, {"headwear", "INTEGER"}, {"earring", "INTEGER"}, {"necklace", "INTEGER"},
-          {"bracelet", "INTEGER"}, {"dress", "INTEGER"}, {"shoes", "INTEGER"}, {"handbag", "INTEGER"},
+         {{"suit_id", "INTEGER"},
+          {"name", "TEXT"},
+          {"way_to_get", "TEXT"},
+          {"hair_style", "INTEGER"},
+          {"makeup", "INTEGER"},
+          {"headwear", "INTEGER"},
+          {"earring", "INTEGER"},
+          {"necklace", "INTEGER"},
+          {"bracelet", "INTEGER"},
+          {"dress", "INTEGER"},
+          {"shoes", "INTEGER"},
+          {"handbag", "INTEGER"},
           {"reference_girl_id", "INTEGER"}}},
         {"SuitComponent",
-         {{"id", "INTEGER"}, {"suit_id", "INTEGER"}, {"name", "TEXT"}, {"type", "TEXT"}, {"gold", "INTEGER"},
-          {"diamond", "INTEGER"}, {"unlock", "INTEGER"}}},
+         {{"id", "INTEGER"},
+          {"suit_id", "INTEGER"},
+          {"name", "TEXT"},
+          {"type", "TEXT"},
+          {"gold", "INTEGER"},
+          {"diamond", "INTEGER"},
+          {"unlock", "INTEGER"}}},
     };
     Problems p;
     for (const auto& [name, columns] : expected) {
@@ -576,7 +581,8 @@ TEST_F(ShippedCatalogueTest, DatabaseDeclaresTypedColumnsAndHoldsNoNull)
         std::map<std::string, DbColumn> declared;
         for (const DbColumn& column : table.columns) {
             declared[column.name] = column;
-            p.check(column.declaredType == "INTEGER" || column.declaredType == "TEXT", name + "." + column.name,
+            p.check(column.declaredType == "INTEGER" || column.declaredType == "TEXT",
+                    name + "." + column.name,
                     "declared as '" + column.declaredType + "', not INTEGER or TEXT");
             p.check(column.notNull, name + "." + column.name, "may hold NULL");
         }
@@ -587,22 +593,21 @@ TEST_F(ShippedCatalogueTest, DatabaseDeclaresTypedColumnsAndHoldsNoNull)
             else
                 p.check(found->second.declaredType == type, name + "." + column, "not declared " + type);
         }
-        for (const std::string& column : table.columnsWithNull)
-            p.add(name + "." + column, "holds a NULL");
+        for (const std::string& column : table.columnsWithNull) p.add(name + "." + column, "holds a NULL");
         for (const std::string& column : table.columnsWithWrongStorage)
             p.add(name + "." + column, "holds a value of another type than declared");
         p.check(!table.rows.empty(), name, "has no rows");
     }
     // The migration of an older database takes the first column as the id.
     for (const char* name : {"SeedInfo", "SuitComponent"})
-        p.check(!c.db[name].columns.empty() && c.db[name].columns[0].name == "id", name, "does not start with id");
+        p.check(!c.db[name].columns.empty() && c.db[name].columns[0].name == "id", name,
+                "does not start with id");
     EXPECT_TRUE(p.empty()) << p.text();
 }
 
 // The packaged file installed in the writable folder, read and written through
 // the game's own database access with the statements the managers run.
-TEST_F(ShippedCatalogueTest, GameStatementsWorkOnTheInstalledDatabase)
-{
+TEST_F(ShippedCatalogueTest, GameStatementsWorkOnTheInstalledDatabase) {
     std::filesystem::copy_file(GARDENROBE_DATABASE, writable_ + DEFAULT_DB_NAME);
     DBUtil* db = DBUtil::getInstance();
     ASSERT_TRUE(db->openDefaultDatabase());
@@ -640,7 +645,8 @@ TEST_F(ShippedCatalogueTest, GameStatementsWorkOnTheInstalledDatabase)
     DBTable suitInfo = db->findAllData("SuitInfo", "order by suit_id Asc");
     SQLResult suitInfoRows(suitInfo);
     EXPECT_EQ(suitInfoRows.findData<long>(0, "dress"), 1000007);
-    EXPECT_EQ(suitInfoRows.findData<long>(0, "reference_girl_id"), toLong(suits[2001001].at("reference_girl_id")));
+    EXPECT_EQ(suitInfoRows.findData<long>(0, "reference_girl_id"),
+              toLong(suits[2001001].at("reference_girl_id")));
 
     // A wrong value is refused by the table rather than stored.
     EXPECT_FALSE(db->updateData("SuitComponent", "unlock = '2'", "id = '1000001'"));

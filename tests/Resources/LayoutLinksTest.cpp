@@ -22,27 +22,21 @@ namespace {
 
 const std::string kResources = std::string(PROJECT_ROOT) + "/Resources/";
 
-bool readLayout(const std::string& path, nlohmann::json& root)
-{
+bool readLayout(const std::string& path, nlohmann::json& root) {
     std::ifstream in(kResources + path, std::ios::binary);
-    if (!in)
-        return false;
+    if (!in) return false;
     root = nlohmann::json::parse(in, nullptr, false);
     return root.is_object() && root.contains("root");
 }
 
-void walk(const nlohmann::json& node, const std::function<void(const nlohmann::json&)>& visit)
-{
-    if (!node.is_object())
-        return;
+void walk(const nlohmann::json& node, const std::function<void(const nlohmann::json&)>& visit) {
+    if (!node.is_object()) return;
     visit(node);
     if (node.contains("children") && node["children"].is_array())
-        for (const auto& child : node["children"])
-            walk(child, visit);
+        for (const auto& child : node["children"]) walk(child, visit);
 }
 
-std::string field(const nlohmann::json& node, const char* name)
-{
+std::string field(const nlohmann::json& node, const char* name) {
     return node.contains(name) && node[name].is_string() ? node[name].get<std::string>() : "";
 }
 
@@ -50,11 +44,9 @@ class LayoutLinksTest : public testing_support::EngineTest {};
 
 } // namespace
 
-TEST_F(LayoutLinksTest, GoldExchangeButtonsNameThePackagesOfTheTable)
-{
+TEST_F(LayoutLinksTest, GoldExchangeButtonsNameThePackagesOfTheTable) {
     nlohmann::json layout;
-    if (!readLayout("csb/store_gold.csb", layout))
-        GTEST_SKIP() << "csb/store_gold.csb is not shipped yet";
+    if (!readLayout("csb/store_gold.csb", layout)) GTEST_SKIP() << "csb/store_gold.csb is not shipped yet";
     std::set<int> packages, buttons;
     for (const auto& row : loadTable("config/GoldExchange.csv", {"id"}).rows)
         packages.insert(toInt(row.at("id")));
@@ -65,23 +57,19 @@ TEST_F(LayoutLinksTest, GoldExchangeButtonsNameThePackagesOfTheTable)
     EXPECT_EQ(buttons, packages);
 }
 
-TEST_F(LayoutLinksTest, FreeStoreOffersAreNodesOfItsLayout)
-{
+TEST_F(LayoutLinksTest, FreeStoreOffersAreNodesOfItsLayout) {
     nlohmann::json layout;
-    if (!readLayout("csb/freestore.csb", layout))
-        GTEST_SKIP() << "csb/freestore.csb is not shipped yet";
+    if (!readLayout("csb/freestore.csb", layout)) GTEST_SKIP() << "csb/freestore.csb is not shipped yet";
     std::set<std::string> nodes;
     walk(layout["root"], [&](const nlohmann::json& node) {
         if (field(node, "name") == "bg_1" && node.contains("children"))
-            for (const auto& child : node["children"])
-                nodes.insert(field(child, "name"));
+            for (const auto& child : node["children"]) nodes.insert(field(child, "name"));
     });
     for (const auto& row : loadTable("config/AdsRewardConfig.csv", {"name"}).rows)
         EXPECT_EQ(nodes.count(row.at("name")), 1u) << "offer " << row.at("name") << " has no node under bg_1";
 }
 
-TEST_F(LayoutLinksTest, TutorialTapStepsTargetGardenButtons)
-{
+TEST_F(LayoutLinksTest, TutorialTapStepsTargetGardenButtons) {
     nlohmann::json up, down;
     if (!readLayout("csb/plant_ui_up.csb", up) || !readLayout("csb/plant_ui_down.csb", down))
         GTEST_SKIP() << "the garden layouts are not shipped yet";
@@ -89,9 +77,9 @@ TEST_F(LayoutLinksTest, TutorialTapStepsTargetGardenButtons)
                                    "farmland_5", "farmland_6", "farmland_7", "farmland_8"};
     for (const nlohmann::json* layout : {&up, &down})
         walk((*layout)["root"], [&](const nlohmann::json& node) { names.insert(field(node, "name")); });
-    for (const auto& row : loadTable("config/guidance_cfg1.csv", {"guidance_event", "target_node_name"}).rows) {
-        if (row.at("guidance_event") != "click")
-            continue;
+    for (const auto& row :
+         loadTable("config/guidance_cfg1.csv", {"guidance_event", "target_node_name"}).rows) {
+        if (row.at("guidance_event") != "click") continue;
         // The first name of a path is searched in the whole scene.
         const std::string first = row.at("target_node_name").substr(0, row.at("target_node_name").find('/'));
         EXPECT_EQ(names.count(first), 1u) << "tap step target " << first << " is in no garden layout";

@@ -11,35 +11,30 @@ namespace catalogue_check {
 int toInt(const std::string& text) { return std::atoi(text.c_str()); }
 long toLong(const std::string& text) { return std::atol(text.c_str()); }
 
-std::vector<int> toInts(const std::string& text)
-{
+std::vector<int> toInts(const std::string& text) {
     std::vector<int> out;
     std::size_t start = 0;
     for (;;) {
         const std::size_t comma = text.find(',', start);
-        out.push_back(toInt(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start)));
-        if (comma == std::string::npos)
-            break;
+        out.push_back(
+            toInt(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start)));
+        if (comma == std::string::npos) break;
         start = comma + 1;
     }
     return out;
 }
 
-Table loadTable(const std::string& path, const std::vector<std::string>& columns)
-{
+Table loadTable(const std::string& path, const std::vector<std::string>& columns) {
     Table table;
     table.path = path;
     vimbaFramework::CSVParse* reader = vimbaFramework::CSVParse::create(path, false);
-    if (!reader)
-        return table;
+    if (!reader) return table;
     table.loaded = true;
     for (const std::string& column : columns)
-        if (reader->findColsData(0, column.c_str()) < 0)
-            table.missingColumns.push_back(column);
+        if (reader->findColsData(0, column.c_str()) < 0) table.missingColumns.push_back(column);
     for (uint32_t row = 1; row < reader->getRows(); ++row) {
         std::map<std::string, std::string> cells;
-        for (const std::string& column : columns)
-            cells[column] = reader->getDatas(row, column.c_str());
+        for (const std::string& column : columns) cells[column] = reader->getDatas(row, column.c_str());
         table.rows.push_back(std::move(cells));
     }
     return table;
@@ -47,25 +42,21 @@ Table loadTable(const std::string& path, const std::vector<std::string>& columns
 
 namespace {
 
-bool loadTexts(const std::string& path, std::map<int, std::string>& out)
-{
+bool loadTexts(const std::string& path, std::map<int, std::string>& out) {
     vimbaFramework::CSVParse* reader = vimbaFramework::CSVParse::create(path, false);
-    if (!reader)
-        return false;
+    if (!reader) return false;
     // The first row of an id wins, as in the game's text table.
     for (uint32_t row = 1; row < reader->getRows(); ++row)
         out.emplace(toInt(reader->getDatas(row, "id")), reader->getDatas(row, "info"));
     return true;
 }
 
-std::string columnText(sqlite3_stmt* statement, int column)
-{
+std::string columnText(sqlite3_stmt* statement, int column) {
     const unsigned char* text = sqlite3_column_text(statement, column);
     return text ? reinterpret_cast<const char*>(text) : "";
 }
 
-bool readDbTable(sqlite3* db, const std::string& name, DbTable& out, std::string& problem)
-{
+bool readDbTable(sqlite3* db, const std::string& name, DbTable& out, std::string& problem) {
     sqlite3_stmt* statement = nullptr;
     const std::string info = "PRAGMA table_info(\"" + name + "\")";
     if (sqlite3_prepare_v2(db, info.c_str(), -1, &statement, nullptr) != SQLITE_OK) {
@@ -73,7 +64,8 @@ bool readDbTable(sqlite3* db, const std::string& name, DbTable& out, std::string
         return false;
     }
     while (sqlite3_step(statement) == SQLITE_ROW)
-        out.columns.push_back({columnText(statement, 1), columnText(statement, 2), sqlite3_column_int(statement, 3) != 0});
+        out.columns.push_back(
+            {columnText(statement, 1), columnText(statement, 2), sqlite3_column_int(statement, 3) != 0});
     sqlite3_finalize(statement);
     if (out.columns.empty()) {
         problem = "the database has no table " + name;
@@ -93,7 +85,8 @@ bool readDbTable(sqlite3* db, const std::string& name, DbTable& out, std::string
             const std::string& declared = out.columns[c].declaredType;
             if (type == SQLITE_NULL)
                 out.columnsWithNull.insert(column);
-            else if ((declared == "INTEGER" && type != SQLITE_INTEGER) || (declared == "TEXT" && type != SQLITE_TEXT))
+            else if ((declared == "INTEGER" && type != SQLITE_INTEGER) ||
+                     (declared == "TEXT" && type != SQLITE_TEXT))
                 out.columnsWithWrongStorage.insert(column);
             row[column] = columnText(statement, c);
         }
@@ -105,8 +98,7 @@ bool readDbTable(sqlite3* db, const std::string& name, DbTable& out, std::string
 
 } // namespace
 
-ShippedCatalogue loadShippedCatalogue(const std::string& dbPath)
-{
+ShippedCatalogue loadShippedCatalogue(const std::string& dbPath) {
     ShippedCatalogue c;
     c.flowers = loadTable("config/flower_data.csv",
                           {"id", "ani_name", "name", "groth_speed", "change_id", "flower_prob", "normal_prob",
@@ -116,11 +108,13 @@ ShippedCatalogue loadShippedCatalogue(const std::string& dbPath)
     c.girls = loadTable("config/girl_des_cn.csv", {"girl_id", "name", "description", "way_to_get", "usage"});
     c.levels = loadTable("config/playInfo.csv", {"level", "experience", "diamond"});
     c.exchange = loadTable("config/GoldExchange.csv", {"id", "diamond", "coin", "present"});
-    c.missions = loadTable("config/mission_daily.csv", {"mission_id", "mission_type", "target", "mission_desc"});
+    c.missions =
+        loadTable("config/mission_daily.csv", {"mission_id", "mission_type", "target", "mission_desc"});
     c.guidance = loadTable("config/guidance_cfg1.csv",
-                           {"steps", "guidance_event", "target_node_name", "end_node_name", "need_move_stencil",
-                            "delay_time", "desc_id", "desc_layout", "show_ani"});
-    c.adsRewards = loadTable("config/AdsRewardConfig.csv", {"name", "description", "target", "type", "count"});
+                           {"steps", "guidance_event", "target_node_name", "end_node_name",
+                            "need_move_stencil", "delay_time", "desc_id", "desc_layout", "show_ani"});
+    c.adsRewards =
+        loadTable("config/AdsRewardConfig.csv", {"name", "description", "target", "type", "count"});
     c.dailyBonus = loadTable("config/daily_bonus.csv", {"day", "bonus_type", "bonus_id", "bonus_qty"});
     for (const auto& flower : c.flowers.rows) {
         const long id = toLong(flower.at("id"));

@@ -39,7 +39,7 @@ struct ShippedCatalogue {
     std::map<int, std::string> textsZh, textsEn;
     bool textsZhLoaded = false, textsEnLoaded = false;
     std::map<std::string, DbTable> db; // "SeedInfo", "SuitInfo", "SuitComponent"
-    std::string dbProblem;              // why the database could not be read
+    std::string dbProblem;             // why the database could not be read
 };
 
 // Loads the catalogue from the engine's resource root (the project's

@@ -10,8 +10,7 @@ namespace {
 // Cells of one line as the table format writes them; a problem when a quoted
 // cell is not closed or not followed by a separator, or a quote stands inside
 // a plain cell.
-std::vector<std::string> cellsOf(const std::string& line, std::string* problem)
-{
+std::vector<std::string> cellsOf(const std::string& line, std::string* problem) {
     std::vector<std::string> cells;
     std::size_t pos = 0;
     for (;;) {
@@ -28,8 +27,7 @@ std::vector<std::string> cellsOf(const std::string& line, std::string* problem)
                 *problem = "a quoted cell is followed by text instead of a comma";
                 return cells;
             }
-            if (cell.find(',') == std::string::npos)
-                *problem = "a cell without a comma is quoted";
+            if (cell.find(',') == std::string::npos) *problem = "a cell without a comma is quoted";
         } else {
             const std::size_t comma = line.find(',', pos);
             const std::size_t end = comma == std::string::npos ? line.size() : comma;
@@ -41,8 +39,7 @@ std::vector<std::string> cellsOf(const std::string& line, std::string* problem)
             }
         }
         cells.push_back(cell);
-        if (pos >= line.size())
-            break;
+        if (pos >= line.size()) break;
         ++pos; // the comma
         if (pos == line.size()) {
             cells.emplace_back(); // a trailing comma ends in an empty cell
@@ -54,8 +51,7 @@ std::vector<std::string> cellsOf(const std::string& line, std::string* problem)
 
 } // namespace
 
-std::vector<std::string> checkTableBytes(const std::string& path)
-{
+std::vector<std::string> checkTableBytes(const std::string& path) {
     std::vector<std::string> problems;
     std::ifstream in(path, std::ios::binary);
     if (!in) {
@@ -111,11 +107,9 @@ std::vector<std::string> checkTableBytes(const std::string& path)
     return problems;
 }
 
-std::string joined(const std::vector<std::string>& problems)
-{
+std::string joined(const std::vector<std::string>& problems) {
     std::string out;
-    for (const std::string& p : problems)
-        out += p + "\n";
+    for (const std::string& p : problems) out += p + "\n";
     return out;
 }
 

@@ -13,7 +13,8 @@
 namespace testing_support {
 
 std::string makeTempDir(const std::string& tag) {
-    std::string pattern = (std::filesystem::temp_directory_path() / ("gardenrobe-" + tag + "-XXXXXX")).string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / ("gardenrobe-" + tag + "-XXXXXX")).string();
     char* made = mkdtemp(pattern.data());
     if (!made) return {};
     return std::string(made) + "/";

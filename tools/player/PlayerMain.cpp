@@ -30,14 +30,15 @@ engine::Scene* buildScene() {
     Node* bee = Node::create();
     bee->setPosition(Vec2(100, 480));
     scene->addChild(bee, 1, "bee");
-    bee->runAction(act::forever(act::sequence({act::moveBy(1, Vec2(440, 0)), act::moveBy(1, Vec2(-440, 0))})));
+    bee->runAction(
+        act::forever(act::sequence({act::moveBy(1, Vec2(440, 0)), act::moveBy(1, Vec2(-440, 0))})));
 
     Node* cloud = Node::create();
     cloud->setPosition(Vec2(320, 800));
     scene->addChild(cloud, 2, "cloud");
-    cloud->runAction(act::forever(act::sequence(
-        {act::ease(act::moveBy(1.5f, Vec2(0, 60)), Ease::SineInOut),
-         act::ease(act::moveBy(1.5f, Vec2(0, -60)), Ease::SineInOut)})));
+    cloud->runAction(
+        act::forever(act::sequence({act::ease(act::moveBy(1.5f, Vec2(0, 60)), Ease::SineInOut),
+                                    act::ease(act::moveBy(1.5f, Vec2(0, -60)), Ease::SineInOut)})));
 
     Node* flower = Node::create();
     flower->setPosition(Vec2(320, 200));

@@ -2,8 +2,7 @@
 
 #include "VimbaFramework/LayerBase/KeypadDispatchCenter.h"
 
-CFLayer* CFLayer::create()
-{
+CFLayer* CFLayer::create() {
     auto* layer = new CFLayer();
     if (!layer->init()) {
         delete layer;
@@ -15,8 +14,7 @@ CFLayer* CFLayer::create()
 
 CFLayer::~CFLayer() = default;
 
-bool CFLayer::init()
-{
+bool CFLayer::init() {
     if (!engine::Layer::init()) return false;
     _backFunc = nullptr;
     _bgLayer = engine::Layer::create();
@@ -29,48 +27,38 @@ bool CFLayer::init()
     return true;
 }
 
-void CFLayer::onEnter()
-{
+void CFLayer::onEnter() {
     // Registering before the children enter puts a nested layer after the
     // one that holds it, so the inner one is asked first.
     KeypadDispatchCenter::getInstance()->addDelegate(this);
     engine::Layer::onEnter();
 }
 
-void CFLayer::onExit()
-{
+void CFLayer::onExit() {
     engine::Layer::onExit();
     KeypadDispatchCenter::getInstance()->removeDelegate(this);
 }
 
-bool CFLayer::onBackKeyDown()
-{
+bool CFLayer::onBackKeyDown() {
     if (_backFunc) return _backFunc();
     return false;
 }
 
-void CFLayer::setBackFunc(std::function<bool()> backFunc)
-{
-    _backFunc = std::move(backFunc);
-}
+void CFLayer::setBackFunc(std::function<bool()> backFunc) { _backFunc = std::move(backFunc); }
 
-void CFLayer::addToBgLayer(engine::Node* node, int zOrder, int tag)
-{
+void CFLayer::addToBgLayer(engine::Node* node, int zOrder, int tag) {
     if (_bgLayer && node) _bgLayer->addChild(node, zOrder, tag);
 }
 
-void CFLayer::addToContentLayer(engine::Node* node, int zOrder, int tag)
-{
+void CFLayer::addToContentLayer(engine::Node* node, int zOrder, int tag) {
     if (_contentLayer && node) _contentLayer->addChild(node, zOrder, tag);
 }
 
-void CFLayer::addToUILayer(engine::Node* node, int zOrder, int tag)
-{
+void CFLayer::addToUILayer(engine::Node* node, int zOrder, int tag) {
     if (_uiLayer && node) _uiLayer->addChild(node, zOrder, tag);
 }
 
-bool CFLayer::isNodeVisiable(engine::Node* node) const
-{
+bool CFLayer::isNodeVisiable(engine::Node* node) const {
     if (!node) return false;
     for (engine::Node* n = node; n; n = n->parent()) {
         if (!n->isVisible()) return false;

@@ -10,16 +10,14 @@ KeypadDispatchCenter* KeypadDispatchCenter::_instance = nullptr;
 namespace {
 // The keyboard listener's place among the fixed-priority listeners.
 constexpr int kKeyListenerPriority = 1;
-}
+} // namespace
 
-KeypadDispatchCenter* KeypadDispatchCenter::getInstance()
-{
+KeypadDispatchCenter* KeypadDispatchCenter::getInstance() {
     if (!_instance) _instance = new KeypadDispatchCenter();
     return _instance;
 }
 
-KeypadDispatchCenter::KeypadDispatchCenter()
-{
+KeypadDispatchCenter::KeypadDispatchCenter() {
     engine::log("%s", "KeypadDispatchCenter");
     _keyListener = engine::KeyListener::create();
     // Our own reference, which the destructor gives back; the dispatcher
@@ -35,31 +33,22 @@ KeypadDispatchCenter::KeypadDispatchCenter()
     engine::Director::instance().input().addListener(_keyListener, kKeyListenerPriority);
 }
 
-KeypadDispatchCenter::~KeypadDispatchCenter()
-{
+KeypadDispatchCenter::~KeypadDispatchCenter() {
     if (_keyListener) {
         engine::Director::instance().input().removeListener(_keyListener);
         _keyListener->release();
     }
 }
 
-void KeypadDispatchCenter::addDelegate(engine::Ref* object)
-{
-    _delegates.push_back(object);
-}
+void KeypadDispatchCenter::addDelegate(engine::Ref* object) { _delegates.push_back(object); }
 
-void KeypadDispatchCenter::removeDelegate(engine::Ref* object)
-{
-    _delegates.erase(object);
-}
+void KeypadDispatchCenter::removeDelegate(engine::Ref* object) { _delegates.erase(object); }
 
-bool KeypadDispatchCenter::isRegistered(const engine::Ref* object) const
-{
+bool KeypadDispatchCenter::isRegistered(const engine::Ref* object) const {
     return _delegates.contains(object);
 }
 
-void KeypadDispatchCenter::keyBackClicked()
-{
+void KeypadDispatchCenter::keyBackClicked() {
     // A handler may take layers off the stage, its own included, which
     // unregisters them while we walk. Walk a copy: it keeps every entry
     // alive for its call, and entries that left meanwhile are not asked.

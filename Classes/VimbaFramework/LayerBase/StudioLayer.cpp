@@ -10,8 +10,7 @@
 namespace {
 
 template <class Visit>
-void walkTree(engine::Node* node, const Visit& visit)
-{
+void walkTree(engine::Node* node, const Visit& visit) {
     if (!node) return;
     visit(node);
     // A copy: a listener set here cannot change the tree, but stay safe.
@@ -21,8 +20,7 @@ void walkTree(engine::Node* node, const Visit& visit)
 
 } // namespace
 
-StudioLayer* StudioLayer::createWithCSB(const std::string& path)
-{
+StudioLayer* StudioLayer::createWithCSB(const std::string& path) {
     auto* layer = new StudioLayer();
     if (!layer->initWithCSBFile(path)) {
         delete layer;
@@ -32,8 +30,7 @@ StudioLayer* StudioLayer::createWithCSB(const std::string& path)
     return layer;
 }
 
-StudioLayer* StudioLayer::create(const std::string& path)
-{
+StudioLayer* StudioLayer::create(const std::string& path) {
     auto* layer = new StudioLayer();
     if (!layer->initWithFile(path)) {
         delete layer;
@@ -43,23 +40,15 @@ StudioLayer* StudioLayer::create(const std::string& path)
     return layer;
 }
 
-StudioLayer::~StudioLayer()
-{
+StudioLayer::~StudioLayer() {
     if (_timeline) _timeline->release();
 }
 
-void StudioLayer::onEnter()
-{
-    CFLayer::onEnter();
-}
+void StudioLayer::onEnter() { CFLayer::onEnter(); }
 
-void StudioLayer::onExit()
-{
-    CFLayer::onExit();
-}
+void StudioLayer::onExit() { CFLayer::onExit(); }
 
-bool StudioLayer::initWithCSBFile(const std::string& path)
-{
+bool StudioLayer::initWithCSBFile(const std::string& path) {
     if (!CFLayer::init()) return false;
 
     engine::Node* root = engine::LayoutReader::load(path);
@@ -82,8 +71,7 @@ bool StudioLayer::initWithCSBFile(const std::string& path)
     return true;
 }
 
-bool StudioLayer::initWithFile(const std::string& path)
-{
+bool StudioLayer::initWithFile(const std::string& path) {
     if (!CFLayer::init()) return false;
     engine::Widget* root = engine::LayoutReader::loadWidgetFile(path);
     _rootNode = root;
@@ -91,8 +79,7 @@ bool StudioLayer::initWithFile(const std::string& path)
     return true;
 }
 
-void StudioLayer::setBackground(const std::string& path)
-{
+void StudioLayer::setBackground(const std::string& path) {
     if (_bgSprite) {
         _bgSprite->setPicture(path);
         return;
@@ -103,8 +90,7 @@ void StudioLayer::setBackground(const std::string& path)
     addToBgLayer(_bgSprite, 0, 0);
 }
 
-void StudioLayer::setClickForBtns(engine::Node* node, engine::WidgetTouchCallback callback)
-{
+void StudioLayer::setClickForBtns(engine::Node* node, engine::WidgetTouchCallback callback) {
     if (!callback) {
         callback = [this](engine::Ref* sender, int type) {
             // The handler may take this layer off the stage; stay alive for the call.
@@ -117,8 +103,7 @@ void StudioLayer::setClickForBtns(engine::Node* node, engine::WidgetTouchCallbac
     });
 }
 
-void StudioLayer::setClickForCheckBoxs(engine::Node* node, engine::WidgetEventCallback callback)
-{
+void StudioLayer::setClickForCheckBoxs(engine::Node* node, engine::WidgetEventCallback callback) {
     if (!callback) {
         callback = [this](engine::Ref* sender, int type) {
             engine::RefPtr<StudioLayer> keep(this);
@@ -130,32 +115,27 @@ void StudioLayer::setClickForCheckBoxs(engine::Node* node, engine::WidgetEventCa
     });
 }
 
-void StudioLayer::setBtnClickCall(engine::Node* node, engine::WidgetTouchCallback callback)
-{
+void StudioLayer::setBtnClickCall(engine::Node* node, engine::WidgetTouchCallback callback) {
     if (!node) return;
     for (engine::Node* child : node->children()) {
         if (auto* button = engine::nodeAs<engine::Button>(child)) button->setTouchCallback(callback);
     }
 }
 
-void StudioLayer::setMusicClick(const std::string& name)
-{
+void StudioLayer::setMusicClick(const std::string& name) {
     auto* box = findViewByName<engine::CheckBox*>(_rootNode, name);
     if (!box) return;
-    box->setEventCallback([this](engine::Ref* sender, int) {
-        playEffectByNode(dynamic_cast<engine::Node*>(sender));
-    });
+    box->setEventCallback(
+        [this](engine::Ref* sender, int) { playEffectByNode(dynamic_cast<engine::Node*>(sender)); });
 }
 
-void StudioLayer::setMusicClick(const std::string& name, const std::string& /*otherName*/)
-{
+void StudioLayer::setMusicClick(const std::string& name, const std::string& /*otherName*/) {
     auto* box = findViewByName<engine::CheckBox*>(_rootNode, name);
     if (!box) return;
     box->setEventCallback([](engine::Ref*, int) {});
 }
 
-void StudioLayer::playEffectByNode(engine::Node* node)
-{
+void StudioLayer::playEffectByNode(engine::Node* node) {
     if (!node) return;
     const std::string audioName = node->name() + "_Audio";
     engine::Node* holder = node->findByName(audioName);
@@ -166,26 +146,22 @@ void StudioLayer::playEffectByNode(engine::Node* node)
     (void)audio;
 }
 
-void StudioLayer::onClick(engine::Ref* sender, int type)
-{
+void StudioLayer::onClick(engine::Ref* sender, int type) {
     onButtonClick(sender, type);
     if (type == engine::kTouchEnded) {
         if (auto* node = dynamic_cast<engine::Node*>(sender)) playEffectByNode(node);
     }
 }
 
-void StudioLayer::onCBClick(engine::Ref* sender, int type)
-{
+void StudioLayer::onCBClick(engine::Ref* sender, int type) {
     onCheckBoxClick(sender, type);
     if (auto* node = dynamic_cast<engine::Node*>(sender)) playEffectByNode(node);
 }
 
-void StudioLayer::onButtonClick(engine::Ref* /*sender*/, int /*type*/)
-{
+void StudioLayer::onButtonClick(engine::Ref* /*sender*/, int /*type*/) {
     engine::log("do something here...");
 }
 
-void StudioLayer::onCheckBoxClick(engine::Ref* /*sender*/, int /*type*/)
-{
+void StudioLayer::onCheckBoxClick(engine::Ref* /*sender*/, int /*type*/) {
     engine::log("do something here...");
 }

@@ -66,8 +66,7 @@ public:
     // listener of a found widget. The helper singleton's search.
     template <typename T>
     T findViewByName(engine::Node* root, const std::string& name,
-                     const engine::WidgetTouchCallback& callback = nullptr) const
-    {
+                     const engine::WidgetTouchCallback& callback = nullptr) const {
         static_assert(std::is_pointer_v<T>, "findViewByName takes a pointer type");
         return VXHelper::getInstance()->findViewByName<std::remove_pointer_t<T>>(root, name, callback);
     }

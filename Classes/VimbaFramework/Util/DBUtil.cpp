@@ -11,31 +11,19 @@ const char* DEFAULT_DB_NAME = "ZorvikDB.db";
 
 namespace {
 
-const char* orEmpty(const char* text)
-{
-    return text ? text : "";
-}
+const char* orEmpty(const char* text) { return text ? text : ""; }
 
 } // namespace
 
-DBUtil::~DBUtil()
-{
-    if (_db)
-        sqlite3_close(_db);
+DBUtil::~DBUtil() {
+    if (_db) sqlite3_close(_db);
 }
 
-bool DBUtil::openDefaultDatabase()
-{
-    return open(DEFAULT_DB_NAME, true);
-}
+bool DBUtil::openDefaultDatabase() { return open(DEFAULT_DB_NAME, true); }
 
-bool DBUtil::openDatabase(const char* name)
-{
-    return open(orEmpty(name), false);
-}
+bool DBUtil::openDatabase(const char* name) { return open(orEmpty(name), false); }
 
-bool DBUtil::open(const std::string& name, bool isDefault)
-{
+bool DBUtil::open(const std::string& name, bool isDefault) {
     const std::string path = engine::Files::instance().writablePath() + name;
     if (_db) {
         // One connection at a time: the old one would otherwise leak.
@@ -58,42 +46,33 @@ bool DBUtil::open(const std::string& name, bool isDefault)
     return true;
 }
 
-bool DBUtil::createTable(const char* sql)
-{
-    return execute(orEmpty(sql), "DBUtil create table failed!");
-}
+bool DBUtil::createTable(const char* sql) { return execute(orEmpty(sql), "DBUtil create table failed!"); }
 
-bool DBUtil::insertData(const char* table, const char* value, ...)
-{
+bool DBUtil::insertData(const char* table, const char* value, ...) {
     std::string sql = std::string("insert into ") + orEmpty(table) + " values(" + orEmpty(value);
     va_list args;
     va_start(args, value);
-    while (const char* next = va_arg(args, const char*))
-        sql += std::string(", ") + next;
+    while (const char* next = va_arg(args, const char*)) sql += std::string(", ") + next;
     va_end(args);
     sql += ")";
     engine::log("insertData sql = %s", sql.c_str());
     return execute(sql, "DBUtil insert data failed!");
 }
 
-DBTable DBUtil::findAllData(const char* table, const char* clause)
-{
+DBTable DBUtil::findAllData(const char* table, const char* clause) {
     std::string sql = std::string("select * from ") + orEmpty(table);
-    if (clause && *clause)
-        sql += std::string(" ") + clause;
+    if (clause && *clause) sql += std::string(" ") + clause;
     engine::log("sql = %s", sql.c_str());
     return query(sql, "0", true);
 }
 
-DBTable DBUtil::findData(const char* table, const char* condition)
-{
+DBTable DBUtil::findData(const char* table, const char* condition) {
     const std::string sql = std::string("select * from ") + orEmpty(table) + " where " + orEmpty(condition);
     engine::log("----->sql %s", sql.c_str());
     return query(sql, "", false);
 }
 
-DBTable DBUtil::query(const std::string& sql, const char* nullText, bool verbose)
-{
+DBTable DBUtil::query(const std::string& sql, const char* nullText, bool verbose) {
     char** cells = nullptr;
     int rows = 0;
     int columns = 0;
@@ -108,8 +87,7 @@ DBTable DBUtil::query(const std::string& sql, const char* nullText, bool verbose
         }
         sqlite3_free(error);
     }
-    if (verbose)
-        engine::log(" %d   %d", rows, columns);
+    if (verbose) engine::log(" %d   %d", rows, columns);
 
     // A failed or empty query keeps the one empty header row callers expect.
     DBTable table;
@@ -118,39 +96,33 @@ DBTable DBUtil::query(const std::string& sql, const char* nullText, bool verbose
         std::vector<std::string> row;
         row.reserve(static_cast<std::size_t>(columns));
         for (int j = 0; j < columns; ++j) {
-            if (verbose)
-                engine::log(" i = %d   j = %d", i, j);
+            if (verbose) engine::log(" i = %d   j = %d", i, j);
             const char* cell = cells[i * columns + j];
             row.emplace_back(cell ? cell : nullText);
         }
         table.push_back(std::move(row));
     }
-    if (cells)
-        sqlite3_free_table(cells);
+    if (cells) sqlite3_free_table(cells);
     return table;
 }
 
-bool DBUtil::updateData(const char* table, const char* assignments, const char* condition)
-{
-    const std::string sql = std::string("update ") + orEmpty(table) + " set " + orEmpty(assignments) + " where " +
-                            orEmpty(condition);
+bool DBUtil::updateData(const char* table, const char* assignments, const char* condition) {
+    const std::string sql = std::string("update ") + orEmpty(table) + " set " + orEmpty(assignments) +
+                            " where " + orEmpty(condition);
     return execute(sql, "DBUtil update data failed!");
 }
 
-bool DBUtil::deleteData(const char* table, const char* condition)
-{
+bool DBUtil::deleteData(const char* table, const char* condition) {
     const std::string sql = std::string("delete from ") + orEmpty(table) + " where " + orEmpty(condition);
     return execute(sql, "DBUtil deleteData data failed!");
 }
 
-bool DBUtil::excuteSQL(const char* sql)
-{
+bool DBUtil::excuteSQL(const char* sql) {
     const std::string statement = orEmpty(sql);
     return execute(statement, "DBUtil deleteData data failed!  sql = " + statement);
 }
 
-bool DBUtil::execute(const std::string& sql, const std::string& failureMessage)
-{
+bool DBUtil::execute(const std::string& sql, const std::string& failureMessage) {
     if (!_db) {
         engine::log("%s", failureMessage.c_str());
         engine::log("DBUtil statement failed on '%s': no database is open", sql.c_str());
@@ -166,20 +138,16 @@ bool DBUtil::execute(const std::string& sql, const std::string& failureMessage)
     return rc == SQLITE_OK;
 }
 
-std::string DBUtil::quoteText(const std::string& text)
-{
+std::string DBUtil::quoteText(const std::string& text) {
     char* literal = sqlite3_mprintf("%Q", text.c_str());
-    if (!literal)
-        return "''";
+    if (!literal) return "''";
     std::string result(literal);
     sqlite3_free(literal);
     return result;
 }
 
-bool DBUtil::closeDatabase()
-{
-    if (!_db)
-        return true;
+bool DBUtil::closeDatabase() {
+    if (!_db) return true;
     if (sqlite3_close(_db) != SQLITE_OK) {
         engine::log("DBUtil close database failed!");
         return false;

@@ -25,23 +25,16 @@ constexpr float kHDSide = 2048;
 
 } // namespace
 
-engine::Size CFSize(float width, float height)
-{
-    if (RESOLUTION_TYPE == 1)
-        return engine::Size(width * 2, height * 2);
+engine::Size CFSize(float width, float height) {
+    if (RESOLUTION_TYPE == 1) return engine::Size(width * 2, height * 2);
     return engine::Size(width, height);
 }
 
-engine::Size CFSize(const engine::Size& size)
-{
-    return CFSize(size.width, size.height);
-}
+engine::Size CFSize(const engine::Size& size) { return CFSize(size.width, size.height); }
 
-engine::Vec2 CFVec2(float x, float y, bool doubleOffset, bool offset)
-{
+engine::Vec2 CFVec2(float x, float y, bool doubleOffset, bool offset) {
     engine::Vec2 point(x, y);
-    if (RESOLUTION_TYPE == 1)
-        point = engine::Vec2(x * 2, y * 2);
+    if (RESOLUTION_TYPE == 1) point = engine::Vec2(x * 2, y * 2);
     if (doubleOffset)
         point += engine::Vec2(DESIGN_OFFSET.width * 2, DESIGN_OFFSET.height * 2);
     else if (offset)
@@ -49,13 +42,11 @@ engine::Vec2 CFVec2(float x, float y, bool doubleOffset, bool offset)
     return point;
 }
 
-engine::Vec2 CFVec2(const engine::Vec2& point, bool doubleOffset, bool offset)
-{
+engine::Vec2 CFVec2(const engine::Vec2& point, bool doubleOffset, bool offset) {
     return CFVec2(point.x, point.y, doubleOffset, offset);
 }
 
-void LaunchDelegate::initGLContextAttrs()
-{
+void LaunchDelegate::initGLContextAttrs() {
     engine::GLContextAttrs attrs;
     attrs.red = 8;
     attrs.green = 8;
@@ -66,11 +57,9 @@ void LaunchDelegate::initGLContextAttrs()
     engine::Application::setGLContextAttrs(attrs);
 }
 
-bool LaunchDelegate::applicationDidFinishLaunching()
-{
+bool LaunchDelegate::applicationDidFinishLaunching() {
     engine::Director& director = engine::Director::instance();
-    if (!director.view())
-        director.setView(engine::View::create("vimbaGL"));
+    if (!director.view()) director.setView(engine::View::create("vimbaGL"));
     director.setFrameInterval(1.0 / 60);
     // Its first use builds the search paths, so every lookup after this
     // sees the language folders.
@@ -79,22 +68,19 @@ bool LaunchDelegate::applicationDidFinishLaunching()
     return true;
 }
 
-void LaunchDelegate::applicationDidEnterBackground()
-{
+void LaunchDelegate::applicationDidEnterBackground() {
     engine::AudioPlayer& player = engine::AudioPlayer::instance();
     player.pauseMusic();
     player.pauseAllEffects();
 }
 
-void LaunchDelegate::applicationWillEnterForeground()
-{
+void LaunchDelegate::applicationWillEnterForeground() {
     engine::AudioPlayer& player = engine::AudioPlayer::instance();
     player.resumeAllEffects();
     player.resumeMusic();
 }
 
-void LaunchDelegate::fitScreen()
-{
+void LaunchDelegate::fitScreen() {
     engine::View* view = engine::Director::instance().view();
     if (!view) {
         engine::log("Failed to fit the screen: there is no view");
@@ -104,13 +90,13 @@ void LaunchDelegate::fitScreen()
     const engine::Size design = initDesignSize();
     if (!(frame.width > 0 && frame.height > 0 && design.width > 0 && design.height > 0)) {
         // Nothing sensible can be computed; the globals stay at zero.
-        engine::log("Failed to fit the screen to the frame %g x %g: the frame or the design size %g x %g is empty",
-                    frame.width, frame.height, design.width, design.height);
+        engine::log(
+            "Failed to fit the screen to the frame %g x %g: the frame or the design size %g x %g is empty",
+            frame.width, frame.height, design.width, design.height);
         return;
     }
 
-    if (frame.width == kNotchedSide || frame.height == kNotchedSide)
-        IPHONE_X = true;
+    if (frame.width == kNotchedSide || frame.height == kNotchedSide) IPHONE_X = true;
     if (isEnableHDDisplay()) {
         if (engine::Application::platform() == engine::Application::PLATFORM_IPAD)
             RESOLUTION_TYPE = (frame.width >= kHDSide || frame.height >= kHDSide) ? 1 : RESOLUTION_TYPE;
@@ -126,10 +112,10 @@ void LaunchDelegate::fitScreen()
     BAC_SCALE = std::max(a, c);
     SCREEN_SIZE = engine::Size(frame.width / DESIGN_SCALE, frame.height / DESIGN_SCALE);
     view->setDesignResolution(SCREEN_SIZE, engine::ResolutionPolicy::NoBorder);
-    DESIGN_OFFSET = engine::Size(static_cast<float>(std::fabs(static_cast<double>(SCREEN_SIZE.width) - d.width) * 0.5),
-                                 static_cast<float>(std::fabs(static_cast<double>(SCREEN_SIZE.height) - d.height) * 0.5));
-    if (RESOLUTION_TYPE == 1)
-        SCREEN_SIZE = engine::Size(SCREEN_SIZE.width / 2, SCREEN_SIZE.height / 2);
+    DESIGN_OFFSET =
+        engine::Size(static_cast<float>(std::fabs(static_cast<double>(SCREEN_SIZE.width) - d.width) * 0.5),
+                     static_cast<float>(std::fabs(static_cast<double>(SCREEN_SIZE.height) - d.height) * 0.5));
+    if (RESOLUTION_TYPE == 1) SCREEN_SIZE = engine::Size(SCREEN_SIZE.width / 2, SCREEN_SIZE.height / 2);
 }
 
 } // namespace vimbaFramework

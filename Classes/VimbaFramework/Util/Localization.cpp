@@ -17,32 +17,23 @@ namespace {
 
 const char* const kStringsTable = "config/strings.csv";
 
-std::function<void()>& reloadGardenHook()
-{
+std::function<void()>& reloadGardenHook() {
     static std::function<void()> hook;
     return hook;
 }
 
 } // namespace
 
-void Localization::setReloadGardenHook(std::function<void()> hook)
-{
-    reloadGardenHook() = std::move(hook);
-}
+void Localization::setReloadGardenHook(std::function<void()> hook) { reloadGardenHook() = std::move(hook); }
 
-Localization::Localization()
-{
+Localization::Localization() {
     _initSearchPath(engine::Application::deviceLanguage());
     _loadStrings();
 }
 
-std::string Localization::normalise(const std::string& code)
-{
-    return code == "zh" ? "zh" : "en";
-}
+std::string Localization::normalise(const std::string& code) { return code == "zh" ? "zh" : "en"; }
 
-void Localization::_initSearchPath(const std::string& requested)
-{
+void Localization::_initSearchPath(const std::string& requested) {
     _resourceRoot += "-normal";
     const std::string code = normalise(requested);
     engine::Settings& settings = engine::Settings::instance();
@@ -58,12 +49,10 @@ void Localization::_initSearchPath(const std::string& requested)
     engine::Files::instance().setSearchPaths(_searchPaths);
 }
 
-void Localization::_loadStrings()
-{
+void Localization::_loadStrings() {
     _strings.clear();
     CSVParse* table = CSVParse::create(kStringsTable, false);
-    if (!table)
-        return;
+    if (!table) return;
     // The columns are found once; a missing one reads as "" in every row.
     const auto idColumn = static_cast<uint32_t>(table->findColsData(0, "id"));
     const auto infoColumn = static_cast<uint32_t>(table->findColsData(0, "info"));
@@ -74,8 +63,7 @@ void Localization::_loadStrings()
     }
 }
 
-const std::string& Localization::getString(int id)
-{
+const std::string& Localization::getString(int id) {
     static const std::string kEmpty;
     const auto found = _strings.find(id);
     if (found == _strings.end()) {
@@ -85,16 +73,13 @@ const std::string& Localization::getString(int id)
     return found->second;
 }
 
-std::string Localization::getLanguageCode()
-{
+std::string Localization::getLanguageCode() {
     return engine::Settings::instance().getString(KEY_LANHUAGE, "");
 }
 
-void Localization::setLanguage(const std::string& requested)
-{
+void Localization::setLanguage(const std::string& requested) {
     const std::string code = normalise(requested);
-    if (code == getLanguageCode())
-        return;
+    if (code == getLanguageCode()) return;
     engine::Settings& settings = engine::Settings::instance();
     settings.setString(KEY_LANHUAGE, code);
     settings.flush();
@@ -103,14 +88,11 @@ void Localization::setLanguage(const std::string& requested)
     _searchPaths.clear();
     _initSearchPath(code);
     _loadStrings();
-    if (reloadGardenHook())
-        reloadGardenHook()();
+    if (reloadGardenHook()) reloadGardenHook()();
 }
 
-void Localization::setSearchPaths(const std::vector<std::string>& paths)
-{
-    if (paths.empty())
-        return;
+void Localization::setSearchPaths(const std::vector<std::string>& paths) {
+    if (paths.empty()) return;
     _extraPaths = paths;
     std::vector<std::string> joined;
     for (const std::string& language : _searchPaths) {
@@ -122,10 +104,8 @@ void Localization::setSearchPaths(const std::vector<std::string>& paths)
     engine::Files::instance().setSearchPaths(joined);
 }
 
-void Localization::addSearchPath(const std::string& path)
-{
-    if (std::find(_extraPaths.begin(), _extraPaths.end(), path) != _extraPaths.end())
-        return;
+void Localization::addSearchPath(const std::string& path) {
+    if (std::find(_extraPaths.begin(), _extraPaths.end(), path) != _extraPaths.end()) return;
     _extraPaths.push_back(path);
     for (const std::string& language : _searchPaths) {
         const std::string joined = language + path;

@@ -23,14 +23,12 @@ public:
     // The cell converted to T (long, int, bool or the first word as string);
     // 0, false or "" for a cell that is missing or does not start with a value.
     template <typename T>
-    T findData(int row, const char* column) const
-    {
+    T findData(int row, const char* column) const {
         return findData<T>(row, getCloumnIndex(column ? column : ""));
     }
 
     template <typename T>
-    T findData(int row, int column) const
-    {
+    T findData(int row, int column) const {
         const std::string* cell = cellAt(row, column);
         return cell ? convert<T>(*cell) : T();
     }
@@ -39,8 +37,7 @@ private:
     const std::string* cellAt(int row, int column) const;
 
     template <typename T>
-    static T convert(const std::string& text)
-    {
+    static T convert(const std::string& text) {
         // The stream leaves 0 for a text without a number and holds a number
         // beyond the type to its largest or smallest value.
         std::istringstream stream(text);
@@ -55,14 +52,12 @@ private:
 
 // A flag cell is a number: 0 is false, any other number true.
 template <>
-inline bool SQLResult::convert<bool>(const std::string& text)
-{
+inline bool SQLResult::convert<bool>(const std::string& text) {
     return convert<long long>(text) != 0;
 }
 
 template <>
-inline std::string SQLResult::convert<std::string>(const std::string& text)
-{
+inline std::string SQLResult::convert<std::string>(const std::string& text) {
     std::istringstream stream(text);
     std::string word;
     stream >> word;

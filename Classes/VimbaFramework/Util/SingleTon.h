@@ -8,8 +8,7 @@ public:
     virtual ~SingleTon() = default;
 
     // Builds the instance on the first call; always the same pointer after.
-    static T* getInstance()
-    {
+    static T* getInstance() {
         static T instance;
         return &instance;
     }

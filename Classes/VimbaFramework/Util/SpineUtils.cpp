@@ -16,10 +16,8 @@ namespace {
 
 // The page UVs of an unturned region from its region UVs.
 template <class Mesh>
-void recomputeUVs(Mesh* mesh)
-{
-    if (!mesh || mesh->uvsCount <= 0 || !mesh->regionUVs)
-        return;
+void recomputeUVs(Mesh* mesh) {
+    if (!mesh || mesh->uvsCount <= 0 || !mesh->regionUVs) return;
     spFree(mesh->uvs);
     mesh->uvs = static_cast<float*>(spMalloc(sizeof(float) * static_cast<size_t>(mesh->uvsCount)));
     const float width = mesh->regionU2 - mesh->regionU;
@@ -34,11 +32,9 @@ void recomputeUVs(Mesh* mesh)
 // regionV) corner at the page's pixel scale.
 template <class Mesh>
 void mapMeshTexCoords(Mesh* mesh, engine::AttachmentRenderRecord* record, engine::Texture* texture,
-                      const spAtlas* atlas)
-{
+                      const spAtlas* atlas) {
     const spAtlasPage* page = atlas ? atlas->pages : nullptr;
-    if (!page || !mesh->uvs)
-        return;
+    if (!page || !mesh->uvs) return;
     const engine::Size textureSize = texture->contentSize();
     const float pw = static_cast<float>(page->width), ph = static_cast<float>(page->height);
     const std::size_t count = std::min(record->vertices.size(), static_cast<std::size_t>(mesh->uvsCount / 2));
@@ -51,19 +47,16 @@ void mapMeshTexCoords(Mesh* mesh, engine::AttachmentRenderRecord* record, engine
 
 } // namespace
 
-std::string SpineUtils::keyOf(const engine::SkeletonModel* skeleton)
-{
+std::string SpineUtils::keyOf(const engine::SkeletonModel* skeleton) {
     char key[32];
     std::snprintf(key, sizeof key, "%ld", reinterpret_cast<long>(skeleton));
     return key;
 }
 
-void SpineUtils::changeDisplay(engine::SkeletonModel* skeleton, const std::string& slotName, engine::Texture* texture)
-{
-    if (!skeleton || !texture)
-        return;
-    if (!_displayTexs)
-        _displayTexs = new std::map<std::string, SlotTextures>();
+void SpineUtils::changeDisplay(engine::SkeletonModel* skeleton, const std::string& slotName,
+                               engine::Texture* texture) {
+    if (!skeleton || !texture) return;
+    if (!_displayTexs) _displayTexs = new std::map<std::string, SlotTextures>();
     SlotTextures& slots = (*_displayTexs)[keyOf(skeleton)];
     texture->retain();
     auto found = slots.find(slotName);
@@ -75,12 +68,10 @@ void SpineUtils::changeDisplay(engine::SkeletonModel* skeleton, const std::strin
     }
 
     spSlot* slot = skeleton->findSlot(slotName);
-    if (!slot || !slot->attachment)
-        return;
+    if (!slot || !slot->attachment) return;
     spAttachment* attachment = slot->attachment;
     engine::AttachmentRenderRecord* record = engine::AttachmentRenderRecord::of(attachment);
-    if (!record)
-        return;
+    if (!record) return;
     switch (attachment->type) {
     case SP_ATTACHMENT_REGION: {
         record->setTexture(texture);
@@ -104,42 +95,33 @@ void SpineUtils::changeDisplay(engine::SkeletonModel* skeleton, const std::strin
         mapMeshTexCoords(mesh, record, texture, skeleton->atlas());
         break;
     }
-    default:
-        break;
+    default: break;
     }
 }
 
 void SpineUtils::changeDisplay(engine::SkeletonModel* skeleton, const std::string& slotName,
-                               const std::string& picturePath)
-{
+                               const std::string& picturePath) {
     engine::Texture* texture = engine::TextureCache::instance().load(picturePath);
-    if (!texture)
-        return;
+    if (!texture) return;
     changeDisplay(skeleton, slotName, texture);
 }
 
 void SpineUtils::changeDisplayByRendertextrure(engine::SkeletonModel* skeleton, const std::string& slotName,
-                                               engine::Texture* texture)
-{
+                                               engine::Texture* texture) {
     changeDisplay(skeleton, slotName, texture);
 }
 
-void SpineUtils::clearDisplayTexs(engine::SkeletonModel* skeleton)
-{
-    if (!_displayTexs)
-        return;
+void SpineUtils::clearDisplayTexs(engine::SkeletonModel* skeleton) {
+    if (!_displayTexs) return;
     auto found = _displayTexs->find(keyOf(skeleton));
-    if (found == _displayTexs->end())
-        return;
-    for (auto& entry : found->second)
-        entry.second->release();
+    if (found == _displayTexs->end()) return;
+    for (auto& entry : found->second) entry.second->release();
     _displayTexs->erase(found);
 }
 
-void SpineUtils::changeSkin(engine::SkeletonModel* skeleton, const std::string& skinName, const std::string& slotName)
-{
-    if (!skeleton || !skeleton->skeletonData())
-        return;
+void SpineUtils::changeSkin(engine::SkeletonModel* skeleton, const std::string& skinName,
+                            const std::string& slotName) {
+    if (!skeleton || !skeleton->skeletonData()) return;
     spSkin* skin = spSkeletonData_findSkin(skeleton->skeletonData(), skinName.c_str());
     if (!skin) {
         engine::log("not found skin named : %s!", skinName.c_str());
@@ -160,27 +142,23 @@ void SpineUtils::changeSkin(engine::SkeletonModel* skeleton, const std::string& 
 }
 
 // A region stored turned in its page follows the runtime's own rule.
-void SpineUtils::meshAttachment_updateUVs(spMeshAttachment* attachment)
-{
+void SpineUtils::meshAttachment_updateUVs(spMeshAttachment* attachment) {
     if (attachment && attachment->regionRotate)
         spMeshAttachment_updateUVs(attachment);
     else
         recomputeUVs(attachment);
 }
 
-void SpineUtils::weightedMeshAttachment_updateUVs(spWeightedMeshAttachment* attachment)
-{
+void SpineUtils::weightedMeshAttachment_updateUVs(spWeightedMeshAttachment* attachment) {
     if (attachment && attachment->regionRotate)
         spWeightedMeshAttachment_updateUVs(attachment);
     else
         recomputeUVs(attachment);
 }
 
-spAtlasPage* SpineUtils::copyAtlasPage(spAtlas* atlas, spAtlasPage* /*page*/, engine::Texture* texture)
-{
+spAtlasPage* SpineUtils::copyAtlasPage(spAtlas* atlas, spAtlasPage* /*page*/, engine::Texture* texture) {
     spAtlasPage* copy = spAtlasPage_create(atlas, "SelfAtlasPage");
-    if (!copy)
-        return nullptr;
+    if (!copy) return nullptr;
     if (const spAtlasPage* first = atlas ? atlas->pages : nullptr) {
         copy->format = first->format;
         copy->minFilter = first->minFilter;
@@ -196,10 +174,8 @@ spAtlasPage* SpineUtils::copyAtlasPage(spAtlas* atlas, spAtlasPage* /*page*/, en
     return copy;
 }
 
-void SpineUtils::setAtlasRegion(spAtlasRegion* region, spAtlasPage* page)
-{
-    if (!region || !page)
-        return;
+void SpineUtils::setAtlasRegion(spAtlasRegion* region, spAtlasPage* page) {
+    if (!region || !page) return;
     region->width = page->width;
     region->height = page->height;
     region->originalWidth = page->width;
@@ -214,15 +190,11 @@ void SpineUtils::setAtlasRegion(spAtlasRegion* region, spAtlasPage* page)
     region->page = page;
 }
 
-void SpineUtils::isCross(engine::Vec2 a, engine::Vec2 b, engine::Vec2 p, int& counter)
-{
-    if (a.y == b.y)
-        return;
+void SpineUtils::isCross(engine::Vec2 a, engine::Vec2 b, engine::Vec2 p, int& counter) {
+    if (a.y == b.y) return;
     const float low = std::min(a.y, b.y), high = std::max(a.y, b.y);
-    if (p.y < low || p.y > high || p.y == low)
-        return;
+    if (p.y < low || p.y > high || p.y == low) return;
     // The edge's x at the height of p (the edge is not horizontal).
     const float x = a.x + (p.y - a.y) * (a.x - b.x) / (a.y - b.y);
-    if (p.x <= x)
-        ++counter;
+    if (p.x <= x) ++counter;
 }

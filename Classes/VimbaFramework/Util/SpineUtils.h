@@ -23,7 +23,8 @@ public:
 
     // The slot's attachment draws the whole texture; the registry holds one
     // retain on it until clearDisplayTexs. A null texture changes nothing.
-    static void changeDisplay(engine::SkeletonModel* skeleton, const std::string& slotName, engine::Texture* texture);
+    static void changeDisplay(engine::SkeletonModel* skeleton, const std::string& slotName,
+                              engine::Texture* texture);
     // The picture through the texture cache; one that cannot be loaded changes nothing.
     static void changeDisplay(engine::SkeletonModel* skeleton, const std::string& slotName,
                               const std::string& picturePath);
@@ -33,7 +34,8 @@ public:
     static void clearDisplayTexs(engine::SkeletonModel* skeleton);
 
     // Puts on the slot the attachment of the skin named like the slot.
-    static void changeSkin(engine::SkeletonModel* skeleton, const std::string& skinName, const std::string& slotName);
+    static void changeSkin(engine::SkeletonModel* skeleton, const std::string& skinName,
+                           const std::string& slotName);
 
     // Recompute the page UVs from the region UVs, in new arrays from the runtime's allocator.
     static void meshAttachment_updateUVs(spMeshAttachment* attachment);

@@ -20,20 +20,13 @@ TQAudioUtil* g_audioUtil = nullptr;
 
 namespace {
 
-engine::AudioPlayer& player()
-{
-    return engine::AudioPlayer::instance();
-}
+engine::AudioPlayer& player() { return engine::AudioPlayer::instance(); }
 
-float clampVolume(float volume)
-{
-    return std::min(1.0f, std::max(0.0f, volume));
-}
+float clampVolume(float volume) { return std::min(1.0f, std::max(0.0f, volume)); }
 
 } // namespace
 
-TQAudioUtil* TQAudioUtil::getInstance()
-{
+TQAudioUtil* TQAudioUtil::getInstance() {
     if (!g_audioUtil) {
         g_audioUtil = new TQAudioUtil();
         g_audioUtil->loadAudioConfig();
@@ -41,8 +34,7 @@ TQAudioUtil* TQAudioUtil::getInstance()
     return g_audioUtil;
 }
 
-void TQAudioUtil::loadAudioConfig()
-{
+void TQAudioUtil::loadAudioConfig() {
     const engine::Settings& settings = engine::Settings::instance();
     _allAudioOn = settings.getBool(KEY_ALL_AUDIO, true);
     _voiceOn = settings.getBool(KEY_VOICE_AUDIO, true);
@@ -54,8 +46,7 @@ void TQAudioUtil::loadAudioConfig()
     player().setEffectsVolume(_effectsOn ? _effectVolume : 0.0f);
 }
 
-void TQAudioUtil::saveAudioConfig()
-{
+void TQAudioUtil::saveAudioConfig() {
     engine::Settings& settings = engine::Settings::instance();
     settings.setBool(KEY_ALL_AUDIO, _allAudioOn);
     settings.setBool(KEY_VOICE_AUDIO, _voiceOn);
@@ -66,8 +57,7 @@ void TQAudioUtil::saveAudioConfig()
     settings.flush();
 }
 
-void TQAudioUtil::playBackGroundMusic(const std::string& path)
-{
+void TQAudioUtil::playBackGroundMusic(const std::string& path) {
     bool changed = false;
     if (path != _musicPath) {
         _musicPath = path;
@@ -82,77 +72,49 @@ void TQAudioUtil::playBackGroundMusic(const std::string& path)
         _musicStarted = false;
         return;
     }
-    if (!changed && _musicStarted)
-        return;
+    if (!changed && _musicStarted) return;
     player().stopMusic();
     player().playMusic(_musicPath, true);
     _musicStarted = true;
 }
 
-void TQAudioUtil::stopBackGroundMusic()
-{
-    player().stopMusic();
+void TQAudioUtil::stopBackGroundMusic() { player().stopMusic(); }
+
+void TQAudioUtil::pauseBackgroundMusic() { player().pauseMusic(); }
+
+void TQAudioUtil::resumeBackgroundMusic() {
+    if (_allAudioOn && _bgMusicOn) player().resumeMusic();
 }
 
-void TQAudioUtil::pauseBackgroundMusic()
-{
-    player().pauseMusic();
-}
+void TQAudioUtil::preloadBackgroundMusic(const std::string& path) { player().preloadMusic(path); }
 
-void TQAudioUtil::resumeBackgroundMusic()
-{
-    if (_allAudioOn && _bgMusicOn)
-        player().resumeMusic();
-}
-
-void TQAudioUtil::preloadBackgroundMusic(const std::string& path)
-{
-    player().preloadMusic(path);
-}
-
-unsigned TQAudioUtil::playEffect(const std::string& path, bool loop)
-{
-    if (!_allAudioOn || !_effectsOn)
-        return kNoSound;
+unsigned TQAudioUtil::playEffect(const std::string& path, bool loop) {
+    if (!_allAudioOn || !_effectsOn) return kNoSound;
     return player().playEffect(path, loop, 1.0f, 0.0f, 1.0f);
 }
 
-unsigned TQAudioUtil::playEffectWithStop(const std::string& path, bool loop, unsigned soundId)
-{
-    if (!_allAudioOn || !_effectsOn)
-        return kNoSound;
+unsigned TQAudioUtil::playEffectWithStop(const std::string& path, bool loop, unsigned soundId) {
+    if (!_allAudioOn || !_effectsOn) return kNoSound;
     player().stopEffect(soundId);
     return playEffect(path, loop);
 }
 
-void TQAudioUtil::preloadEffect(const std::string& path)
-{
-    player().preloadEffect(path);
-}
+void TQAudioUtil::preloadEffect(const std::string& path) { player().preloadEffect(path); }
 
-void TQAudioUtil::stopAllEffect()
-{
-    player().stopAllEffects();
-}
+void TQAudioUtil::stopAllEffect() { player().stopAllEffects(); }
 
 void TQAudioUtil::stopEffectByPath(const std::string&) {}
 
-void TQAudioUtil::stopEffectBySoundId(unsigned soundId)
-{
-    player().stopEffect(soundId);
-}
+void TQAudioUtil::stopEffectBySoundId(unsigned soundId) { player().stopEffect(soundId); }
 
-void TQAudioUtil::playRandomEffect(const std::vector<std::string>& paths)
-{
-    if (paths.empty())
-        return; // nothing to draw from
+void TQAudioUtil::playRandomEffect(const std::vector<std::string>& paths) {
+    if (paths.empty()) return; // nothing to draw from
     const int index = static_cast<int>(std::rand() % static_cast<int>(paths.size()));
     engine::log("================>index:%d", index);
     playEffect(paths[static_cast<std::size_t>(index)], false);
 }
 
-void TQAudioUtil::playModelEffect(const std::string& path, float duration)
-{
+void TQAudioUtil::playModelEffect(const std::string& path, float duration) {
     if (!_modelEffectPath.empty()) {
         engine::log("model effect is playing.");
         return;
@@ -163,15 +125,12 @@ void TQAudioUtil::playModelEffect(const std::string& path, float duration)
         this, "KDWAudio", [this](float) { _modelEffectPath.clear(); }, 0.0f, 0, duration, false);
 }
 
-void TQAudioUtil::update(float)
-{
+void TQAudioUtil::update(float) {
     _calls += 1;
-    if (_calls >= 240)
-        _modelEffectPath.clear();
+    if (_calls >= 240) _modelEffectPath.clear();
 }
 
-void TQAudioUtil::closeBgMusic()
-{
+void TQAudioUtil::closeBgMusic() {
     player().stopMusic();
     _musicPath.clear();
     _musicStarted = false;
@@ -179,43 +138,37 @@ void TQAudioUtil::closeBgMusic()
     saveAudioConfig();
 }
 
-void TQAudioUtil::openBgMusic()
-{
+void TQAudioUtil::openBgMusic() {
     _bgMusicOn = true;
     saveAudioConfig();
 }
 
-void TQAudioUtil::closeAllEffect()
-{
+void TQAudioUtil::closeAllEffect() {
     player().stopAllEffects();
     _effectsOn = false;
     saveAudioConfig();
 }
 
-void TQAudioUtil::openAllEffect()
-{
+void TQAudioUtil::openAllEffect() {
     _effectsOn = true;
     saveAudioConfig();
 }
 
-void TQAudioUtil::closeAllAudio()
-{
+void TQAudioUtil::closeAllAudio() {
     closeBgMusic();
     closeAllEffect();
     _allAudioOn = false;
     saveAudioConfig();
 }
 
-void TQAudioUtil::openAllAudio()
-{
+void TQAudioUtil::openAllAudio() {
     _allAudioOn = true;
     openBgMusic();
     openAllEffect();
     saveAudioConfig();
 }
 
-void TQAudioUtil::switchAllAudio()
-{
+void TQAudioUtil::switchAllAudio() {
     playEffect("sound/ui/bt_common.mp3", false);
     _allAudioOn = !_allAudioOn;
     if (_allAudioOn) {
@@ -229,8 +182,7 @@ void TQAudioUtil::switchAllAudio()
     saveAudioConfig();
 }
 
-void TQAudioUtil::switchAllAudioByVoice()
-{
+void TQAudioUtil::switchAllAudioByVoice() {
     _voiceOn = !_voiceOn;
     if (_voiceOn) {
         player().setMusicVolume(_bgVolume);
@@ -242,25 +194,20 @@ void TQAudioUtil::switchAllAudioByVoice()
     saveAudioConfig();
 }
 
-void TQAudioUtil::exitStopAndSaveConfig()
-{
+void TQAudioUtil::exitStopAndSaveConfig() {
     player().stopAllEffects();
     player().stopMusic();
     saveAudioConfig();
 }
 
-void TQAudioUtil::setBgMusicVolume(float volume)
-{
-    if (!_bgMusicOn)
-        return;
+void TQAudioUtil::setBgMusicVolume(float volume) {
+    if (!_bgMusicOn) return;
     _bgVolume = clampVolume(volume);
     player().setMusicVolume(_bgVolume);
 }
 
-void TQAudioUtil::setEffectMusicVolume(float volume)
-{
-    if (!_effectsOn)
-        return;
+void TQAudioUtil::setEffectMusicVolume(float volume) {
+    if (!_effectsOn) return;
     _effectVolume = clampVolume(volume);
     player().setEffectsVolume(_effectVolume);
 }

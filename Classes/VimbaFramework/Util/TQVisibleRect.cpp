@@ -14,21 +14,17 @@ engine::Vec2 TQVisibleRect::s_designOffset;
 
 namespace {
 
-engine::Size visibleSize()
-{
-    return engine::Director::instance().visibleSize();
-}
+engine::Size visibleSize() { return engine::Director::instance().visibleSize(); }
 
 } // namespace
 
-void TQVisibleRect::setupVisibleRect(float width, float height)
-{
+void TQVisibleRect::setupVisibleRect(float width, float height) {
     engine::View* view = engine::Director::instance().view();
     const engine::Size frame = view ? view->frameSize() : engine::Size();
     // A zero side would make the scale infinite: report it and keep the values.
     if (!(width > 0 && height > 0 && frame.width > 0 && frame.height > 0)) {
-        engine::log("Failed to set up the visible rect: design size %.1f x %.1f, frame size %.1f x %.1f", width,
-                    height, frame.width, frame.height);
+        engine::log("Failed to set up the visible rect: design size %.1f x %.1f, frame size %.1f x %.1f",
+                    width, height, frame.width, frame.height);
         return;
     }
     s_designSize = engine::Size(width, height);
@@ -36,14 +32,13 @@ void TQVisibleRect::setupVisibleRect(float width, float height)
     const float scale = std::min(frame.width / width, frame.height / height);
     s_realDesignScale = 1 / scale;
     s_realDesignSize = engine::Size(frame.width / scale, frame.height / scale);
-    s_designOffset = engine::Vec2((s_realDesignSize.width - width) / 2, (s_realDesignSize.height - height) / 2);
+    s_designOffset =
+        engine::Vec2((s_realDesignSize.width - width) / 2, (s_realDesignSize.height - height) / 2);
     view->setDesignResolution(s_realDesignSize, engine::ResolutionPolicy::NoBorder);
 }
 
-void TQVisibleRect::setPosition(engine::Node* node, float x, float y, int horizontal, int vertical)
-{
-    if (!node)
-        return;
+void TQVisibleRect::setPosition(engine::Node* node, float x, float y, int horizontal, int vertical) {
+    if (!node) return;
     const engine::Size V = visibleSize();
     const engine::Size C = node->contentSize();
     const engine::Vec2 P = node->anchorPoint();
@@ -62,13 +57,11 @@ void TQVisibleRect::setPosition(engine::Node* node, float x, float y, int horizo
     node->setPosition(engine::Vec2(x, y));
 }
 
-void TQVisibleRect::setPosition(engine::Node* node, engine::Vec2 point, int horizontal, int vertical)
-{
+void TQVisibleRect::setPosition(engine::Node* node, engine::Vec2 point, int horizontal, int vertical) {
     setPosition(node, point.x, point.y, horizontal, vertical);
 }
 
-engine::Vec2 TQVisibleRect::getPosition(float x, float y, int horizontal, int vertical)
-{
+engine::Vec2 TQVisibleRect::getPosition(float x, float y, int horizontal, int vertical) {
     const engine::Size V = visibleSize();
     if (horizontal & BORDER_CENTER)
         x = x + s_designOffset.x;
@@ -81,25 +74,19 @@ engine::Vec2 TQVisibleRect::getPosition(float x, float y, int horizontal, int ve
     return engine::Vec2(x, y);
 }
 
-void TQVisibleRect::getPosition(std::vector<engine::Vec2>& points, int horizontal, int vertical)
-{
-    for (engine::Vec2& p : points)
-        p = getPosition(p.x, p.y, horizontal, vertical);
+void TQVisibleRect::getPosition(std::vector<engine::Vec2>& points, int horizontal, int vertical) {
+    for (engine::Vec2& p : points) p = getPosition(p.x, p.y, horizontal, vertical);
 }
 
-void TQVisibleRect::setPositionAdapted(engine::Node* node, float x, float y, int horizontal, int vertical)
-{
-    if (node)
-        node->setPosition(getPositionAdapted(engine::Vec2(x, y), horizontal, vertical));
+void TQVisibleRect::setPositionAdapted(engine::Node* node, float x, float y, int horizontal, int vertical) {
+    if (node) node->setPosition(getPositionAdapted(engine::Vec2(x, y), horizontal, vertical));
 }
 
-void TQVisibleRect::setPositionAdapted(engine::Node* node, engine::Vec2 point, int horizontal, int vertical)
-{
+void TQVisibleRect::setPositionAdapted(engine::Node* node, engine::Vec2 point, int horizontal, int vertical) {
     setPositionAdapted(node, point.x, point.y, horizontal, vertical);
 }
 
-engine::Vec2 TQVisibleRect::getPositionAdapted(engine::Vec2 point, int horizontal, int vertical)
-{
+engine::Vec2 TQVisibleRect::getPositionAdapted(engine::Vec2 point, int horizontal, int vertical) {
     float x = point.x + s_designOffset.x;
     if (horizontal & BORDER_LEFT)
         x -= s_designOffset.x;
@@ -113,45 +100,38 @@ engine::Vec2 TQVisibleRect::getPositionAdapted(engine::Vec2 point, int horizonta
     return engine::Vec2(x, y);
 }
 
-void TQVisibleRect::getPositionAdapted(std::vector<engine::Vec2>& points, int horizontal, int vertical)
-{
-    for (engine::Vec2& p : points)
-        p = getPositionAdapted(p, horizontal, vertical);
+void TQVisibleRect::getPositionAdapted(std::vector<engine::Vec2>& points, int horizontal, int vertical) {
+    for (engine::Vec2& p : points) p = getPositionAdapted(p, horizontal, vertical);
 }
 
-engine::Rect TQVisibleRect::getRectAdapted(float x, float y, float width, float height, int horizontal, int vertical)
-{
-    return engine::Rect(getPositionAdapted(engine::Vec2(x, y), horizontal, vertical), engine::Size(width, height));
+engine::Rect TQVisibleRect::getRectAdapted(float x, float y, float width, float height, int horizontal,
+                                           int vertical) {
+    return engine::Rect(getPositionAdapted(engine::Vec2(x, y), horizontal, vertical),
+                        engine::Size(width, height));
 }
 
-engine::Rect TQVisibleRect::getRectAdapted(const engine::Rect& rect, int horizontal, int vertical)
-{
+engine::Rect TQVisibleRect::getRectAdapted(const engine::Rect& rect, int horizontal, int vertical) {
     return engine::Rect(getPositionAdapted(rect.origin, horizontal, vertical), rect.size);
 }
 
-void TQVisibleRect::getRectAdapted(std::vector<engine::Rect>& rects, int horizontal, int vertical)
-{
-    for (engine::Rect& r : rects)
-        r = getRectAdapted(r, horizontal, vertical);
+void TQVisibleRect::getRectAdapted(std::vector<engine::Rect>& rects, int horizontal, int vertical) {
+    for (engine::Rect& r : rects) r = getRectAdapted(r, horizontal, vertical);
 }
 
-engine::Vec2 TQVisibleRect::getDesignCenter()
-{
+engine::Vec2 TQVisibleRect::getDesignCenter() {
     return engine::Vec2(s_designSize.width / 2, s_designSize.height / 2);
 }
 
-engine::Vec2 TQVisibleRect::getCenterOfScene()
-{
+engine::Vec2 TQVisibleRect::getCenterOfScene() {
     const engine::Size V = visibleSize();
     return engine::Vec2(V.width / 2, V.height / 2);
 }
 
-engine::Rect TQVisibleRect::getMoveRect(engine::Node* node)
-{
-    if (!node)
-        return engine::Rect();
+engine::Rect TQVisibleRect::getMoveRect(engine::Node* node) {
+    if (!node) return engine::Rect();
     const engine::Size V = visibleSize();
     const engine::Size C = node->contentSize();
     const engine::Vec2 P = node->anchorPoint();
-    return engine::Rect(C.width * P.x, C.height * P.y, V.width - C.width * (1 - P.x), V.height - C.height * (1 - P.y));
+    return engine::Rect(C.width * P.x, C.height * P.y, V.width - C.width * (1 - P.x),
+                        V.height - C.height * (1 - P.y));
 }

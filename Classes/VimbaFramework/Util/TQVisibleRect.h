@@ -37,7 +37,8 @@ public:
     static void setPositionAdapted(engine::Node* node, engine::Vec2 point, int horizontal, int vertical);
     static engine::Vec2 getPositionAdapted(engine::Vec2 point, int horizontal, int vertical);
     static void getPositionAdapted(std::vector<engine::Vec2>& points, int horizontal, int vertical);
-    static engine::Rect getRectAdapted(float x, float y, float width, float height, int horizontal, int vertical);
+    static engine::Rect getRectAdapted(float x, float y, float width, float height, int horizontal,
+                                       int vertical);
     static engine::Rect getRectAdapted(const engine::Rect& rect, int horizontal, int vertical);
     static void getRectAdapted(std::vector<engine::Rect>& rects, int horizontal, int vertical);
 

@@ -42,17 +42,13 @@ public:
     // node is also a widget.
     template <class T>
     T* findViewByName(engine::Node* root, const std::string& name,
-                      const engine::WidgetTouchCallback& callback = nullptr) const
-    {
-        if (!root)
-            return nullptr;
+                      const engine::WidgetTouchCallback& callback = nullptr) const {
+        if (!root) return nullptr;
         engine::Node* found = root->findByName(name);
         T* typed = dynamic_cast<T*>(found);
-        if (!typed)
-            return nullptr;
+        if (!typed) return nullptr;
         if (callback)
-            if (auto* widget = dynamic_cast<engine::Widget*>(found))
-                widget->setTouchCallback(callback);
+            if (auto* widget = dynamic_cast<engine::Widget*>(found)) widget->setTouchCallback(callback);
         return typed;
     }
 
@@ -69,7 +65,8 @@ public:
     // The root widget of a widget file, as read (no layout pass, no wiring).
     engine::Widget* loadWidgetFromJson(const std::string& path);
 
-    void addWidgetEvent(engine::Node* root, const std::string& name, const engine::WidgetTouchCallback& callback);
+    void addWidgetEvent(engine::Node* root, const std::string& name,
+                        const engine::WidgetTouchCallback& callback);
     // Attaches the callback to the outermost widgets (buttons) under the node.
     void setWidgetsEvent(engine::Node* node, const engine::WidgetTouchCallback& callback);
     void setButtonsEvent(engine::Node* node, const engine::WidgetTouchCallback& callback);
@@ -105,11 +102,13 @@ public:
     // every phase of a touch that begins inside the node's box in its parent;
     // with drag set the node follows the finger before each moved report.
     // Null for a null node.
-    engine::TouchListener* setNodeEvent(engine::Node* node, bool drag, NodeTouchCallback callback, bool swallow);
+    engine::TouchListener* setNodeEvent(engine::Node* node, bool drag, NodeTouchCallback callback,
+                                        bool swallow);
     engine::TouchListener* addNodeEvent(engine::Node* node, NodeTouchCallback callback, bool swallow);
     engine::TouchListener* addNodeMoveEvent(engine::Node* node, NodeTouchCallback callback);
     // Wires the widget of that name under root; null when there is none.
-    engine::TouchListener* addCSBEvent(engine::Node* root, const std::string& name, NodeTouchCallback callback);
+    engine::TouchListener* addCSBEvent(engine::Node* root, const std::string& name,
+                                       NodeTouchCallback callback);
     // Adds under parent (expected at the world origin, unscaled) a node over
     // the bone's display and wires it, swallowing.
     void addBoneEvent(engine::Node* parent, engine::ArmatureNode* armature, const std::string& boneName,
@@ -159,8 +158,7 @@ public:
     std::string currentTimeMillisString();
 
     template <typename T>
-    std::string atos(T value) const
-    {
+    std::string atos(T value) const {
         std::ostringstream stream;
         stream << value;
         return stream.str();
@@ -224,7 +222,8 @@ public:
     // Plays the movements one after another; the list after the first name
     // ends with "SequenceEnd". One sequence runs at a time program-wide.
     void sequenceAniamtions(engine::ArmatureNode* armature, const char* first, ...);
-    void changeBoneSkin(engine::ArmatureNode* armature, const std::string& boneName, const std::string& picturePath);
+    void changeBoneSkin(engine::ArmatureNode* armature, const std::string& boneName,
+                        const std::string& picturePath);
     void changeBoneSkin(engine::ArmatureNode* armature, const std::string& boneName, engine::Sprite* sprite);
     void hideBone(engine::ArmatureNode* armature, const std::string& boneName);
     void showBone(engine::ArmatureNode* armature, const std::string& boneName);

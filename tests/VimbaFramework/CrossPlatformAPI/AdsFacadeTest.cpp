@@ -37,8 +37,10 @@ TEST_F(AdsFacadeTest, BannerCountFollowsShowsAndHidesWithoutFloor) {
     // so the next show leaves it at 0.
     const Step steps[] = {{true, 1}, {true, 2}, {false, 1}, {false, 0}, {false, -1}, {true, 0}, {true, 1}};
     for (const Step& step : steps) {
-        if (step.show) ads()->showBannerAds();
-        else ads()->hideBannerAds();
+        if (step.show)
+            ads()->showBannerAds();
+        else
+            ads()->hideBannerAds();
         EXPECT_EQ(ads()->bannerCount, step.countAfter);
     }
 }
@@ -79,14 +81,17 @@ TEST_F(AdsFacadeTest, EventsReachListenersInAddressOrderThenTheCallbackOnTheEngi
     std::vector<std::string> journal;
     // Two listeners in one block so that their addresses are known to be ordered.
     auto pair = std::make_unique<std::pair<RecordingAdsListener, RecordingAdsListener>>(
-        std::piecewise_construct, std::forward_as_tuple("low", journal), std::forward_as_tuple("high", journal));
+        std::piecewise_construct, std::forward_as_tuple("low", journal),
+        std::forward_as_tuple("high", journal));
     RecordingAdsListener* low = &pair->first;
     RecordingAdsListener* high = &pair->second;
     ASSERT_LT(static_cast<void*>(low), static_cast<void*>(high));
     ads()->addDelegate(high);
     ads()->addDelegate(low);
     ads()->addDelegate(low); // twice is harmless
-    ads()->loadedAdsCallback = [&](int kind) { journal.push_back("callback:loaded(" + std::to_string(kind) + ")"); };
+    ads()->loadedAdsCallback = [&](int kind) {
+        journal.push_back("callback:loaded(" + std::to_string(kind) + ")");
+    };
     ads()->loadFailedAdsCallback = [&](int kind, std::string m) {
         journal.push_back("callback:failed(" + std::to_string(kind) + ", " + m + ")");
     };

@@ -38,7 +38,8 @@ TEST_F(AdsJniTest, RequestsReachTheAndroidSideWithTheirArgumentsOnTheEngineThrea
         {[&] { ads()->showFullAds("closeShop"); }, {"showInterstitialAds(closeShop)@main"}},
         {[&] { ads()->showHomePageInterstitial(); }, {"showInterstitialAds(home)@main"}},
         {[&] { ads()->showInterstitialVideoAds("interLoad"); }, {"showFullScreenVideoAd(interLoad)@main"}},
-        {[&] { ads()->showNativeAds(10, 20, 300, 150, "loading"); }, {"showNative(10, 20, 300, 150, loading)@main"}},
+        {[&] { ads()->showNativeAds(10, 20, 300, 150, "loading"); },
+         {"showNative(10, 20, 300, 150, loading)@main"}},
         {[&] { ads()->hideNativeAds(); }, {"hideNative()@main"}},
         {[&] { ads()->trackAdsUIShow("freeShop"); }, {"rewardUiShow(freeShop)@main"}},
         {[&] { ads()->showRewardAds("freeDial"); }, {"showRewardedAds(freeDial)@main"}},
@@ -93,8 +94,9 @@ TEST_F(AdsJniTest, TutorialHoldsBackOnlyTheGatedRequests) {
     ads()->pauseBanner();
     ads()->showHomePageInterstitial(); // held back only while the tutorial runs
     const std::vector<std::string> expected = {
-        "showFullScreenVideoAd(grade)@main", "isRewardAdsAvailable(freeDouble)@main", "rewardUiShow(freeDouble)@main",
-        "hideNative()@main", "setBannerAdsVisibility(false)@main", "showInterstitialAds(home)@main"};
+        "showFullScreenVideoAd(grade)@main",  "isRewardAdsAvailable(freeDouble)@main",
+        "rewardUiShow(freeDouble)@main",      "hideNative()@main",
+        "setBannerAdsVisibility(false)@main", "showInterstitialAds(home)@main"};
     EXPECT_EQ(android.calls(), expected);
 }
 
@@ -124,9 +126,9 @@ TEST_F(AdsJniTest, AdEventsArePostedToTheEngineThreadOnceThePrepared) {
     android.deliver("sendCollapsed", "(I)V", 2);
     EXPECT_TRUE(journal.empty()); // waiting for the engine thread
     frames(1);
-    const std::vector<std::string> expected = {
-        "l:rewarded(3571, freeSummon, 7, true)", "l:rewarded(3571, freeSummon, 8, false)", "l:failed(4, 加载失败)",
-        "l:expanded(2)", "l:collapsed(2)"};
+    const std::vector<std::string> expected = {"l:rewarded(3571, freeSummon, 7, true)",
+                                               "l:rewarded(3571, freeSummon, 8, false)",
+                                               "l:failed(4, 加载失败)", "l:expanded(2)", "l:collapsed(2)"};
     EXPECT_EQ(journal, expected);
     EXPECT_EQ(results, (std::vector<std::string>{"freeSummon/7/true", "freeSummon/8/false"}));
     EXPECT_TRUE(listener.allOnEngineThread());

@@ -44,46 +44,55 @@ const std::vector<HalfTable>& halves() {
         auto* analytics = AnalyticsJNI::getInstance();
         auto* privacy = ZVPrivacyManagerJNI::getInstance();
         std::vector<HalfTable> t;
-        t.push_back({"com.zorvik.library.tolm.ads.ZVAdsManager", true,
-                     {"JNI get Java method preload Failed!", "JNI get Java method showBannerAds Failed!",
-                      "JNI get Java method showNative Failed!", "JNI load Java method needShowAdsTips Failed!",
-                      "JNI get Java method isAdsVersionPack Failed!", "JNI get Java method rewardUiShow Failed!",
-                      "JNI get Java method hideNative Failed!", "JNI get Java method showInterstitialAds Failed!",
-                      "JNI get Java method showCrosspromoAds Failed!", "JNI get Java method showRewardedAds Failed!",
-                      "JNI get Java method setBannerAdsVisibility Failed!",
-                      "JNI get Java method removeBannerAds Failed!", "JNI get Java method setLayout Failed!",
-                      "JNI get Java method setDebugMode Failed!", "JNI get Java method setAdsActive Failed!",
-                      "JNI get Java method isRewardAdsAvailable Failed!",
-                      "JNI get Java method isInterstitialShowing Failed!",
-                      "JNI get Java method showInterstitialVideoAds Failed!"},
-                     {[=] { ads->preload(); }, [=] { ads->showBannerAds("main"); },
-                      [=] { ads->showNativeAds(1, 2, 3, 4, "second"); }, [=] { ads->needShowAdsTips(); },
-                      [=] { ads->isAdsVersionPack(); }, [=] { ads->trackAdsUIShow("freeShop"); },
-                      [=] { ads->hideNativeAds(); }, [=] { ads->showInterstitialAds("closeTask"); },
-                      [=] { ads->showCrosspromoAds(); }, [=] { ads->showRewardedAds("freeDial"); },
-                      [=] { ads->setVisible(true); }, [=] { ads->removeBannerAds(); }, [=] { ads->setLayout(LAYOUT_BOTTOM); },
-                      [=] { ads->setDebugMode(false); }, [=] { ads->setAdsActive(true); },
-                      [=] { ads->isRewardAvailable("freeDial"); }, [=] { ads->isInterstitialShowing(); },
-                      [=] { ads->showInterstitialVideoAds("grade"); }}});
-        t.push_back({"com.zorvik.library.tolm.ZVTolm", true,
+        t.push_back(
+            {"com.zorvik.library.tolm.ads.ZVAdsManager",
+             true,
+             {"JNI get Java method preload Failed!", "JNI get Java method showBannerAds Failed!",
+              "JNI get Java method showNative Failed!", "JNI load Java method needShowAdsTips Failed!",
+              "JNI get Java method isAdsVersionPack Failed!", "JNI get Java method rewardUiShow Failed!",
+              "JNI get Java method hideNative Failed!", "JNI get Java method showInterstitialAds Failed!",
+              "JNI get Java method showCrosspromoAds Failed!", "JNI get Java method showRewardedAds Failed!",
+              "JNI get Java method setBannerAdsVisibility Failed!",
+              "JNI get Java method removeBannerAds Failed!", "JNI get Java method setLayout Failed!",
+              "JNI get Java method setDebugMode Failed!", "JNI get Java method setAdsActive Failed!",
+              "JNI get Java method isRewardAdsAvailable Failed!",
+              "JNI get Java method isInterstitialShowing Failed!",
+              "JNI get Java method showInterstitialVideoAds Failed!"},
+             {[=] { ads->preload(); }, [=] { ads->showBannerAds("main"); },
+              [=] { ads->showNativeAds(1, 2, 3, 4, "second"); }, [=] { ads->needShowAdsTips(); },
+              [=] { ads->isAdsVersionPack(); }, [=] { ads->trackAdsUIShow("freeShop"); },
+              [=] { ads->hideNativeAds(); }, [=] { ads->showInterstitialAds("closeTask"); },
+              [=] { ads->showCrosspromoAds(); }, [=] { ads->showRewardedAds("freeDial"); },
+              [=] { ads->setVisible(true); }, [=] { ads->removeBannerAds(); },
+              [=] { ads->setLayout(LAYOUT_BOTTOM); }, [=] { ads->setDebugMode(false); },
+              [=] { ads->setAdsActive(true); }, [=] { ads->isRewardAvailable("freeDial"); },
+              [=] { ads->isInterstitialShowing(); }, [=] { ads->showInterstitialVideoAds("grade"); }}});
+        t.push_back({"com.zorvik.library.tolm.ZVTolm",
+                     true,
                      {"get method_showRatingntrance id Failed!", "get method_switch_state id Failed!",
                       "get showOppoMoreGames id Failed!", "get method_showUserCenterid Failed!",
                       "get getRemoteConfigInt id Failed!", "get getChannelName id Failed!"},
                      {[=] { remote->showRatingntrance(); }, [=] { remote->getSwitchState("kefu"); },
                       [=] { remote->showOppoMoreGame(); }, [=] { remote->showUserCenter(); },
                       [=] { remote->getRemoteConfig("interLoading"); }, [=] { remote->getChannelName(); }}});
-        t.push_back({"com.common.android.social_network.SocialNetworkCenter", true,
+        t.push_back({"com.common.android.social_network.SocialNetworkCenter",
+                     true,
                      {"JNI get Java method shareWithImage(String) Failed!"},
                      {[] { TQSocialNetworkJNI::getInstance()->shareWithImage("/x/share/1.png"); }}});
-        t.push_back({"com.zorvik.library.analyticssdk.TQAnalytics", true,
+        t.push_back({"com.zorvik.library.analyticssdk.TQAnalytics",
+                     true,
                      {"JNI get Java method sendEvent(String, String) Failed!",
                       "JNI get Java method sendEvent(String, HashMap) Failed!",
                       "JNI get Java method setDubugMode Failed!", "JNI get Java method endSession Failed!",
                       "JNI get Java method getDebugMode Failed!"},
-                     {[=] { analytics->sendEvent("Raffle", ""); }, [=] { analytics->sendEvent("a", "b", {{"k", "v"}}); },
+                     {[=] { analytics->sendEvent("Raffle", ""); },
+                      [=] {
+                          analytics->sendEvent("a", "b", {{"k", "v"}});
+                      },
                       [=] { analytics->setDebugMode(true); }, [=] { analytics->endSession(); },
                       [=] { analytics->getDebugMode(); }}});
-        t.push_back({"com.zorvik.privacy.ZVPrivacyManager", true,
+        t.push_back({"com.zorvik.privacy.ZVPrivacyManager",
+                     true,
                      {"JNI get Java method _methodShowLoginPrivacyDialog Failed!",
                       "JNI get Java method _methodShowPrivacyDetail Failed!",
                       "JNI get Java method _methodShowUserProtocolDetail Failed!",
@@ -92,30 +101,47 @@ const std::vector<HalfTable>& halves() {
                      {[=] { privacy->showLoginPrivacyDialog(); }, [=] { privacy->showPrivacyDetail(); },
                       [=] { privacy->showUserProtocolDetail(); }, [=] { privacy->showKidsPrivacyDetail(); },
                       [=] { privacy->showKidsUserProtocolDetail(); }}});
-        t.push_back({"com.common.android.systemfunction.TQSystemFunction", false,
-                     {"get Method SendEmail id Failed!", "get Method popAlertDialog id Failed!",
-                      "get Method makeToast id Failed!", "get Method ShowMoreGame id Failed!",
-                      "get Method showPrivacy id Failed!", "get Method showOfficalWebsite id Failed!",
-                      "get MethodGo2MarketDetail id Failed!", "get MethodRating id Failed!",
-                      "get MethodContactUs id Failed!", "get MethodSendEmailAndAssetPic id Failed!",
-                      "get MethodSendEmailAndFilePic id Failed!", "get MethodGetSdCardPath id Failed!",
-                      "get MethodCheckNetworkAvailable id Failed!", "get MethodIsTableAvailable id Failed!",
-                      "get MethodDensityScale id Failed!", "get MethodRateUs id Failed!",
-                      "get MethodNewsBlast id Failed!", "get MethodRefreshDCIM id Failed!",
-                      "get MethodListAsset id Failed!", "get MethodSetMultipleTouchEnabled id Failed!",
-                      "get MethodIsMultipleTouchEnabled id Failed!", "get MethodGetAppVersionString id Failed!"},
+        t.push_back({"com.common.android.systemfunction.TQSystemFunction",
+                     false,
+                     {"get Method SendEmail id Failed!",
+                      "get Method popAlertDialog id Failed!",
+                      "get Method makeToast id Failed!",
+                      "get Method ShowMoreGame id Failed!",
+                      "get Method showPrivacy id Failed!",
+                      "get Method showOfficalWebsite id Failed!",
+                      "get MethodGo2MarketDetail id Failed!",
+                      "get MethodRating id Failed!",
+                      "get MethodContactUs id Failed!",
+                      "get MethodSendEmailAndAssetPic id Failed!",
+                      "get MethodSendEmailAndFilePic id Failed!",
+                      "get MethodGetSdCardPath id Failed!",
+                      "get MethodCheckNetworkAvailable id Failed!",
+                      "get MethodIsTableAvailable id Failed!",
+                      "get MethodDensityScale id Failed!",
+                      "get MethodRateUs id Failed!",
+                      "get MethodNewsBlast id Failed!",
+                      "get MethodRefreshDCIM id Failed!",
+                      "get MethodListAsset id Failed!",
+                      "get MethodSetMultipleTouchEnabled id Failed!",
+                      "get MethodIsMultipleTouchEnabled id Failed!",
+                      "get MethodGetAppVersionString id Failed!"},
                      {[] { TQSystemFunction().popAlertDialog("a", "b"); }}});
-        t.push_back({"com.common.android.systemfunction.moregame.MoreGamesJni", false,
+        t.push_back({"com.common.android.systemfunction.moregame.MoreGamesJni",
+                     false,
                      {"JNI get Java method showMoreGameButton(int) Failed!",
                       "JNI get Java method hideMoreGameButton(int) Failed!",
-                      "JNI get Java method showMoreGame(int, int) Failed!", "JNI get Java method hideMoreGame() Failed!"},
+                      "JNI get Java method showMoreGame(int, int) Failed!",
+                      "JNI get Java method hideMoreGame() Failed!"},
                      {[] { TQMGManager().hideMoreGame(); }}});
-        t.push_back({"com.zorvik.libdravo.moregame.ZVMoreGame", false,
-                     {"JNI get Java method showMoreGame() Failed!",
-                      "JNI get Java method showMoreIcon(int width, int height, int x, int y) Failed!",
-                      "JNI get Java method _hasMoreGame() Failed!", "JNI get Java method _hasIntegralWall() Failed!",
-                      "JNI get Java method _hideMoreIcon() Failed!", "JNI get Java method _showIntegralWall() Failed!"},
-                     {[] { TQMGManager().showMoreGameDravo(); }}});
+        t.push_back(
+            {"com.zorvik.libdravo.moregame.ZVMoreGame",
+             false,
+             {"JNI get Java method showMoreGame() Failed!",
+              "JNI get Java method showMoreIcon(int width, int height, int x, int y) Failed!",
+              "JNI get Java method _hasMoreGame() Failed!", "JNI get Java method _hasIntegralWall() Failed!",
+              "JNI get Java method _hideMoreIcon() Failed!",
+              "JNI get Java method _showIntegralWall() Failed!"},
+             {[] { TQMGManager().showMoreGameDravo(); }}});
         return t;
     }();
     return table;
@@ -126,7 +152,9 @@ struct LookupCase {
     int lookup; // 1-based
 };
 
-void PrintTo(const LookupCase& c, std::ostream* os) { *os << halves()[c.half].className << " lookup " << c.lookup; }
+void PrintTo(const LookupCase& c, std::ostream* os) {
+    *os << halves()[c.half].className << " lookup " << c.lookup;
+}
 
 std::vector<LookupCase> lookupCases() {
     std::vector<LookupCase> cases;
@@ -134,7 +162,8 @@ std::vector<LookupCase> lookupCases() {
         for (int n = 1; n <= static_cast<int>(halves()[h].messages.size()); ++n) {
             // The system functions look `rating` up twice; its second lookup
             // cannot fail on its own.
-            if (std::string(halves()[h].className).find("TQSystemFunction") != std::string::npos && n == 16) continue;
+            if (std::string(halves()[h].className).find("TQSystemFunction") != std::string::npos && n == 16)
+                continue;
             cases.push_back({h, n});
         }
     }
@@ -190,7 +219,8 @@ TEST_F(BridgeFrameJniTest, FailedReRegistrationNeverPairsOldIdsWithTheNewObject)
     ads->showNativeAds(0, 0, 10, 10, "second");
     ads->hideNativeAds();
     EXPECT_TRUE(full.calls().empty());
-    EXPECT_EQ(partial.calls(), (std::vector<std::string>{"preloadAllAds()@main", "showBannerAds(main)@main"}));
+    EXPECT_EQ(partial.calls(),
+              (std::vector<std::string>{"preloadAllAds()@main", "showBannerAds(main)@main"}));
 
     // Object-last: a failed re-registration leaves no object at all.
     StandIn system("com.common.android.systemfunction.TQSystemFunction");
@@ -203,7 +233,8 @@ TEST_F(BridgeFrameJniTest, FailedReRegistrationNeverPairsOldIdsWithTheNewObject)
 }
 
 TEST_F(BridgeFrameJniTest, ReplacedRegistrationLetsGoOfTheEarlierObject) {
-    for (const char* className : {"com.zorvik.library.tolm.ZVTolm", "com.common.android.systemfunction.TQSystemFunction"}) {
+    for (const char* className :
+         {"com.zorvik.library.tolm.ZVTolm", "com.common.android.systemfunction.TQSystemFunction"}) {
         auto first = std::make_unique<StandIn>(className);
         ASSERT_TRUE(first->registerSelf());
         first->watch();
@@ -221,8 +252,8 @@ TEST_F(BridgeFrameJniTest, ReplacedRegistrationLetsGoOfTheEarlierObject) {
 TEST_F(BridgeFrameJniTest, MoreGamesReRegistrationBeforeAnyOtherHalfLetsGoOfTheEarlierObject) {
     // No half has cached the VM yet, so the replaced references are deleted
     // through the registration's own.
-    for (const char* className :
-         {"com.common.android.systemfunction.moregame.MoreGamesJni", "com.zorvik.libdravo.moregame.ZVMoreGame"}) {
+    for (const char* className : {"com.common.android.systemfunction.moregame.MoreGamesJni",
+                                  "com.zorvik.libdravo.moregame.ZVMoreGame"}) {
         ASSERT_EQ(JNIHelper::stJavaVM.load(), nullptr);
         auto first = std::make_unique<StandIn>(className);
         ASSERT_TRUE(first->registerSelf());
@@ -255,8 +286,13 @@ TEST_F(BridgeFrameJniTest, JavaExceptionIsClearedLoggedAndAnsweredNeutrally) {
         std::function<bool()> callAnswersNeutrally;
     };
     const ThrowCase cases[] = {
-        {"bool", ads, "isRewardAdsAvailable", [] { return !TQAdsManagerJNI::getInstance()->isRewardAvailable("x"); }},
-        {"void", ads, "hideNative", [] { TQAdsManagerJNI::getInstance()->hideNativeAds(); return true; }},
+        {"bool", ads, "isRewardAdsAvailable",
+         [] { return !TQAdsManagerJNI::getInstance()->isRewardAvailable("x"); }},
+        {"void", ads, "hideNative",
+         [] {
+             TQAdsManagerJNI::getInstance()->hideNativeAds();
+             return true;
+         }},
         {"int", remote, "getRemoteConfigInt",
          [] { return SingleTon<RemoteConfigManager>::getInstance()->getRemoteConfig("interLoading") == 0; }},
         {"string", remote, "getChannelName",
@@ -302,7 +338,8 @@ TEST_F(BridgeFrameJniTest, UnattachedThreadIsAttachedAsNativeThreadAndDetachedWh
     ASSERT_TRUE(remote.registerSelf());
     remote.answerBool("getSwitchState:littlegame", true);
     bool answer = false;
-    std::thread worker([&] { answer = SingleTon<RemoteConfigManager>::getInstance()->getSwitchState("littlegame"); });
+    std::thread worker(
+        [&] { answer = SingleTon<RemoteConfigManager>::getInstance()->getSwitchState("littlegame"); });
     worker.join();
     EXPECT_TRUE(answer);
     EXPECT_EQ(remote.calls(), std::vector<std::string>{"getSwitchState(littlegame)@NativeThread"});

@@ -64,9 +64,12 @@ JavaVM* startVm() {
 std::string mangle(const std::string& text) {
     std::string out;
     for (char c : text) {
-        if (c == '.' || c == '/') out += '_';
-        else if (c == '_') out += "_1";
-        else out += c;
+        if (c == '.' || c == '/')
+            out += '_';
+        else if (c == '_')
+            out += "_1";
+        else
+            out += c;
     }
     return out;
 }
@@ -122,7 +125,8 @@ void bindVariantNatives(JNIEnv* env, jclass variant, const std::string& original
         const std::string symbol = "Java_" + mangle(original) + "_" + mangle(name);
         void* function = dlsym(RTLD_DEFAULT, symbol.c_str());
         ASSERT_NE(function, nullptr) << "no exported entry point " << symbol;
-        JNINativeMethod native{const_cast<char*>(name.c_str()), const_cast<char*>(signature.c_str()), function};
+        JNINativeMethod native{const_cast<char*>(name.c_str()), const_cast<char*>(signature.c_str()),
+                               function};
         ASSERT_EQ(env->RegisterNatives(variant, &native, 1), JNI_OK) << symbol;
     }
     if (natives) env->DeleteLocalRef(natives);
@@ -155,8 +159,8 @@ std::string currentJavaThreadName() {
     if (!g_vm) return "";
     if (g_vm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_6) != JNI_OK) return "<not attached>";
     jclass base = standInBase(env);
-    auto name = static_cast<jstring>(
-        env->CallStaticObjectMethod(base, env->GetStaticMethodID(base, "currentThreadName", "()Ljava/lang/String;")));
+    auto name = static_cast<jstring>(env->CallStaticObjectMethod(
+        base, env->GetStaticMethodID(base, "currentThreadName", "()Ljava/lang/String;")));
     expectNoJavaException("currentThreadName");
     const std::string out = readText(env, name);
     if (name) env->DeleteLocalRef(name);
@@ -186,7 +190,8 @@ bool javaThreadAlive(const std::string& name) {
 bool watchedCollected() {
     JNIEnv* env = jvm();
     jclass base = standInBase(env);
-    const jboolean answer = env->CallStaticBooleanMethod(base, env->GetStaticMethodID(base, "watchedCollected", "()Z"));
+    const jboolean answer =
+        env->CallStaticBooleanMethod(base, env->GetStaticMethodID(base, "watchedCollected", "()Z"));
     expectNoJavaException("watchedCollected");
     return answer == JNI_TRUE;
 }
@@ -206,7 +211,8 @@ void StandIn::startRepeating(const std::vector<std::string>& methods, int times)
         JavaText text(methods[i].c_str());
         env->SetObjectArrayElement(names, static_cast<jsize>(i), text.get());
     }
-    env->CallVoidMethod(object_, method(env, class_, "startRepeating", "([Ljava/lang/String;I)V"), names, times);
+    env->CallVoidMethod(object_, method(env, class_, "startRepeating", "([Ljava/lang/String;I)V"), names,
+                        times);
     expectNoJavaException("startRepeating");
     env->DeleteLocalRef(names);
     env->DeleteLocalRef(stringClass);
@@ -274,7 +280,8 @@ void callWithKey(jobject object, jclass type, const char* name, const char* sign
 }
 
 // A null text passes as a null string.
-void callWithKeyAndText(jobject object, jclass type, const char* name, const std::string& key, const char* text) {
+void callWithKeyAndText(jobject object, jclass type, const char* name, const std::string& key,
+                        const char* text) {
     JavaText t(text);
     jvalue v;
     v.l = t.get();
@@ -333,7 +340,8 @@ void StandIn::clearCalls() {
 
 std::string StandIn::threadName() {
     JNIEnv* env = jvm();
-    auto name = static_cast<jstring>(env->CallObjectMethod(object_, method(env, class_, "threadName", "()Ljava/lang/String;")));
+    auto name = static_cast<jstring>(
+        env->CallObjectMethod(object_, method(env, class_, "threadName", "()Ljava/lang/String;")));
     expectNoJavaException("threadName");
     const std::string out = readText(env, name);
     if (name) env->DeleteLocalRef(name);

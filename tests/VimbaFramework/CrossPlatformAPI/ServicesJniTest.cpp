@@ -111,7 +111,8 @@ TEST_F(ServicesJniTest, GallerySaveWritesTheMillisecondFileAndRefreshesTheGaller
 
     engine::RefPtr<engine::Image> image(engine::Image::create(2, 3, engine::Color4B(0, 128, 255, 100)));
     std::vector<bool> done;
-    TQSystemFunction().saveToAlbum(image.get(), [&](bool ok) { done.push_back(ok); }, "default");
+    TQSystemFunction().saveToAlbum(
+        image.get(), [&](bool ok) { done.push_back(ok); }, "default");
 
     const std::string path = card + "/default/4102444800123.png";
     EXPECT_EQ(done, std::vector<bool>{true});
@@ -134,7 +135,8 @@ TEST_F(ServicesJniTest, GallerySaveMakesOnlyItsOwnFolderOpenToEveryone) {
     std::filesystem::create_directories(card);
     system.answerString("getSdCardPath", card.c_str());
     const mode_t mask = ::umask(022);
-    TQSystemFunction().saveToAlbum(image.get(), [&](bool ok) { done.push_back(ok); }, "default");
+    TQSystemFunction().saveToAlbum(
+        image.get(), [&](bool ok) { done.push_back(ok); }, "default");
     const mode_t maskAfter = ::umask(mask);
     EXPECT_EQ(maskAfter, 022u); // restored
     struct stat info;
@@ -145,7 +147,8 @@ TEST_F(ServicesJniTest, GallerySaveMakesOnlyItsOwnFolderOpenToEveryone) {
     // cannot be made, so the picture is not written.
     const std::string absent = writable_ + "absent/card";
     system.answerString("getSdCardPath", absent.c_str());
-    TQSystemFunction().saveToAlbum(image.get(), [&](bool ok) { done.push_back(ok); }, "default");
+    TQSystemFunction().saveToAlbum(
+        image.get(), [&](bool ok) { done.push_back(ok); }, "default");
     EXPECT_EQ(done, (std::vector<bool>{true, false}));
     EXPECT_FALSE(std::filesystem::exists(writable_ + "absent"));
 }
@@ -161,7 +164,9 @@ TEST_F(ServicesJniTest, ShareSavesThenSharesAndReportsResultsOnTheDeliveringThre
     engine::RefPtr<engine::Image> image(engine::Image::create(4, 4, engine::Color4B(1, 2, 3, 255)));
 
     Heard heard;
-    TQSocialNetwork::getInstance()->networkResultCallback = [&](int result) { heard.add(std::to_string(result)); };
+    TQSocialNetwork::getInstance()->networkResultCallback = [&](int result) {
+        heard.add(std::to_string(result));
+    };
     TQSocialNetwork::getInstance()->shareWithImage(image.get());
     const std::string path = card + "/share/" + std::to_string(engine::Clock::nowMillis()) + ".png";
     EXPECT_TRUE(std::filesystem::exists(path));
@@ -186,7 +191,11 @@ TEST_F(ServicesJniTest, FailedSaveSharesNothingEvenWithAnOldPathStored) {
     engine::Settings::instance().setString("ShareAndroid", writable_ + "old.png");
     // A storage path that is a file: the folder cannot be made, the save fails.
     const std::string blocker = writable_ + "blocker";
-    { std::FILE* f = std::fopen(blocker.c_str(), "w"); ASSERT_NE(f, nullptr); std::fclose(f); }
+    {
+        std::FILE* f = std::fopen(blocker.c_str(), "w");
+        ASSERT_NE(f, nullptr);
+        std::fclose(f);
+    }
     system.answerString("getSdCardPath", blocker.c_str());
     engine::RefPtr<engine::Image> image(engine::Image::create(1, 1));
     TQSocialNetwork::getInstance()->shareWithImage(image.get());

@@ -51,13 +51,15 @@ TEST_F(UnregisteredServicesTest, RequestsLogTheMessagesTheHalvesFix) {
     TQSystemFunction system;
     TQMGManager moreGames;
     const Case cases[] = {
-        {[&] { system.popAlertDialog("确认退出游戏吗？", "取消"); }, "SystemFunctionManager::popAlertDialog() failed!"},
+        {[&] { system.popAlertDialog("确认退出游戏吗？", "取消"); },
+         "SystemFunctionManager::popAlertDialog() failed!"},
         {[&] { system.rateUs(); }, "SystemFunctionManager::rateUs() failed!"},
         {[&] { system.rating(); }, "SystemFunctionManager::rating() failed!"},
         {[&] { system.go2MarketDetail([] {}); }, "SystemFunctionManager::Go2MarketDetail() failed!"},
         {[&] { system.showOfficalWebsite(); }, "SystemFunctionManager::showOfficalWebsite() failed!"},
         {[&] { system.refreshDCIM("/x.png"); }, "SystemFunctionManager::refreshDCIM() failed!"},
-        {[&] { system.setMultipleTouchEnabled(true); }, "SystemFunctionManager::setMultipleTouchEnabled() failed!"},
+        {[&] { system.setMultipleTouchEnabled(true); },
+         "SystemFunctionManager::setMultipleTouchEnabled() failed!"},
         {[&] { moreGames.showMoreGameDravo(); }, "JNI call showMoreGame() Failed!"},
         {[&] { moreGames.showIntegralWall(nullptr); }, "JNI call showIntegralWall() Failed!"},
         {[&] { TQAnalysis::getInstance()->sendEvent("Raffle", ""); },
@@ -82,7 +84,13 @@ TEST_F(UnregisteredServicesTest, GallerySaveWithoutStoragePathWritesNothingAndFa
     int calls = 0;
     bool saved = true;
     TQSystemFunction system;
-    system.saveToAlbum(image.get(), [&](bool ok) { ++calls; saved = ok; }, "default");
+    system.saveToAlbum(
+        image.get(),
+        [&](bool ok) {
+            ++calls;
+            saved = ok;
+        },
+        "default");
     EXPECT_EQ(calls, 1);
     EXPECT_FALSE(saved);
     // No path was made, so the last saved path stays what it was.

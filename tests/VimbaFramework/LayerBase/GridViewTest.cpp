@@ -19,14 +19,12 @@ namespace {
 // Notes the indexes it fills and refreshes.
 class RecordingAdapter : public Adapter {
 public:
-    static RecordingAdapter* create(GridView* grid)
-    {
+    static RecordingAdapter* create(GridView* grid) {
         auto* adapter = new RecordingAdapter(grid);
         adapter->autorelease();
         return adapter;
     }
-    void itemView(engine::Node* node, long index) override
-    {
+    void itemView(engine::Node* node, long index) override {
         viewed.push_back(index);
         node->setTag(static_cast<int>(index));
     }
@@ -38,8 +36,7 @@ private:
     using Adapter::Adapter;
 };
 
-std::vector<engine::Node*> loadItems(int count, const char* layout = "csb/grid_item.csb")
-{
+std::vector<engine::Node*> loadItems(int count, const char* layout = "csb/grid_item.csb") {
     std::vector<engine::Node*> nodes;
     for (int i = 0; i < count; ++i) nodes.push_back(engine::LayoutReader::load(layout));
     return nodes;
@@ -53,8 +50,8 @@ Vec2 itemCentre(int n) { return Vec2(280, 680 - 100.0f * n); }
 
 class GridViewTest : public LayerBaseTest {
 protected:
-    GridView* makeGrid(int items, Size view = Size(200, 300), GridView::Direction direction = GridView::VERTICAL)
-    {
+    GridView* makeGrid(int items, Size view = Size(200, 300),
+                       GridView::Direction direction = GridView::VERTICAL) {
         grid_ = GridView::create(view);
         grid_->setPosition(kGridCentre);
         grid_->setDirection(direction, 1);
@@ -77,8 +74,7 @@ protected:
 
     // A drag from `from` by `by` in `steps` equal moves, then a move that
     // stays put (the finger stops before it lifts), then the release.
-    void dragAndHold(Vec2 from, Vec2 by, int steps)
-    {
+    void dragAndHold(Vec2 from, Vec2 by, int steps) {
         engine::inject::touchBegan(from);
         Vec2 at = from;
         for (int i = 0; i < steps; ++i) {
@@ -90,8 +86,7 @@ protected:
     }
 
     // Ticks until the offset stops changing; the frames that moved it.
-    int settle(int limit = 200)
-    {
+    int settle(int limit = 200) {
         int moved = 0;
         for (int i = 0; i < limit; ++i) {
             const float before = grid_->getContentOffset();
@@ -106,8 +101,7 @@ protected:
     std::vector<std::string> log_;
 };
 
-TEST_F(GridViewTest, ATapOnAnItemReportsItsIndex)
-{
+TEST_F(GridViewTest, ATapOnAnItemReportsItsIndex) {
     makeGrid(5);
     engine::Node* third = grid_->getItemNode(3);
     engine::inject::touchBegan(itemCentre(3));
@@ -123,12 +117,11 @@ TEST_F(GridViewTest, ATapOnAnItemReportsItsIndex)
     EXPECT_EQ(log_.size(), 1u);
 }
 
-TEST_F(GridViewTest, PressesHoldsAndDragsOnAnItem)
-{
+TEST_F(GridViewTest, PressesHoldsAndDragsOnAnItem) {
     struct Case {
         const char* what;
-        int holdFrames;   // before anything moves
-        bool dragAfter;   // move 30 points after the hold
+        int holdFrames; // before anything moves
+        bool dragAfter; // move 30 points after the hold
         std::vector<std::string> log;
     };
     const Case cases[] = {
@@ -161,8 +154,7 @@ TEST_F(GridViewTest, PressesHoldsAndDragsOnAnItem)
     }
 }
 
-TEST_F(GridViewTest, ACancelledTouchEndsThePressWithoutAFling)
-{
+TEST_F(GridViewTest, ACancelledTouchEndsThePressWithoutAFling) {
     makeGrid(5);
     engine::inject::touchBegan(itemCentre(2));
     frames(7);
@@ -179,8 +171,7 @@ TEST_F(GridViewTest, ACancelledTouchEndsThePressWithoutAFling)
     EXPECT_TRUE(log_.empty());
 }
 
-TEST_F(GridViewTest, NewDataWhileAnItemIsPressed)
-{
+TEST_F(GridViewTest, NewDataWhileAnItemIsPressed) {
     // The pressed item leaves the grid (and is freed) before the finger lifts.
     makeGrid(5);
     engine::inject::touchBegan(itemCentre(2));
@@ -205,8 +196,7 @@ TEST_F(GridViewTest, NewDataWhileAnItemIsPressed)
     EXPECT_EQ(log_, (std::vector<std::string>{"long 2", "long end 2", "click 3"}));
 }
 
-TEST_F(GridViewTest, AFlingSlowsByAFixedFactorEachFrame)
-{
+TEST_F(GridViewTest, AFlingSlowsByAFixedFactorEachFrame) {
     makeGrid(5);
     engine::inject::touchBegan(Vec2(280, 380));
     for (int i = 1; i <= 3; ++i) engine::inject::touchMoved(Vec2(280, 380 + 10.0f * i));
@@ -227,8 +217,7 @@ TEST_F(GridViewTest, AFlingSlowsByAFixedFactorEachFrame)
     EXPECT_TRUE(log_.empty());
 }
 
-TEST_F(GridViewTest, PulledPastTheTopTheContentSpringsBack)
-{
+TEST_F(GridViewTest, PulledPastTheTopTheContentSpringsBack) {
     // Pulled 50 points down. Without deceleration the return covers the 50
     // points in 0.3 s at a constant speed; with it, the fling's first step
     // pushes 9 points further before the return starts from there.
@@ -259,8 +248,7 @@ TEST_F(GridViewTest, PulledPastTheTopTheContentSpringsBack)
     }
 }
 
-TEST_F(GridViewTest, ContentShorterThanTheViewAlwaysReturnsToTheStart)
-{
+TEST_F(GridViewTest, ContentShorterThanTheViewAlwaysReturnsToTheStart) {
     struct Case {
         const char* what;
         GridView::Direction direction;
@@ -284,8 +272,7 @@ TEST_F(GridViewTest, ContentShorterThanTheViewAlwaysReturnsToTheStart)
     }
 }
 
-TEST_F(GridViewTest, AScrollRequestRunsOnALaterFrame)
-{
+TEST_F(GridViewTest, AScrollRequestRunsOnALaterFrame) {
     makeGrid(5);
     grid_->setContentOffset(50);
     grid_->scrollToRightAndBottom(0.5f, true);
@@ -311,8 +298,7 @@ TEST_F(GridViewTest, AScrollRequestRunsOnALaterFrame)
     EXPECT_EQ(grid_->getContentOffset(), 0);
 }
 
-TEST_F(GridViewTest, AScrollOfNoDurationJumpsToItsTarget)
-{
+TEST_F(GridViewTest, AScrollOfNoDurationJumpsToItsTarget) {
     struct Case {
         const char* what;
         float duration;
@@ -344,8 +330,7 @@ TEST_F(GridViewTest, AScrollOfNoDurationJumpsToItsTarget)
     }
 }
 
-TEST_F(GridViewTest, PagingSnapsToTheNearerPage)
-{
+TEST_F(GridViewTest, PagingSnapsToTheNearerPage) {
     // Horizontal, one row of twelve, pages of the view's 400 points; the
     // view covers x 120 to 520.
     struct Case {
@@ -354,8 +339,8 @@ TEST_F(GridViewTest, PagingSnapsToTheNearerPage)
         float settled;
     };
     const Case cases[] = {
-        {0, -250, -400}, {0, -150, 0}, {0, -200, -400}, {0, -390, -400}, {0, 40, 0},
-        {-400, -150, -400}, {-400, -250, -800}, {-400, 250, 0}, {-800, -100, -800},
+        {0, -250, -400},    {0, -150, 0},       {0, -200, -400}, {0, -390, -400},    {0, 40, 0},
+        {-400, -150, -400}, {-400, -250, -800}, {-400, 250, 0},  {-800, -100, -800},
     };
     for (const Case& c : cases) {
         makeGrid(12, Size(400, 100), GridView::HORIZONTAL);
@@ -370,8 +355,7 @@ TEST_F(GridViewTest, PagingSnapsToTheNearerPage)
     }
 }
 
-TEST_F(GridViewTest, PagingWithoutAPageLengthLeavesTheContentWhereItIs)
-{
+TEST_F(GridViewTest, PagingWithoutAPageLengthLeavesTheContentWhereItIs) {
     // No direction was set, so there is no page length to snap to.
     grid_ = GridView::create(Size(200, 300));
     grid_->setPosition(kGridCentre);
@@ -384,8 +368,7 @@ TEST_F(GridViewTest, PagingWithoutAPageLengthLeavesTheContentWhereItIs)
     EXPECT_EQ(grid_->getContentOffset(), 50);
 }
 
-TEST_F(GridViewTest, ALastLineThatIsNotFullPlacesOnlyTheItemsThereAre)
-{
+TEST_F(GridViewTest, ALastLineThatIsNotFullPlacesOnlyTheItemsThereAre) {
     struct Case {
         const char* what;
         GridView::Direction direction;
@@ -395,9 +378,17 @@ TEST_F(GridViewTest, ALastLineThatIsNotFullPlacesOnlyTheItemsThereAre)
         std::vector<Vec2> positions; // container space, by index
     };
     const Case cases[] = {
-        {"three columns of seven", GridView::VERTICAL, 3, 7, Size(200, 300),
+        {"three columns of seven",
+         GridView::VERTICAL,
+         3,
+         7,
+         Size(200, 300),
          {{35, 280}, {85, 280}, {135, 280}, {35, 240}, {85, 240}, {135, 240}, {35, 200}}},
-        {"three columns of 25, taller than the view", GridView::VERTICAL, 3, 25, Size(200, 360),
+        {"three columns of 25, taller than the view",
+         GridView::VERTICAL,
+         3,
+         25,
+         Size(200, 360),
          {{35, 340}, {85, 340}, {135, 340}, {35, 300}}},
         {"two rows of three", GridView::HORIZONTAL, 2, 3, Size(200, 300), {{25, 280}, {25, 240}, {75, 280}}},
         {"no count per line", GridView::VERTICAL, 0, 2, Size(200, 300), {}},
@@ -412,7 +403,8 @@ TEST_F(GridViewTest, ALastLineThatIsNotFullPlacesOnlyTheItemsThereAre)
         draw();
         EXPECT_EQ(grid_->getContainer()->contentSize(), c.container) << c.what;
         for (std::size_t i = 0; i < c.positions.size(); ++i) {
-            EXPECT_EQ(grid_->getItemNode(static_cast<long>(i) + 1)->position(), c.positions[i]) << c.what << " " << i;
+            EXPECT_EQ(grid_->getItemNode(static_cast<long>(i) + 1)->position(), c.positions[i])
+                << c.what << " " << i;
         }
         if (c.direction == GridView::HORIZONTAL) {
             EXPECT_TRUE(log.contains("x = 75.000000,y = 280.000000")) << c.what;
@@ -421,8 +413,7 @@ TEST_F(GridViewTest, ALastLineThatIsNotFullPlacesOnlyTheItemsThereAre)
     }
 }
 
-TEST_F(GridViewTest, MarginsAndSpacingShapeTheContainer)
-{
+TEST_F(GridViewTest, MarginsAndSpacingShapeTheContainer) {
     grid_ = GridView::create(Size(200, 300));
     grid_->setPosition(kGridCentre);
     grid_->setDirection(GridView::VERTICAL, 2);
@@ -440,8 +431,7 @@ TEST_F(GridViewTest, MarginsAndSpacingShapeTheContainer)
     EXPECT_EQ(grid_->getMaxOffset(), 254);
 }
 
-TEST_F(GridViewTest, TouchesOutsideTheViewOrOnAHiddenGridPassThrough)
-{
+TEST_F(GridViewTest, TouchesOutsideTheViewOrOnAHiddenGridPassThrough) {
     makeGrid(5);
     engine::Button* behind = engine::Button::create();
     behind->setContentSize(Size(640, 960));
@@ -450,8 +440,8 @@ TEST_F(GridViewTest, TouchesOutsideTheViewOrOnAHiddenGridPassThrough)
     behind->setTouchCallback([&behindTouches](engine::Ref*, int phase) { behindTouches += phase == 0; });
     scene_->addChild(behind, -1);
 
-    engine::inject::tap(Vec2(100, 480));   // beside the view
-    engine::inject::tap(itemCentre(5));     // an item scrolled out of the view
+    engine::inject::tap(Vec2(100, 480)); // beside the view
+    engine::inject::tap(itemCentre(5));  // an item scrolled out of the view
     EXPECT_EQ(behindTouches, 2);
     engine::inject::tap(itemCentre(1));
     EXPECT_EQ(behindTouches, 2);
@@ -467,8 +457,7 @@ TEST_F(GridViewTest, TouchesOutsideTheViewOrOnAHiddenGridPassThrough)
     EXPECT_EQ(behindTouches, 4);
 }
 
-TEST_F(GridViewTest, TheAdapterFeedsAndRefreshesTheGrid)
-{
+TEST_F(GridViewTest, TheAdapterFeedsAndRefreshesTheGrid) {
     makeGrid(3);
     EXPECT_EQ(adapter_->viewed, (std::vector<long>{1, 2, 3}));
     EXPECT_EQ(grid_->getAdapter(), adapter_);
@@ -516,13 +505,13 @@ TEST_F(GridViewTest, TheAdapterFeedsAndRefreshesTheGrid)
     EXPECT_EQ(grid_->getItemCount(), 0);
 }
 
-TEST_F(GridViewTest, AGridWithoutAnAdapterReportsClicksButNoLongPress)
-{
+TEST_F(GridViewTest, AGridWithoutAnAdapterReportsClicksButNoLongPress) {
     grid_ = GridView::create(Size(200, 300));
     grid_->setPosition(kGridCentre);
     grid_->setDirection(GridView::VERTICAL, 1);
     grid_->addGridChildren(loadItems(5));
-    grid_->setOnItemClick([this](GridView*, long index) { log_.push_back("click " + std::to_string(index)); });
+    grid_->setOnItemClick(
+        [this](GridView*, long index) { log_.push_back("click " + std::to_string(index)); });
     grid_->setOnItemLongPressCallback([this](GridView*, long, bool) { log_.push_back("long"); });
     scene_->addChild(grid_);
     draw();
@@ -533,8 +522,7 @@ TEST_F(GridViewTest, AGridWithoutAnAdapterReportsClicksButNoLongPress)
     EXPECT_EQ(log_, (std::vector<std::string>{"click 2"}));
 }
 
-TEST_F(GridViewTest, ScrollEventsFollowTheDragAndTheReturn)
-{
+TEST_F(GridViewTest, ScrollEventsFollowTheDragAndTheReturn) {
     makeGrid(5);
     std::vector<int> states;
     std::vector<float> offsets;
@@ -557,8 +545,7 @@ TEST_F(GridViewTest, ScrollEventsFollowTheDragAndTheReturn)
     for (std::size_t i = 4; i + 1 < states.size(); ++i) EXPECT_EQ(states[i], GridView::AUTO_SCROLL);
 }
 
-TEST_F(GridViewTest, OnlyTheViewIsDrawn)
-{
+TEST_F(GridViewTest, OnlyTheViewIsDrawn) {
     makeGrid(5);
     engine::Image* image = draw();
     ASSERT_NE(image, nullptr);
@@ -567,8 +554,8 @@ TEST_F(GridViewTest, OnlyTheViewIsDrawn)
     };
     EXPECT_EQ(at(itemCentre(1)).r, 255);
     EXPECT_EQ(at(itemCentre(3)).r, 255);
-    EXPECT_EQ(at(Vec2(280, 335)).r, 255);  // item 3, just inside the view
-    EXPECT_EQ(at(Vec2(280, 325)).r, 0);    // item 4, just below it
+    EXPECT_EQ(at(Vec2(280, 335)).r, 255); // item 3, just inside the view
+    EXPECT_EQ(at(Vec2(280, 325)).r, 0);   // item 4, just below it
     EXPECT_EQ(at(itemCentre(5)).r, 0);
 
     // Scrolled to the end, the last items show and the first are cut.

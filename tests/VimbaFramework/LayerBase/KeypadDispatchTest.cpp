@@ -11,8 +11,7 @@ namespace {
 // A screen layer that notes when it is asked and answers as told.
 class BackLayer : public CFLayer {
 public:
-    static BackLayer* create(const std::string& name, std::vector<std::string>* asked, bool answer)
-    {
+    static BackLayer* create(const std::string& name, std::vector<std::string>* asked, bool answer) {
         auto* layer = new BackLayer();
         layer->init();
         layer->autorelease();
@@ -22,8 +21,7 @@ public:
         return layer;
     }
 
-    bool onBackKeyDown() override
-    {
+    bool onBackKeyDown() override {
         asked_->push_back(name());
         if (onAsked) onAsked();
         return answer_;
@@ -43,8 +41,7 @@ struct OrderCase {
     std::vector<std::string> asked;
 };
 
-TEST_F(LayerBaseTest, TheBackKeyIsOfferedNewestFirstUntilOneTakesIt)
-{
+TEST_F(LayerBaseTest, TheBackKeyIsOfferedNewestFirstUntilOneTakesIt) {
     const OrderCase cases[] = {
         {"the popup takes it", true, true, {"popup"}},
         {"the popup lets it pass", false, true, {"popup", "screen"}},
@@ -63,8 +60,7 @@ TEST_F(LayerBaseTest, TheBackKeyIsOfferedNewestFirstUntilOneTakesIt)
     }
 }
 
-TEST_F(LayerBaseTest, ANestedLayerIsAskedBeforeTheLayerHoldingIt)
-{
+TEST_F(LayerBaseTest, ANestedLayerIsAskedBeforeTheLayerHoldingIt) {
     std::vector<std::string> asked;
     BackLayer* outer = BackLayer::create("outer", &asked, false);
     BackLayer* inner = BackLayer::create("inner", &asked, false);
@@ -74,8 +70,7 @@ TEST_F(LayerBaseTest, ANestedLayerIsAskedBeforeTheLayerHoldingIt)
     EXPECT_EQ(asked, (std::vector<std::string>{"inner", "outer"}));
 }
 
-TEST_F(LayerBaseTest, OnlyTheReleaseOfTheBackKeyIsOffered)
-{
+TEST_F(LayerBaseTest, OnlyTheReleaseOfTheBackKeyIsOffered) {
     std::vector<std::string> asked;
     scene_->addChild(BackLayer::create("screen", &asked, false));
     engine::LogCapture log;
@@ -90,8 +85,7 @@ TEST_F(LayerBaseTest, OnlyTheReleaseOfTheBackKeyIsOffered)
     EXPECT_TRUE(log.contains("operator() 15 onKeyReleased"));
 }
 
-TEST_F(LayerBaseTest, ALayerIsRegisteredFromItsEnterToItsExit)
-{
+TEST_F(LayerBaseTest, ALayerIsRegisteredFromItsEnterToItsExit) {
     KeypadDispatchCenter* center = KeypadDispatchCenter::getInstance();
     std::vector<std::string> asked;
     BackLayer* screen = BackLayer::create("screen", &asked, false);
@@ -110,8 +104,7 @@ TEST_F(LayerBaseTest, ALayerIsRegisteredFromItsEnterToItsExit)
     screen->release();
 }
 
-TEST_F(LayerBaseTest, TheBackFunctionAnswersForAPlainLayer)
-{
+TEST_F(LayerBaseTest, TheBackFunctionAnswersForAPlainLayer) {
     struct Case {
         const char* what;
         std::function<bool()> backFunc;
@@ -126,7 +119,10 @@ TEST_F(LayerBaseTest, TheBackFunctionAnswersForAPlainLayer)
         CFLayer* layer = CFLayer::create();
         int calls = 0;
         if (c.backFunc) {
-            layer->setBackFunc([&calls, f = c.backFunc] { ++calls; return f(); });
+            layer->setBackFunc([&calls, f = c.backFunc] {
+                ++calls;
+                return f();
+            });
         }
         EXPECT_EQ(layer->onBackKeyDown(), c.answer) << c.what;
         EXPECT_EQ(calls, c.backFunc ? 1 : 0) << c.what;
@@ -142,8 +138,7 @@ TEST_F(LayerBaseTest, TheBackFunctionAnswersForAPlainLayer)
     EXPECT_TRUE(asked.empty());
 }
 
-TEST_F(LayerBaseTest, AHandlerThatRemovesLayersDuringTheWalk)
-{
+TEST_F(LayerBaseTest, AHandlerThatRemovesLayersDuringTheWalk) {
     // A handler that closes its own popup (dropping its last reference) or
     // takes other layers off the stage: the walk goes on over what is still
     // registered, and layers that left are not asked.
@@ -178,8 +173,7 @@ TEST_F(LayerBaseTest, AHandlerThatRemovesLayersDuringTheWalk)
     }
 }
 
-TEST_F(LayerBaseTest, RegistrationsAreCountedAndObjectsOfOtherKindsSkipped)
-{
+TEST_F(LayerBaseTest, RegistrationsAreCountedAndObjectsOfOtherKindsSkipped) {
     KeypadDispatchCenter* center = KeypadDispatchCenter::getInstance();
     std::vector<std::string> asked;
     BackLayer* layer = BackLayer::create("layer", &asked, false);
@@ -200,8 +194,7 @@ TEST_F(LayerBaseTest, RegistrationsAreCountedAndObjectsOfOtherKindsSkipped)
     EXPECT_EQ(center->delegateCount(), 0u);
 }
 
-TEST_F(LayerBaseTest, TheCenterIsMadeOnceWithItsKeyListener)
-{
+TEST_F(LayerBaseTest, TheCenterIsMadeOnceWithItsKeyListener) {
     engine::LogCapture log;
     KeypadDispatchCenter* first = KeypadDispatchCenter::getInstance();
     EXPECT_EQ(KeypadDispatchCenter::getInstance(), first);

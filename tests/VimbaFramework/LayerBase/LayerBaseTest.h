@@ -19,8 +19,7 @@ using Event = std::pair<std::string, int>;
 
 class RecordingLayer : public StudioLayer {
 public:
-    static RecordingLayer* create(const std::string& path)
-    {
+    static RecordingLayer* create(const std::string& path) {
         auto* layer = new RecordingLayer();
         if (!layer->initWithCSBFile(path)) {
             delete layer;
@@ -30,21 +29,14 @@ public:
         return layer;
     }
 
-    void onButtonClick(engine::Ref* sender, int type) override
-    {
-        buttons.emplace_back(nameOf(sender), type);
-    }
-    void onCheckBoxClick(engine::Ref* sender, int type) override
-    {
-        boxes.emplace_back(nameOf(sender), type);
-    }
+    void onButtonClick(engine::Ref* sender, int type) override { buttons.emplace_back(nameOf(sender), type); }
+    void onCheckBoxClick(engine::Ref* sender, int type) override { boxes.emplace_back(nameOf(sender), type); }
 
     std::vector<Event> buttons;
     std::vector<Event> boxes;
 
 private:
-    static std::string nameOf(engine::Ref* sender)
-    {
+    static std::string nameOf(engine::Ref* sender) {
         auto* node = dynamic_cast<engine::Node*>(sender);
         return node ? node->name() : std::string("?");
     }
@@ -52,8 +44,7 @@ private:
 
 class LayerBaseTest : public testing_support::EngineTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         EngineTest::SetUp();
         useResources(std::string(TEST_SOURCE_DIR) + "/fixtures/");
         vimbaFramework::SCREEN_SIZE = engine::Size(640, 960);

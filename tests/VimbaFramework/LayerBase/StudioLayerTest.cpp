@@ -21,13 +21,14 @@ struct TouchCase {
     std::vector<Event> events;
 };
 
-TEST_F(LayerBaseTest, EveryTouchEventOfAWiredButtonReachesOnButtonClick)
-{
+TEST_F(LayerBaseTest, EveryTouchEventOfAWiredButtonReachesOnButtonClick) {
     const TouchCase cases[] = {
         {"tap", {kOk, kOk}, {{"btn_ok", 0}, {"btn_ok", 2}}},
-        {"press, move, release", {kOk, kOk + Vec2(5, 5), kOk + Vec2(10, 5)},
+        {"press, move, release",
+         {kOk, kOk + Vec2(5, 5), kOk + Vec2(10, 5)},
          {{"btn_ok", 0}, {"btn_ok", 1}, {"btn_ok", 2}}},
-        {"slide off and release", {kOk, Vec2(600, 900), Vec2(600, 900)},
+        {"slide off and release",
+         {kOk, Vec2(600, 900), Vec2(600, 900)},
          {{"btn_ok", 0}, {"btn_ok", 1}, {"btn_ok", 3}}},
         {"nested deeper", {kClose, kClose}, {{"btn_close", 0}, {"btn_close", 2}}},
         {"on the root", {kCorner, kCorner}, {{"btn_corner", 0}, {"btn_corner", 2}}},
@@ -46,8 +47,7 @@ TEST_F(LayerBaseTest, EveryTouchEventOfAWiredButtonReachesOnButtonClick)
     }
 }
 
-TEST_F(LayerBaseTest, ACheckBoxReportsItsNewStateToOnCheckBoxClick)
-{
+TEST_F(LayerBaseTest, ACheckBoxReportsItsNewStateToOnCheckBoxClick) {
     RecordingLayer* layer = RecordingLayer::create("csb/popup.csb");
     scene_->addChild(layer);
     engine::inject::tap(kMusic);
@@ -57,8 +57,7 @@ TEST_F(LayerBaseTest, ACheckBoxReportsItsNewStateToOnCheckBoxClick)
     EXPECT_TRUE(layer->buttons.empty());
 }
 
-TEST_F(LayerBaseTest, TheBaseHandlersOnlyLog)
-{
+TEST_F(LayerBaseTest, TheBaseHandlersOnlyLog) {
     StudioLayer* layer = StudioLayer::createWithCSB("csb/popup.csb");
     scene_->addChild(layer);
     engine::LogCapture log;
@@ -69,8 +68,7 @@ TEST_F(LayerBaseTest, TheBaseHandlersOnlyLog)
     EXPECT_EQ(lines, 3); // began and ended of the button, one check-box change
 }
 
-TEST_F(LayerBaseTest, TheLayoutSitsInTheInterfaceLayerSizedToTheScreen)
-{
+TEST_F(LayerBaseTest, TheLayoutSitsInTheInterfaceLayerSizedToTheScreen) {
     vimbaFramework::SCREEN_SIZE = engine::Size(640, 1136);
     StudioLayer* layer = StudioLayer::createWithCSB("csb/popup.csb");
     ASSERT_NE(layer, nullptr);
@@ -95,8 +93,7 @@ TEST_F(LayerBaseTest, TheLayoutSitsInTheInterfaceLayerSizedToTheScreen)
     }
 }
 
-TEST_F(LayerBaseTest, TheTimelineRunsOnTheRootAndPlaysItsAnimations)
-{
+TEST_F(LayerBaseTest, TheTimelineRunsOnTheRootAndPlaysItsAnimations) {
     StudioLayer* layer = StudioLayer::createWithCSB("csb/popup.csb");
     scene_->addChild(layer);
     engine::Timeline* timeline = layer->getTimeline();
@@ -120,8 +117,7 @@ TEST_F(LayerBaseTest, TheTimelineRunsOnTheRootAndPlaysItsAnimations)
     EXPECT_EQ(scene_->childCount(), 0u);
 }
 
-TEST_F(LayerBaseTest, AFileThatLoadsNothingLeavesAnEmptyScreen)
-{
+TEST_F(LayerBaseTest, AFileThatLoadsNothingLeavesAnEmptyScreen) {
     engine::LogCapture log;
     RecordingLayer* layer = RecordingLayer::create("csb/missing.csb");
     ASSERT_NE(layer, nullptr);
@@ -138,8 +134,7 @@ TEST_F(LayerBaseTest, AFileThatLoadsNothingLeavesAnEmptyScreen)
     EXPECT_EQ(still->buttons.size(), 2u);
 }
 
-TEST_F(LayerBaseTest, FindViewByNameGivesTheNodeOnlyAsItsOwnKind)
-{
+TEST_F(LayerBaseTest, FindViewByNameGivesTheNodeOnlyAsItsOwnKind) {
     StudioLayer* layer = StudioLayer::createWithCSB("csb/popup.csb");
     engine::Node* root = layer->getRootNode();
 
@@ -160,8 +155,7 @@ TEST_F(LayerBaseTest, FindViewByNameGivesTheNodeOnlyAsItsOwnKind)
               layer->findViewByName<engine::Button*>(root, "btn_close"));
 }
 
-TEST_F(LayerBaseTest, FindViewByNameGivesAFoundWidgetTheCallback)
-{
+TEST_F(LayerBaseTest, FindViewByNameGivesAFoundWidgetTheCallback) {
     RecordingLayer* layer = RecordingLayer::create("csb/popup.csb");
     scene_->addChild(layer);
     std::vector<int> types;
@@ -178,8 +172,7 @@ TEST_F(LayerBaseTest, FindViewByNameGivesAFoundWidgetTheCallback)
     EXPECT_EQ(layer->buttons, (std::vector<Event>{{"btn_close", 0}, {"btn_close", 2}}));
 }
 
-TEST_F(LayerBaseTest, WiringCanBeReplacedForATreeOrForDirectChildren)
-{
+TEST_F(LayerBaseTest, WiringCanBeReplacedForATreeOrForDirectChildren) {
     RecordingLayer* layer = RecordingLayer::create("csb/popup.csb");
     scene_->addChild(layer);
     engine::Node* root = layer->getRootNode();
@@ -217,8 +210,7 @@ TEST_F(LayerBaseTest, WiringCanBeReplacedForATreeOrForDirectChildren)
     EXPECT_TRUE(layer->boxes.empty());
 }
 
-TEST_F(LayerBaseTest, WidgetsAddedAfterLoadingAreNotWired)
-{
+TEST_F(LayerBaseTest, WidgetsAddedAfterLoadingAreNotWired) {
     RecordingLayer* layer = RecordingLayer::create("csb/popup.csb");
     scene_->addChild(layer);
     engine::Button* late = engine::Button::create();
@@ -233,13 +225,11 @@ TEST_F(LayerBaseTest, WidgetsAddedAfterLoadingAreNotWired)
     EXPECT_EQ(layer->buttons, (std::vector<Event>{{"btn_late", 0}, {"btn_late", 2}}));
 }
 
-TEST_F(LayerBaseTest, AHandlerMayCloseItsOwnLayer)
-{
+TEST_F(LayerBaseTest, AHandlerMayCloseItsOwnLayer) {
     // Closing on the release drops the last reference to the layer while its
     // handler runs; the click-sound hook after it must still be safe.
     struct ClosingLayer : RecordingLayer {
-        void onButtonClick(engine::Ref* sender, int type) override
-        {
+        void onButtonClick(engine::Ref* sender, int type) override {
             RecordingLayer::onButtonClick(sender, type);
             if (type == 2) removeFromParent();
         }
@@ -252,8 +242,7 @@ TEST_F(LayerBaseTest, AHandlerMayCloseItsOwnLayer)
     EXPECT_EQ(scene_->childCount(), 0u);
 }
 
-TEST_F(LayerBaseTest, TheBackgroundIsMadeOnceAndThenRepainted)
-{
+TEST_F(LayerBaseTest, TheBackgroundIsMadeOnceAndThenRepainted) {
     vimbaFramework::SCREEN_SIZE = engine::Size(640, 1136);
     StudioLayer* layer = StudioLayer::createWithCSB("csb/popup.csb");
     layer->setBackground("ui/bg_blue.png");
@@ -271,8 +260,7 @@ TEST_F(LayerBaseTest, TheBackgroundIsMadeOnceAndThenRepainted)
     EXPECT_EQ(sprite->picturePath(), "ui/bg_red.png");
 }
 
-TEST_F(LayerBaseTest, AnOlderWidgetFileIsShownAsItIs)
-{
+TEST_F(LayerBaseTest, AnOlderWidgetFileIsShownAsItIs) {
     StudioLayer* layer = StudioLayer::create("widgets/old.json");
     ASSERT_NE(layer, nullptr);
     engine::Node* root = layer->getRootNode();
@@ -281,11 +269,11 @@ TEST_F(LayerBaseTest, AnOlderWidgetFileIsShownAsItIs)
     EXPECT_EQ(root->contentSize(), engine::Size(300, 600));
     EXPECT_EQ(layer->getTimeline(), nullptr);
     // Not wired: its button keeps no listener.
-    EXPECT_FALSE(static_cast<bool>(layer->findViewByName<engine::Button*>(root, "btn_item")->touchCallback()));
+    EXPECT_FALSE(
+        static_cast<bool>(layer->findViewByName<engine::Button*>(root, "btn_item")->touchCallback()));
 }
 
-TEST_F(LayerBaseTest, IsNodeVisiableLooksAtEveryAncestor)
-{
+TEST_F(LayerBaseTest, IsNodeVisiableLooksAtEveryAncestor) {
     StudioLayer* layer = StudioLayer::createWithCSB("csb/popup.csb");
     engine::Node* ok = layer->getRootNode()->findByName("btn_ok");
     EXPECT_TRUE(layer->isNodeVisiable(ok));

@@ -19,24 +19,20 @@ using Rows = std::vector<std::vector<std::string>>;
 class CSVParseTest : public testing_support::EngineTest {
 protected:
     // Writes bytes to a file in the writable folder and returns its full path.
-    std::string writeFile(const std::string& name, const std::string& bytes)
-    {
+    std::string writeFile(const std::string& name, const std::string& bytes) {
         const std::vector<uint8_t> data(bytes.begin(), bytes.end());
         EXPECT_TRUE(engine::Files::instance().writeBytes(name, data));
         return writable_ + name;
     }
 
-    static Rows rowsOf(CSVParse* reader)
-    {
+    static Rows rowsOf(CSVParse* reader) {
         Rows rows;
         for (uint32_t r = 0; r < reader->getRows(); ++r) {
             std::vector<std::string> cells;
             // Cells are read until the empty text past the end of the row;
             // each case below ends its rows in non-empty cells or says so.
-            for (uint32_t c = 0; c < 16; ++c)
-                cells.push_back(reader->getData(r, c));
-            while (!cells.empty() && cells.back().empty())
-                cells.pop_back();
+            for (uint32_t c = 0; c < 16; ++c) cells.push_back(reader->getData(r, c));
+            while (!cells.empty() && cells.back().empty()) cells.pop_back();
             rows.push_back(cells);
         }
         return rows;
@@ -49,12 +45,15 @@ struct LineCase {
     Rows rows;
 };
 
-TEST_F(CSVParseTest, CutsLinesAtCarriageReturns)
-{
+TEST_F(CSVParseTest, CutsLinesAtCarriageReturns) {
     const LineCase cases[] = {
-        {"CR LF with a final line end", "id,info\r\n1,a\r\n2,b\r\n", {{"id", "info"}, {"1", "a"}, {"2", "b"}}},
+        {"CR LF with a final line end",
+         "id,info\r\n1,a\r\n2,b\r\n",
+         {{"id", "info"}, {"1", "a"}, {"2", "b"}}},
         {"CR alone", "id,info\r1,a\r2,b", {{"id", "info"}, {"1", "a"}, {"2", "b"}}},
-        {"LF alone is one line; its last LF is dropped", "id,info\n1,a\n2,b\n", {{"id", "info\n1", "a\n2", "b"}}},
+        {"LF alone is one line; its last LF is dropped",
+         "id,info\n1,a\n2,b\n",
+         {{"id", "info\n1", "a\n2", "b"}}},
         {"blank lines give no row", "id\r\n\r\n\r\r7\r\n", {{"id"}, {"7"}}},
         {"a line of blanks is a row", "id\r\n  \r\n", {{"id"}, {"  "}}},
     };
@@ -71,14 +70,13 @@ struct CellCase {
     std::vector<std::string> cells;
 };
 
-TEST_F(CSVParseTest, CutsCellsAtSeparatorsAndQuotes)
-{
+TEST_F(CSVParseTest, CutsCellsAtSeparatorsAndQuotes) {
     const CellCase cases[] = {
         {"a,,b", {"a", "", "b"}},
         {"a,b,", {"a", "b", ""}},
         {",,,", {"", "", "", ""}},
         {"\"x,y\",z", {"x,y", "z"}},
-        {"\"x\"y,z", {"x", "", "z"}},  // the byte behind the closing quote is skipped
+        {"\"x\"y,z", {"x", "", "z"}},      // the byte behind the closing quote is skipped
         {"\"abc,def", {"", "abc", "def"}}, // no closing quote
         {"a\"b,c", {"a\"b", "c"}},         // a quote inside a plain cell is text
         {"a,\"", {"a", "", ""}},           // an opening quote at the very end
@@ -94,16 +92,16 @@ TEST_F(CSVParseTest, CutsCellsAtSeparatorsAndQuotes)
     }
 }
 
-TEST_F(CSVParseTest, LooksCellsUpByColumnName)
-{
+TEST_F(CSVParseTest, LooksCellsUpByColumnName) {
     // The header has a duplicate name and a name with a leading blank.
-    CSVParse* reader = CSVParse::create(writeFile("t.csv", "id,info,id, name\r\n7\r\n8,eight,x,n\r\n"), false);
+    CSVParse* reader =
+        CSVParse::create(writeFile("t.csv", "id,info,id, name\r\n7\r\n8,eight,x,n\r\n"), false);
     ASSERT_NE(reader, nullptr);
     EXPECT_EQ(reader->getRows(), 3u);
     EXPECT_STREQ(reader->getDatas(1, "id"), "7");
     EXPECT_STREQ(reader->getDatas(1, "info"), ""); // row shorter than the column
     EXPECT_STREQ(reader->getDatas(0, "id"), "id");
-    EXPECT_STREQ(reader->getDatas(2, "id"), "8"); // the left one of two equal names
+    EXPECT_STREQ(reader->getDatas(2, "id"), "8");  // the left one of two equal names
     EXPECT_STREQ(reader->getDatas(2, "name"), ""); // " name" is not "name"
     EXPECT_STREQ(reader->getDatas(2, " name"), "n");
     EXPECT_STREQ(reader->getDatas(2, "missing"), "");
@@ -113,15 +111,13 @@ TEST_F(CSVParseTest, LooksCellsUpByColumnName)
     EXPECT_STREQ(reader->getData(100, 0), "");
 }
 
-TEST_F(CSVParseTest, MissingOrEmptyFileGivesNull)
-{
+TEST_F(CSVParseTest, MissingOrEmptyFileGivesNull) {
     EXPECT_EQ(CSVParse::create("config/no_such_table.csv", false), nullptr);
     EXPECT_EQ(CSVParse::create(writeFile("empty.csv", ""), false), nullptr);
     EXPECT_EQ(CSVParse::create("config/no_such_table.csv", true), nullptr);
 }
 
-TEST_F(CSVParseTest, FindsTablesThroughSearchPathsFirstFolderFirst)
-{
+TEST_F(CSVParseTest, FindsTablesThroughSearchPathsFirstFolderFirst) {
     useResources(std::string(TEST_SOURCE_DIR) + "/fixtures/");
     engine::Files::instance().setSearchPaths({"res-normal-en", "res-normal"});
     CSVParse* reader = CSVParse::create("config/strings.csv", false);
@@ -129,8 +125,7 @@ TEST_F(CSVParseTest, FindsTablesThroughSearchPathsFirstFolderFirst)
     EXPECT_STREQ(reader->getDatas(1, "info"), "Garden");
 }
 
-TEST_F(CSVParseTest, LoadingAgainAppendsRows)
-{
+TEST_F(CSVParseTest, LoadingAgainAppendsRows) {
     const std::string path = writeFile("t.csv", "id\r\n1\r\n");
     CSVParse* reader = CSVParse::create(path, false);
     ASSERT_NE(reader, nullptr);
@@ -139,8 +134,7 @@ TEST_F(CSVParseTest, LoadingAgainAppendsRows)
     EXPECT_STREQ(reader->getData(2, 0), "id");
 }
 
-TEST_F(CSVParseTest, ReaderLivesUntilThePoolDrains)
-{
+TEST_F(CSVParseTest, ReaderLivesUntilThePoolDrains) {
     CSVParse* reader = CSVParse::create(writeFile("t.csv", "id\r\n"), false);
     ASSERT_NE(reader, nullptr);
     EXPECT_EQ(reader->refCount(), 1);
@@ -151,8 +145,7 @@ TEST_F(CSVParseTest, ReaderLivesUntilThePoolDrains)
     reader->release();
 }
 
-TEST_F(CSVParseTest, ScramblingIsItsOwnInverseAndReadsBack)
-{
+TEST_F(CSVParseTest, ScramblingIsItsOwnInverseAndReadsBack) {
     const std::string plain = "id,info\r\n1,\"a,b\"\r\n";
     const std::string plainPath = writeFile("plain.csv", plain);
     const std::vector<uint8_t> scrambled = SecretUtility::encryptFile(plainPath);

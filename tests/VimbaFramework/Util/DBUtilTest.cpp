@@ -16,18 +16,17 @@ namespace {
 
 class DBUtilTest : public testing_support::EngineTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         EngineTest::SetUp();
         db = DBUtil::getInstance();
         ASSERT_TRUE(db->openDefaultDatabase());
-        ASSERT_TRUE(db->excuteSQL("create table SeedInfo(id integer, name text, count integer, owned integer)"));
+        ASSERT_TRUE(
+            db->excuteSQL("create table SeedInfo(id integer, name text, count integer, owned integer)"));
         ASSERT_TRUE(db->excuteSQL("insert into SeedInfo values(1, 'rose red', 3, 1)"));
         ASSERT_TRUE(db->excuteSQL("insert into SeedInfo values(2, NULL, NULL, 0)"));
         ASSERT_TRUE(db->excuteSQL("insert into SeedInfo values(3, '  tulip', '12abc', 'true')"));
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         db->closeDatabase();
         EngineTest::TearDown();
     }
@@ -35,16 +34,14 @@ protected:
     DBUtil* db = nullptr;
 };
 
-TEST_F(DBUtilTest, OpensTheDefaultFileInTheWritableFolder)
-{
+TEST_F(DBUtilTest, OpensTheDefaultFileInTheWritableFolder) {
     EXPECT_TRUE(std::filesystem::exists(writable_ + "ZorvikDB.db"));
     EXPECT_TRUE(db->closeDatabase());
     EXPECT_TRUE(db->closeDatabase()); // nothing open: still true
     EXPECT_FALSE(db->isOpen());
 }
 
-TEST_F(DBUtilTest, WholeTableQueryHasHeaderAndNullAsZero)
-{
+TEST_F(DBUtilTest, WholeTableQueryHasHeaderAndNullAsZero) {
     DBTable table = db->findAllData("SeedInfo", "order by id Asc");
     ASSERT_EQ(table.size(), 4u);
     EXPECT_EQ(table[0], (std::vector<std::string>{"id", "name", "count", "owned"}));
@@ -59,8 +56,7 @@ TEST_F(DBUtilTest, WholeTableQueryHasHeaderAndNullAsZero)
     EXPECT_FALSE(result.findData<bool>(1, "owned"));
 }
 
-TEST_F(DBUtilTest, ConditionQueryGivesNullAsEmptyText)
-{
+TEST_F(DBUtilTest, ConditionQueryGivesNullAsEmptyText) {
     DBTable table = db->findData("SeedInfo", "id = 2");
     SQLResult result(table);
     ASSERT_EQ(result.getRows(), 1);
@@ -68,8 +64,7 @@ TEST_F(DBUtilTest, ConditionQueryGivesNullAsEmptyText)
     EXPECT_EQ(result.findData<int>(0, "count"), 0);
 }
 
-TEST_F(DBUtilTest, TypedReadsConvertLikeStreams)
-{
+TEST_F(DBUtilTest, TypedReadsConvertLikeStreams) {
     DBTable table = db->findAllData("SeedInfo", "order by id Asc");
     SQLResult result(table);
     EXPECT_EQ(result.findData<std::string>(0, "name"), "rose");  // first word only
@@ -91,8 +86,7 @@ TEST_F(DBUtilTest, TypedReadsConvertLikeStreams)
     EXPECT_EQ(result.findData<std::string>(-1, 0), "");
 }
 
-TEST_F(DBUtilTest, UnknownColumnIsPrintedOncePerLookup)
-{
+TEST_F(DBUtilTest, UnknownColumnIsPrintedOncePerLookup) {
     DBTable table = db->findAllData("SeedInfo", "");
     SQLResult result(table);
     testing::internal::CaptureStdout();
@@ -103,8 +97,7 @@ TEST_F(DBUtilTest, UnknownColumnIsPrintedOncePerLookup)
     EXPECT_EQ(printed, line + line);
 }
 
-TEST_F(DBUtilTest, QueryWithoutRowsGivesOneEmptyRow)
-{
+TEST_F(DBUtilTest, QueryWithoutRowsGivesOneEmptyRow) {
     DBTable table = db->findData("SeedInfo", "id = 99");
     ASSERT_EQ(table.size(), 1u);
     EXPECT_TRUE(table[0].empty());
@@ -116,18 +109,17 @@ TEST_F(DBUtilTest, QueryWithoutRowsGivesOneEmptyRow)
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
 }
 
-TEST_F(DBUtilTest, FailedQueryIsLoggedAndGivesOneEmptyRow)
-{
+TEST_F(DBUtilTest, FailedQueryIsLoggedAndGivesOneEmptyRow) {
     engine::LogCapture log;
     DBTable table = db->findData("NoSuchTable", "id = 1");
     ASSERT_EQ(table.size(), 1u);
     EXPECT_TRUE(table[0].empty());
     EXPECT_TRUE(log.contains("----->sql select * from NoSuchTable where id = 1"));
-    EXPECT_TRUE(log.contains("DBUtil query failed on 'select * from NoSuchTable where id = 1': no such table: NoSuchTable"));
+    EXPECT_TRUE(log.contains(
+        "DBUtil query failed on 'select * from NoSuchTable where id = 1': no such table: NoSuchTable"));
 }
 
-TEST_F(DBUtilTest, WithoutConnectionQueriesAreEmptyAndStatementsFail)
-{
+TEST_F(DBUtilTest, WithoutConnectionQueriesAreEmptyAndStatementsFail) {
     ASSERT_TRUE(db->closeDatabase());
     engine::LogCapture log;
     DBTable table = db->findAllData("SeedInfo", "");
@@ -138,8 +130,7 @@ TEST_F(DBUtilTest, WithoutConnectionQueriesAreEmptyAndStatementsFail)
     EXPECT_TRUE(log.contains("DBUtil update data failed!"));
 }
 
-TEST_F(DBUtilTest, StatementsBuildTheirTextAndLogFailures)
-{
+TEST_F(DBUtilTest, StatementsBuildTheirTextAndLogFailures) {
     engine::LogCapture log;
     EXPECT_TRUE(db->createTable("create table T(a integer, b text)"));
     EXPECT_TRUE(db->insertData("T", "1", "'a'", nullptr));
@@ -169,8 +160,7 @@ TEST_F(DBUtilTest, StatementsBuildTheirTextAndLogFailures)
     EXPECT_TRUE(db->isOpen()); // a failed statement keeps the connection
 }
 
-TEST_F(DBUtilTest, QuotedTextsStayValues)
-{
+TEST_F(DBUtilTest, QuotedTextsStayValues) {
     const std::string name = "it's'); drop table SeedInfo; --";
     EXPECT_EQ(DBUtil::quoteText("it's"), "'it''s'");
     ASSERT_TRUE(db->insertData("SeedInfo", "5", DBUtil::quoteText(name).c_str(), "1", "1", nullptr));
@@ -181,8 +171,7 @@ TEST_F(DBUtilTest, QuotedTextsStayValues)
     EXPECT_EQ(db->findAllData("SeedInfo", "").size(), 5u); // the table is still there
 }
 
-TEST_F(DBUtilTest, OpeningAgainClosesTheHeldConnectionFirst)
-{
+TEST_F(DBUtilTest, OpeningAgainClosesTheHeldConnectionFirst) {
     // A statement that only completes on the old connection once it is
     // closed: an uncommitted transaction is rolled back when it closes.
     engine::LogCapture log;
@@ -194,12 +183,12 @@ TEST_F(DBUtilTest, OpeningAgainClosesTheHeldConnectionFirst)
     EXPECT_TRUE(db->excuteSQL("insert into SeedInfo values(4, 'x', 1, 1)"));
 }
 
-TEST_F(DBUtilTest, FailedOpenIsLoggedAndLeavesNoConnection)
-{
+TEST_F(DBUtilTest, FailedOpenIsLoggedAndLeavesNoConnection) {
     engine::LogCapture log;
     EXPECT_FALSE(db->openDatabase("no/such/folder/x.db"));
     EXPECT_FALSE(db->isOpen());
-    EXPECT_TRUE(log.contains("DBUtil openDatabase by name : no/such/folder/x.db error, error msg :unable to open database file."));
+    EXPECT_TRUE(log.contains(
+        "DBUtil openDatabase by name : no/such/folder/x.db error, error msg :unable to open database file."));
 }
 
 } // namespace

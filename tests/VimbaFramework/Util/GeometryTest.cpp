@@ -12,13 +12,11 @@ using vimbaFramework::Polygon;
 
 namespace {
 
-Polygon square(float x, float y, float side)
-{
+Polygon square(float x, float y, float side) {
     return Polygon({Vec2(x, y), Vec2(x + side, y), Vec2(x + side, y + side), Vec2(x, y + side)});
 }
 
-TEST(PolygonTest, HoldsVerticesInOrder)
-{
+TEST(PolygonTest, HoldsVerticesInOrder) {
     Polygon p;
     p.addVec(Vec2(1, 2));
     p.addVec(Vec2(3, 4));
@@ -29,8 +27,7 @@ TEST(PolygonTest, HoldsVerticesInOrder)
     EXPECT_EQ(p.getVectAt(1), Vec2(3, 4));
 }
 
-TEST(PolygonTest, PointInPolygonUsesHalfOpenEdges)
-{
+TEST(PolygonTest, PointInPolygonUsesHalfOpenEdges) {
     const Polygon box = square(0, 0, 100);
     // A diamond whose left and right vertices sit at y = 50, and a shape
     // with a vertex at (50, 50) where both edges lie above (a notch).
@@ -65,8 +62,7 @@ TEST(PolygonTest, PointInPolygonUsesHalfOpenEdges)
     EXPECT_FALSE(ptInPolygon(Vec2(0, 0), Polygon({Vec2(0, 0)})));
 }
 
-TEST(CollisionTest, PolygonsOverlapUnlessAnAxisSeparatesThem)
-{
+TEST(CollisionTest, PolygonsOverlapUnlessAnAxisSeparatesThem) {
     const Polygon a = square(0, 0, 100);
     const Polygon triangle({Vec2(150, 0), Vec2(250, 0), Vec2(150, 100)});
     EXPECT_TRUE(polygonCollision(a, square(100, 0, 100))); // shared edge: touching
@@ -78,8 +74,7 @@ TEST(CollisionTest, PolygonsOverlapUnlessAnAxisSeparatesThem)
     EXPECT_FALSE(polygonCollision(square(0, 0, 10), Polygon({Vec2(30, 0), Vec2(0, 30), Vec2(30, 30)})));
 }
 
-TEST(CollisionTest, PolygonAgainstCircle)
-{
+TEST(CollisionTest, PolygonAgainstCircle) {
     const Polygon box = square(0, 0, 100);
     EXPECT_TRUE(polygonCircleCollision(box, Circle{Vec2(50, 50), 5}));
     EXPECT_TRUE(polygonCircleCollision(box, Circle{Vec2(110, 50), 10})); // touching the side
@@ -89,8 +84,7 @@ TEST(CollisionTest, PolygonAgainstCircle)
     EXPECT_TRUE(polygonCircleCollision(box, Circle{Vec2(106, 106), 10}));
 }
 
-TEST(CollisionTest, APolygonWithoutVerticesOverlapsNothing)
-{
+TEST(CollisionTest, APolygonWithoutVerticesOverlapsNothing) {
     engine::LogCapture log;
     EXPECT_FALSE(polygonCollision(Polygon(), square(0, 0, 10)));
     EXPECT_FALSE(polygonCollision(square(0, 0, 10), Polygon()));
@@ -98,30 +92,28 @@ TEST(CollisionTest, APolygonWithoutVerticesOverlapsNothing)
     EXPECT_TRUE(log.contains("polygon without vertices"));
 }
 
-TEST(CollisionTest, CirclesTouchingCollide)
-{
+TEST(CollisionTest, CirclesTouchingCollide) {
     EXPECT_TRUE(circleCollision(Circle{Vec2(0, 0), 10}, Circle{Vec2(20, 0), 10}));
     EXPECT_FALSE(circleCollision(Circle{Vec2(0, 0), 10}, Circle{Vec2(20.001f, 0), 10}));
 }
 
-TEST(CollisionTest, RectangleAgainstCircle)
-{
+TEST(CollisionTest, RectangleAgainstCircle) {
     const Rectangl rect{0, 100, 100, 0};
     struct Case {
         Vec2 centre;
         bool hit;
     };
     const Case cases[] = {
-        {Vec2(50, 50), true},
-        {Vec2(-8, 108), false}, // beyond the top-left corner, sqrt(128) from it
-        {Vec2(-5, 105), true},  // sqrt(50) from the corner
-        {Vec2(108, -8), false}, // bottom-right corner
-        {Vec2(-9, 50), true},   // beside the left edge, no corner check
-        {Vec2(-10, 50), false}, // the expanded box is strict
+        {Vec2(50, 50), true},   {Vec2(-8, 108), false}, // beyond the top-left corner, sqrt(128) from it
+        {Vec2(-5, 105), true},                          // sqrt(50) from the corner
+        {Vec2(108, -8), false},                         // bottom-right corner
+        {Vec2(-9, 50), true},                           // beside the left edge, no corner check
+        {Vec2(-10, 50), false},                         // the expanded box is strict
         {Vec2(50, 110), false},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(rectangleCircleCollision(rect, Circle{c.centre, 10}), c.hit) << c.centre.x << "," << c.centre.y;
+        EXPECT_EQ(rectangleCircleCollision(rect, Circle{c.centre, 10}), c.hit)
+            << c.centre.x << "," << c.centre.y;
     }
 }
 

@@ -13,8 +13,7 @@
 
 class HelperTest : public testing_support::EngineTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         EngineTest::SetUp();
         useResources(std::string(TEST_SOURCE_DIR) + "/fixtures/helpers/");
         scene = engine::Scene::create();

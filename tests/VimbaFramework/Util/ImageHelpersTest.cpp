@@ -28,22 +28,20 @@ protected:
 };
 using ImageColorHelperTest = PoolTest;
 
-std::string text(Color4B c)
-{
-    return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + "," + std::to_string(c.a);
+std::string text(Color4B c) {
+    return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + "," +
+           std::to_string(c.a);
 }
 
 // One pixel through imageWithHSB.
-Color4B shifted(Color4B in, int hue, int saturation, int brightness)
-{
+Color4B shifted(Color4B in, int hue, int saturation, int brightness) {
     engine::RefPtr<engine::Image> image(engine::Image::create(1, 1, in));
     engine::Image* out = ImageColorHelper::imageWithHSB(image.get(), hue, saturation, brightness);
     EXPECT_EQ(out, image.get());
     return image->pixel(0, 0);
 }
 
-TEST_F(ImageColorHelperTest, HueSaturationAndBrightnessOfOnePixel)
-{
+TEST_F(ImageColorHelperTest, HueSaturationAndBrightnessOfOnePixel) {
     const Color4B red(255, 0, 0, 255);
     struct Case {
         const char* what;
@@ -59,13 +57,16 @@ TEST_F(ImageColorHelperTest, HueSaturationAndBrightnessOfOnePixel)
         {"beyond two full turns", red, 840, 0, 0, Color4B(0, 255, 0, 255)},
         {"back beyond a full turn", red, -600, 0, 0, Color4B(0, 255, 0, 255)},
         {"black stays", Color4B(0, 0, 0, 255), 120, 50, 50, Color4B(0, 0, 0, 255)},
-        {"grey keeps its hue and saturation", Color4B(100, 100, 100, 255), 90, 50, 0, Color4B(100, 100, 100, 255)},
+        {"grey keeps its hue and saturation", Color4B(100, 100, 100, 255), 90, 50, 0,
+         Color4B(100, 100, 100, 255)},
         {"grey is brightened", Color4B(100, 100, 100, 255), 90, 50, 50, Color4B(177, 177, 177, 255)},
         {"full brightness is white", Color4B(10, 20, 30, 255), 0, 0, 100, Color4B(255, 255, 255, 255)},
         {"full brightness at half alpha", Color4B(10, 20, 30, 128), 0, 0, 100, Color4B(128, 128, 128, 128)},
         {"no brightness is black", Color4B(10, 200, 30, 77), 0, 0, -100, Color4B(0, 0, 0, 77)},
-        {"no saturation is the grey of the middle", Color4B(200, 100, 50, 255), 0, -100, 0, Color4B(125, 125, 125, 255)},
-        {"more saturation spreads the channels", Color4B(200, 100, 50, 255), 0, 50, 0, Color4B(250, 84, 0, 255)},
+        {"no saturation is the grey of the middle", Color4B(200, 100, 50, 255), 0, -100, 0,
+         Color4B(125, 125, 125, 255)},
+        {"more saturation spreads the channels", Color4B(200, 100, 50, 255), 0, 50, 0,
+         Color4B(250, 84, 0, 255)},
         {"nothing asked", Color4B(1, 2, 3, 4), 0, 0, 0, Color4B(1, 2, 3, 4)},
     };
     for (const Case& c : cases) {
@@ -74,12 +75,11 @@ TEST_F(ImageColorHelperTest, HueSaturationAndBrightnessOfOnePixel)
     }
 }
 
-TEST_F(ImageColorHelperTest, ShiftsAFullTurnApartGiveTheSamePixel)
-{
+TEST_F(ImageColorHelperTest, ShiftsAFullTurnApartGiveTheSamePixel) {
     // The last colour's own hue is just below 0 (red highest, blue above
     // green): shifted back by nearly a full turn it must still wrap into range.
-    const Color4B colours[] = {Color4B(200, 100, 50, 255), Color4B(30, 60, 240, 200), Color4B(90, 250, 120, 255),
-                               Color4B(255, 0, 100, 255)};
+    const Color4B colours[] = {Color4B(200, 100, 50, 255), Color4B(30, 60, 240, 200),
+                               Color4B(90, 250, 120, 255), Color4B(255, 0, 100, 255)};
     for (const Color4B& colour : colours) {
         for (int hue = 10; hue < 360; hue += 35) {
             SCOPED_TRACE(text(colour) + " by " + std::to_string(hue));
@@ -90,8 +90,7 @@ TEST_F(ImageColorHelperTest, ShiftsAFullTurnApartGiveTheSamePixel)
     }
 }
 
-TEST_F(ImageColorHelperTest, EveryPixelRowByRowAndAlphaNeverChanges)
-{
+TEST_F(ImageColorHelperTest, EveryPixelRowByRowAndAlphaNeverChanges) {
     engine::RefPtr<engine::Image> image(engine::Image::create(2, 2, Color4B(0, 0, 0, 0)));
     image->setPixel(0, 0, Color4B(255, 0, 0, 255));
     image->setPixel(1, 0, Color4B(0, 0, 0, 255));
@@ -104,8 +103,7 @@ TEST_F(ImageColorHelperTest, EveryPixelRowByRowAndAlphaNeverChanges)
     EXPECT_EQ(text(image->pixel(1, 1)), text(Color4B(0, 255, 0, 0)));
 }
 
-TEST_F(ImageColorHelperTest, APictureWithoutPixelsIsReported)
-{
+TEST_F(ImageColorHelperTest, APictureWithoutPixelsIsReported) {
     engine::LogCapture log;
     EXPECT_EQ(ImageColorHelper::imageWithHSB(nullptr, 10, 0, 0), nullptr);
     EXPECT_EQ(log.lines(), std::vector<std::string>({"Create PixelData error!"}));
@@ -113,8 +111,7 @@ TEST_F(ImageColorHelperTest, APictureWithoutPixelsIsReported)
     EXPECT_EQ(log.lines().size(), 1u);
 }
 
-TEST_F(ImageColorHelperTest, ReadingAPixelTruncatesThePointAndGivesClearOutside)
-{
+TEST_F(ImageColorHelperTest, ReadingAPixelTruncatesThePointAndGivesClearOutside) {
     engine::RefPtr<engine::Image> image(engine::Image::create(3, 2, Color4B(9, 9, 9, 9)));
     image->setPixel(1, 0, Color4B(1, 2, 3, 4));
     image->setPixel(2, 1, Color4B(5, 6, 7, 8));
@@ -138,15 +135,13 @@ TEST_F(ImageColorHelperTest, ReadingAPixelTruncatesThePointAndGivesClearOutside)
 
 class TQVisibleRectTest : public testing_support::EngineTest {
 protected:
-    void fit(Size frame)
-    {
+    void fit(Size frame) {
         engine::Director::instance().view()->setFrameSize(frame);
         TQVisibleRect::setupVisibleRect(640, 960);
     }
 };
 
-TEST_F(TQVisibleRectTest, TheFitFollowsTheSmallerRatio)
-{
+TEST_F(TQVisibleRectTest, TheFitFollowsTheSmallerRatio) {
     fit(Size(480, 640));
     EXPECT_EQ(TQVisibleRect::getDesignSize(), Size(640, 960));
     EXPECT_EQ(TQVisibleRect::getFrameSize(), Size(480, 640));
@@ -161,8 +156,7 @@ TEST_F(TQVisibleRectTest, TheFitFollowsTheSmallerRatio)
     EXPECT_TRUE(TQVisibleRect::getCenterOfScene().nearlyEquals(Vec2(360, 480), 1e-3f));
 }
 
-TEST_F(TQVisibleRectTest, AZeroSizeIsReportedAndChangesNothing)
-{
+TEST_F(TQVisibleRectTest, AZeroSizeIsReportedAndChangesNothing) {
     fit(Size(480, 640));
     engine::LogCapture log;
     TQVisibleRect::setupVisibleRect(0, 960);
@@ -174,8 +168,7 @@ TEST_F(TQVisibleRectTest, AZeroSizeIsReportedAndChangesNothing)
     EXPECT_FLOAT_EQ(TQVisibleRect::getRealDesignScale(), 1.5f);
 }
 
-TEST_F(TQVisibleRectTest, AdaptedPointsMoveByTheOffsetOnceOrTwiceOrNotAtAll)
-{
+TEST_F(TQVisibleRectTest, AdaptedPointsMoveByTheOffsetOnceOrTwiceOrNotAtAll) {
     struct Case {
         Size frame;
         Vec2 in;
@@ -193,10 +186,11 @@ TEST_F(TQVisibleRectTest, AdaptedPointsMoveByTheOffsetOnceOrTwiceOrNotAtAll)
         {Size(640, 1200), {100, 100}, BORDER_CENTER, BORDER_CENTER, {100, 220}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.frame.width << "x" << c.frame.height << " flags " << c.horizontal << ","
-                                        << c.vertical);
+        SCOPED_TRACE(testing::Message() << c.frame.width << "x" << c.frame.height << " flags " << c.horizontal
+                                        << "," << c.vertical);
         fit(c.frame);
-        EXPECT_TRUE(TQVisibleRect::getPositionAdapted(c.in, c.horizontal, c.vertical).nearlyEquals(c.out, 1e-3f));
+        EXPECT_TRUE(
+            TQVisibleRect::getPositionAdapted(c.in, c.horizontal, c.vertical).nearlyEquals(c.out, 1e-3f));
         const Rect r = TQVisibleRect::getRectAdapted(c.in.x, c.in.y, 7, 8, c.horizontal, c.vertical);
         EXPECT_TRUE(r.origin.nearlyEquals(c.out, 1e-3f));
         EXPECT_EQ(r.size, Size(7, 8));
@@ -213,8 +207,7 @@ TEST_F(TQVisibleRectTest, AdaptedPointsMoveByTheOffsetOnceOrTwiceOrNotAtAll)
     }
 }
 
-TEST_F(TQVisibleRectTest, NodesArePlacedAgainstTheVisibleBorders)
-{
+TEST_F(TQVisibleRectTest, NodesArePlacedAgainstTheVisibleBorders) {
     fit(Size(480, 640)); // visible 720 x 960, offset (40, 0)
     engine::RefPtr<engine::Node> node(engine::Node::create());
     node->setContentSize(Size(100, 50));
@@ -234,7 +227,8 @@ TEST_F(TQVisibleRectTest, NodesArePlacedAgainstTheVisibleBorders)
         SCOPED_TRACE(testing::Message() << "flags " << c.horizontal << "," << c.vertical);
         TQVisibleRect::setPosition(node.get(), Vec2(10, 10), c.horizontal, c.vertical);
         EXPECT_TRUE(node->position().nearlyEquals(c.placed, 1e-3f));
-        EXPECT_TRUE(TQVisibleRect::getPosition(10, 10, c.horizontal, c.vertical).nearlyEquals(c.measured, 1e-3f));
+        EXPECT_TRUE(
+            TQVisibleRect::getPosition(10, 10, c.horizontal, c.vertical).nearlyEquals(c.measured, 1e-3f));
         std::vector<Vec2> points = {Vec2(10, 10)};
         TQVisibleRect::getPosition(points, c.horizontal, c.vertical);
         EXPECT_TRUE(points[0].nearlyEquals(c.measured, 1e-3f));

@@ -20,7 +20,8 @@ namespace {
 
 class TestApp : public vf::LaunchDelegate {
 public:
-    explicit TestApp(bool hd = false, engine::Size design = engine::Size(640, 960)) : hd_(hd), design_(design) {}
+    explicit TestApp(bool hd = false, engine::Size design = engine::Size(640, 960))
+        : hd_(hd), design_(design) {}
     engine::Size initDesignSize() override { return design_; }
     bool isEnableHDDisplay() override { return hd_; }
 
@@ -31,8 +32,7 @@ private:
 
 class LaunchDelegateTest : public testing_support::EngineTest {
 protected:
-    void launchWithFrame(engine::Size frame, bool hd = false)
-    {
+    void launchWithFrame(engine::Size frame, bool hd = false) {
         engine::Director::instance().view()->setFrameSize(frame);
         app = std::make_unique<TestApp>(hd);
         EXPECT_TRUE(app->start());
@@ -40,8 +40,7 @@ protected:
     std::unique_ptr<TestApp> app;
 };
 
-TEST_F(LaunchDelegateTest, GlobalsAreZeroBeforeTheLaunch)
-{
+TEST_F(LaunchDelegateTest, GlobalsAreZeroBeforeTheLaunch) {
     EXPECT_EQ(vf::SCREEN_SIZE, engine::Size());
     EXPECT_EQ(vf::DESIGN_SCALE, 0.0f);
     EXPECT_EQ(vf::RESOLUTION_TYPE, 0);
@@ -57,8 +56,7 @@ struct FitCase {
 
 class ScreenFitTest : public LaunchDelegateTest, public ::testing::WithParamInterface<FitCase> {};
 
-TEST_P(ScreenFitTest, FitsTheDesignSizeIntoTheFrame)
-{
+TEST_P(ScreenFitTest, FitsTheDesignSizeIntoTheFrame) {
     const FitCase& c = GetParam();
     launchWithFrame(c.frame);
     EXPECT_EQ(vf::DESIGN_SIZE, engine::Size(640, 960));
@@ -75,16 +73,15 @@ TEST_P(ScreenFitTest, FitsTheDesignSizeIntoTheFrame)
     EXPECT_EQ(view->policy(), engine::ResolutionPolicy::NoBorder);
 }
 
-INSTANTIATE_TEST_SUITE_P(Frames, ScreenFitTest,
-                         ::testing::Values(
-                             FitCase{{640, 960}, 1.0f, 1.0f, {640, 960}, {0, 0}, false},
-                             FitCase{{1080, 1920}, 1.6875f, 2.0f, {640, 1137.78f}, {0, 88.89f}, false},
-                             FitCase{{1536, 2048}, 2.1333f, 2.4f, {720, 960}, {40, 0}, false},
-                             FitCase{{1125, 2436}, 1.7578f, 2.5375f, {640, 1385.81f}, {0, 212.91f}, true},
-                             FitCase{{2436, 1125}, 1.171875f, 3.80625f, {2078.72f, 960}, {719.36f, 0}, true}));
+INSTANTIATE_TEST_SUITE_P(
+    Frames, ScreenFitTest,
+    ::testing::Values(FitCase{{640, 960}, 1.0f, 1.0f, {640, 960}, {0, 0}, false},
+                      FitCase{{1080, 1920}, 1.6875f, 2.0f, {640, 1137.78f}, {0, 88.89f}, false},
+                      FitCase{{1536, 2048}, 2.1333f, 2.4f, {720, 960}, {40, 0}, false},
+                      FitCase{{1125, 2436}, 1.7578f, 2.5375f, {640, 1385.81f}, {0, 212.91f}, true},
+                      FitCase{{2436, 1125}, 1.171875f, 3.80625f, {2078.72f, 960}, {719.36f, 0}, true}));
 
-TEST_F(LaunchDelegateTest, LaunchSetsFrameRateSurfaceAndLanguagePaths)
-{
+TEST_F(LaunchDelegateTest, LaunchSetsFrameRateSurfaceAndLanguagePaths) {
     engine::Director& director = engine::Director::instance();
     engine::View* view = director.view(); // a view that exists is kept
     director.setFrameInterval(0.5);
@@ -101,8 +98,7 @@ TEST_F(LaunchDelegateTest, LaunchSetsFrameRateSurfaceAndLanguagePaths)
     EXPECT_EQ(vf::Localization::getInstance()->getLanguageCode(), "zh");
 }
 
-TEST_F(LaunchDelegateTest, WithoutAViewTheLaunchMakesOne)
-{
+TEST_F(LaunchDelegateTest, WithoutAViewTheLaunchMakesOne) {
     engine::Director& director = engine::Director::instance();
     director.setView(nullptr);
     TestApp app;
@@ -112,15 +108,18 @@ TEST_F(LaunchDelegateTest, WithoutAViewTheLaunchMakesOne)
     EXPECT_EQ(director.view()->designResolution(), vf::SCREEN_SIZE);
 }
 
-TEST_F(LaunchDelegateTest, EmptyFrameOrDesignIsReportedAndLeavesTheGlobalsAtZero)
-{
+TEST_F(LaunchDelegateTest, EmptyFrameOrDesignIsReportedAndLeavesTheGlobalsAtZero) {
     struct Case {
         engine::Size frame, design;
         const char* line;
     };
     const Case cases[] = {
-        {{0, 960}, {640, 960}, "Failed to fit the screen to the frame 0 x 960: the frame or the design size 640 x 960 is empty"},
-        {{2436, 1125}, {0, 0}, "Failed to fit the screen to the frame 2436 x 1125: the frame or the design size 0 x 0 is empty"},
+        {{0, 960},
+         {640, 960},
+         "Failed to fit the screen to the frame 0 x 960: the frame or the design size 640 x 960 is empty"},
+        {{2436, 1125},
+         {0, 0},
+         "Failed to fit the screen to the frame 2436 x 1125: the frame or the design size 0 x 0 is empty"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -138,18 +137,17 @@ TEST_F(LaunchDelegateTest, EmptyFrameOrDesignIsReportedAndLeavesTheGlobalsAtZero
     }
 }
 
-TEST_F(LaunchDelegateTest, WithoutHDPointsAndSizesStayInDesignUnits)
-{
+TEST_F(LaunchDelegateTest, WithoutHDPointsAndSizesStayInDesignUnits) {
     launchWithFrame(engine::Size(1080, 1920));
     EXPECT_EQ(vf::CFSize(10, 20), engine::Size(10, 20));
     EXPECT_EQ(vf::CFSize(engine::Size(3, 4)), engine::Size(3, 4));
     EXPECT_TRUE(vf::CFVec2(10, 20, false, false).nearlyEquals(engine::Vec2(10, 20)));
     EXPECT_TRUE(vf::CFVec2(10, 20, false, true).nearlyEquals(engine::Vec2(10, 20 + 88.8889f), 1e-3f));
-    EXPECT_TRUE(vf::CFVec2(engine::Vec2(10, 20), true, true).nearlyEquals(engine::Vec2(10, 20 + 177.7778f), 1e-3f));
+    EXPECT_TRUE(
+        vf::CFVec2(engine::Vec2(10, 20), true, true).nearlyEquals(engine::Vec2(10, 20 + 177.7778f), 1e-3f));
 }
 
-TEST_F(LaunchDelegateTest, HDModeOnLargeTabletsDoublesTheDesign)
-{
+TEST_F(LaunchDelegateTest, HDModeOnLargeTabletsDoublesTheDesign) {
     engine::Application::setPlatform(engine::Application::PLATFORM_IPAD);
     launchWithFrame(engine::Size(1536, 2048), true);
     EXPECT_EQ(vf::RESOLUTION_TYPE, 1);
@@ -166,15 +164,13 @@ TEST_F(LaunchDelegateTest, HDModeOnLargeTabletsDoublesTheDesign)
     EXPECT_TRUE(vf::CFVec2(10, 20, true, false).nearlyEquals(engine::Vec2(20 + 160, 40), 1e-2f));
 }
 
-TEST_F(LaunchDelegateTest, HDModeNeedsATabletPlatform)
-{
+TEST_F(LaunchDelegateTest, HDModeNeedsATabletPlatform) {
     launchWithFrame(engine::Size(1536, 2048), true); // Android
     EXPECT_EQ(vf::RESOLUTION_TYPE, 0);
     EXPECT_NEAR(vf::SCREEN_SIZE.width, 720, 0.01);
 }
 
-TEST_F(LaunchDelegateTest, BackgroundPausesAndForegroundResumesWhoeverPaused)
-{
+TEST_F(LaunchDelegateTest, BackgroundPausesAndForegroundResumesWhoeverPaused) {
     launchWithFrame(engine::Size(640, 960));
     engine::AudioPlayer& player = engine::AudioPlayer::instance();
     player.playMusic("sound/bgm/garden.mp3", true);

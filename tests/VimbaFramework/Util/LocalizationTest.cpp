@@ -19,14 +19,12 @@ using Paths = std::vector<std::string>;
 
 class LocalizationTest : public testing_support::EngineTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         EngineTest::SetUp();
         useResources(std::string(TEST_SOURCE_DIR) + "/fixtures/");
         Localization::setReloadGardenHook([this] { ++reloads; });
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         Localization::setReloadGardenHook(nullptr);
         EngineTest::TearDown();
     }
@@ -34,8 +32,7 @@ protected:
     int reloads = 0;
 };
 
-TEST_F(LocalizationTest, UnknownDeviceLanguageLaunchesInEnglish)
-{
+TEST_F(LocalizationTest, UnknownDeviceLanguageLaunchesInEnglish) {
     engine::Settings::instance().setString("languageCode", "zh"); // last run's choice
     engine::Application::setDeviceLanguage("fr");
     engine::LogCapture log;
@@ -49,8 +46,7 @@ TEST_F(LocalizationTest, UnknownDeviceLanguageLaunchesInEnglish)
     EXPECT_EQ(text->getString(1001), "Garden"); // the first of two rows with this id
 }
 
-TEST_F(LocalizationTest, SwitchingLanguageRebuildsPathsAndTableAndReloadsTheGarden)
-{
+TEST_F(LocalizationTest, SwitchingLanguageRebuildsPathsAndTableAndReloadsTheGarden) {
     engine::Application::setDeviceLanguage("zh");
     Localization* text = Localization::getInstance();
     EXPECT_EQ(engine::Files::instance().searchPaths(), (Paths{"res-normal-zh", "res-normal", "fonts"}));
@@ -67,8 +63,7 @@ TEST_F(LocalizationTest, SwitchingLanguageRebuildsPathsAndTableAndReloadsTheGard
     EXPECT_EQ(engine::Settings::instance().getString("languageCode"), "en");
 }
 
-TEST_F(LocalizationTest, SameLanguageChangesNothing)
-{
+TEST_F(LocalizationTest, SameLanguageChangesNothing) {
     engine::Application::setDeviceLanguage("en");
     Localization* text = Localization::getInstance();
     const std::string* before = &text->getString(1001);
@@ -82,8 +77,7 @@ TEST_F(LocalizationTest, SameLanguageChangesNothing)
     EXPECT_EQ(&text->getString(1001), before); // the table was not reloaded
 }
 
-TEST_F(LocalizationTest, WithoutAHookTheSwitchStillHolds)
-{
+TEST_F(LocalizationTest, WithoutAHookTheSwitchStillHolds) {
     Localization::setReloadGardenHook(nullptr);
     engine::Application::setDeviceLanguage("en");
     Localization* text = Localization::getInstance();
@@ -91,8 +85,7 @@ TEST_F(LocalizationTest, WithoutAHookTheSwitchStillHolds)
     EXPECT_EQ(text->getString(1002), "浇水");
 }
 
-TEST_F(LocalizationTest, MissingIdIsLoggedAndEmpty)
-{
+TEST_F(LocalizationTest, MissingIdIsLoggedAndEmpty) {
     Localization* text = Localization::getInstance();
     engine::LogCapture log;
     EXPECT_EQ(text->getString(42), "");
@@ -100,8 +93,7 @@ TEST_F(LocalizationTest, MissingIdIsLoggedAndEmpty)
     EXPECT_EQ(&text->getString(1002), &text->getString(1002));
 }
 
-TEST_F(LocalizationTest, MissingTableLeavesEveryLookupEmpty)
-{
+TEST_F(LocalizationTest, MissingTableLeavesEveryLookupEmpty) {
     useResources(testing_support::makeTempDir("no-tables"));
     Localization* text = Localization::getInstance();
     engine::LogCapture log;
@@ -109,16 +101,16 @@ TEST_F(LocalizationTest, MissingTableLeavesEveryLookupEmpty)
     EXPECT_TRUE(log.contains("can't find string by id : 1001"));
 }
 
-TEST_F(LocalizationTest, ExtraPathsJoinEveryLanguagePath)
-{
+TEST_F(LocalizationTest, ExtraPathsJoinEveryLanguagePath) {
     engine::Application::setDeviceLanguage("en");
     Localization* text = Localization::getInstance();
     engine::LogCapture log;
     text->setSearchPaths({});
     EXPECT_EQ(engine::Files::instance().searchPaths(), (Paths{"res-normal-en", "res-normal", "fonts"}));
     text->setSearchPaths({"/a", "/b"});
-    EXPECT_EQ(engine::Files::instance().searchPaths(),
-              (Paths{"res-normal-en/a", "res-normal-en/b", "res-normal/a", "res-normal/b", "fonts/a", "fonts/b"}));
+    EXPECT_EQ(
+        engine::Files::instance().searchPaths(),
+        (Paths{"res-normal-en/a", "res-normal-en/b", "res-normal/a", "res-normal/b", "fonts/a", "fonts/b"}));
     EXPECT_TRUE(log.contains("Localization::_initSearchPath() paths = fonts/b"));
     text->addSearchPath("/c");
     text->addSearchPath("/c"); // already there

@@ -34,8 +34,7 @@ const float kColumns[3] = {116, 148, 180};
 
 class SpineUtilsTest : public testing_support::EngineTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         EngineTest::SetUp();
         useResources(std::string(TEST_SOURCE_DIR) + "/fixtures/helpers/");
         scene = engine::Scene::create();
@@ -51,28 +50,23 @@ protected:
         ASSERT_NE(page, nullptr);
     }
 
-    static engine::SkeletonModel* makeModel()
-    {
+    static engine::SkeletonModel* makeModel() {
         return engine::SkeletonModel::create("model/skeleton.json", "model/skeleton.atlas");
     }
 
-    engine::AttachmentRenderRecord* record(const char* slot) const
-    {
+    engine::AttachmentRenderRecord* record(const char* slot) const {
         spSlot* s = model->findSlot(slot);
         return s ? engine::AttachmentRenderRecord::of(s->attachment) : nullptr;
     }
 
-    std::vector<Vec2> texCoords(const char* slot) const
-    {
+    std::vector<Vec2> texCoords(const char* slot) const {
         std::vector<Vec2> out;
-        for (const engine::TexturedVertex& v : record(slot)->vertices)
-            out.push_back(v.texCoord);
+        for (const engine::TexturedVertex& v : record(slot)->vertices) out.push_back(v.texCoord);
         return out;
     }
 
     // The colours drawn in the middle of body, cloth and veil.
-    std::vector<Color4B> drawn() const
-    {
+    std::vector<Color4B> drawn() const {
         engine::Image* shot = engine::ScreenCapture::captureRunningScene();
         std::vector<Color4B> out;
         for (float x : kColumns)
@@ -87,8 +81,7 @@ protected:
     engine::LogCapture log;
 };
 
-TEST_F(SpineUtilsTest, EachAttachmentKindDrawsTheWholeReplacement)
-{
+TEST_F(SpineUtilsTest, EachAttachmentKindDrawsTheWholeReplacement) {
     EXPECT_EQ(drawn(), std::vector<Color4B>({kGreen, kBlue, kMagenta}));
     const std::vector<Vec2> whole = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
     for (const char* slot : {"body", "cloth", "veil"}) {
@@ -105,31 +98,26 @@ TEST_F(SpineUtilsTest, EachAttachmentKindDrawsTheWholeReplacement)
 
     auto* region = reinterpret_cast<spRegionAttachment*>(model->findSlot("body")->attachment);
     const float unrotated[8] = {0, 1, 0, 0, 1, 0, 1, 1};
-    for (int i = 0; i < 8; ++i)
-        EXPECT_FLOAT_EQ(region->uvs[i], unrotated[i]) << i;
+    for (int i = 0; i < 8; ++i) EXPECT_FLOAT_EQ(region->uvs[i], unrotated[i]) << i;
 }
 
-TEST_F(SpineUtilsTest, AMeshLaysALargerPictureOverItsRegionAtThePagesScale)
-{
+TEST_F(SpineUtilsTest, AMeshLaysALargerPictureOverItsRegionAtThePagesScale) {
     // The 64 x 64 page picture itself on the cloth: its top-left quarter shows there.
     SpineUtils::changeDisplay(model, "cloth", page);
     const std::vector<Vec2> expected = {{0, 0.5f}, {0, 0}, {0.5f, 0}, {0.5f, 0.5f}};
     const std::vector<Vec2> coords = texCoords("cloth");
     ASSERT_EQ(coords.size(), 4u);
-    for (std::size_t k = 0; k < 4; ++k)
-        EXPECT_TRUE(coords[k].nearlyEquals(expected[k])) << k;
+    for (std::size_t k = 0; k < 4; ++k) EXPECT_TRUE(coords[k].nearlyEquals(expected[k])) << k;
     EXPECT_EQ(drawn(), std::vector<Color4B>({kGreen, kGreen, kMagenta}));
 
     // The page UVs were recomputed to what the loader made.
     auto* mesh = reinterpret_cast<spMeshAttachment*>(model->findSlot("cloth")->attachment);
     const float loaded[8] = {0.5f, 0.5f, 0.5f, 0, 1, 0, 1, 0.5f};
     ASSERT_EQ(mesh->uvsCount, 8);
-    for (int i = 0; i < 8; ++i)
-        EXPECT_FLOAT_EQ(mesh->uvs[i], loaded[i]) << i;
+    for (int i = 0; i < 8; ++i) EXPECT_FLOAT_EQ(mesh->uvs[i], loaded[i]) << i;
 }
 
-TEST_F(SpineUtilsTest, TheRegistryHoldsOneRetainPerSlot)
-{
+TEST_F(SpineUtilsTest, TheRegistryHoldsOneRetainPerSlot) {
     engine::RefPtr<engine::Texture> first(engine::Texture::create(8, 8));
     engine::RefPtr<engine::Texture> second(engine::Texture::create(8, 8));
     const int firstBefore = first->refCount(), secondBefore = second->refCount();
@@ -164,8 +152,7 @@ TEST_F(SpineUtilsTest, TheRegistryHoldsOneRetainPerSlot)
     EXPECT_EQ(first->refCount(), firstBefore + 1);
 }
 
-TEST_F(SpineUtilsTest, ASlotWithoutAttachmentOnlyRegistersTheTexture)
-{
+TEST_F(SpineUtilsTest, ASlotWithoutAttachmentOnlyRegistersTheTexture) {
     const int before = swap->refCount();
     SpineUtils::changeDisplay(model, "empty", swap);
     SpineUtils::changeDisplay(model, "no_such_slot", swap);
@@ -173,21 +160,20 @@ TEST_F(SpineUtilsTest, ASlotWithoutAttachmentOnlyRegistersTheTexture)
     EXPECT_EQ(drawn(), std::vector<Color4B>({kGreen, kBlue, kMagenta}));
 }
 
-TEST_F(SpineUtilsTest, NoTextureChangesNothing)
-{
+TEST_F(SpineUtilsTest, NoTextureChangesNothing) {
     SpineUtils::changeDisplay(model, "body", static_cast<engine::Texture*>(nullptr));
     SpineUtils::changeDisplayByRendertextrure(model, "body", nullptr);
     SpineUtils::changeDisplay(model, "body", std::string("pictures/none.png"));
     EXPECT_TRUE(log.contains("pictures/none.png"));
-    EXPECT_TRUE(SpineUtils::_displayTexs == nullptr || SpineUtils::_displayTexs->count(SpineUtils::keyOf(model)) == 0);
+    EXPECT_TRUE(SpineUtils::_displayTexs == nullptr ||
+                SpineUtils::_displayTexs->count(SpineUtils::keyOf(model)) == 0);
     EXPECT_EQ(drawn(), std::vector<Color4B>({kGreen, kBlue, kMagenta}));
 
     SpineUtils::changeDisplay(model, "veil", std::string("pictures/swap.png"));
     EXPECT_EQ(record("veil")->texture(), swap);
 }
 
-TEST_F(SpineUtilsTest, ChangeSkinPutsTheSkinsAttachmentOnTheSlot)
-{
+TEST_F(SpineUtilsTest, ChangeSkinPutsTheSkinsAttachmentOnTheSlot) {
     SpineUtils::changeSkin(model, "gala", "body");
     ASSERT_NE(model->findSlot("body")->attachment, nullptr);
     EXPECT_EQ(drawn(), std::vector<Color4B>({kMagenta, kBlue, kMagenta}));
@@ -220,10 +206,10 @@ protected:
 };
 using SpineUtilsAtlasTest = PoolTest;
 
-TEST_F(SpineUtilsAtlasTest, APageCopyTakesTheFirstPagesSettingsAndTheTexturesSize)
-{
+TEST_F(SpineUtilsAtlasTest, APageCopyTakesTheFirstPagesSettingsAndTheTexturesSize) {
     spAtlas* atlas = engine::AtlasReader::parse(
-        "\nfirst.png\nsize: 64,32\nformat: RGB565\nfilter: Nearest,MipMap\nrepeat: xy\nr\n  xy: 0, 0\n  size: 8, 8\n"
+        "\nfirst.png\nsize: 64,32\nformat: RGB565\nfilter: Nearest,MipMap\nrepeat: xy\nr\n  xy: 0, 0\n  "
+        "size: 8, 8\n"
         "\nsecond.png\nsize: 16,16\nformat: RGBA4444\nfilter: Linear,Linear\nrepeat: none\n",
         "", "test.atlas", false);
     ASSERT_NE(atlas, nullptr);
@@ -266,27 +252,25 @@ TEST_F(SpineUtilsAtlasTest, APageCopyTakesTheFirstPagesSettingsAndTheTexturesSiz
     spAtlas_dispose(atlas);
 }
 
-TEST(SpineUtilsCrossTest, AnEdgeCountsWhenTheRayToTheRightCrossesIt)
-{
+TEST(SpineUtilsCrossTest, AnEdgeCountsWhenTheRayToTheRightCrossesIt) {
     struct Case {
         Vec2 a, b, p;
         int counted;
     };
     const Case cases[] = {
-        {{0, 0}, {0, 10}, {-1, 5}, 1},  // left of a vertical edge
-        {{0, 0}, {0, 10}, {1, 5}, 0},   // right of it
-        {{0, 0}, {0, 10}, {0, 5}, 1},   // on it
-        {{0, 0}, {0, 10}, {-1, 0}, 0},  // at the lower end
-        {{0, 10}, {0, 0}, {-1, 0}, 0},  // the lower end given second
-        {{0, 0}, {0, 10}, {-1, 10}, 1}, // at the upper end
-        {{0, 0}, {0, 10}, {-1, 11}, 0}, // above
-        {{0, 0}, {10, 10}, {4, 5}, 1},  // left of a slanted edge (x = 5 there)
-        {{0, 0}, {10, 10}, {6, 5}, 0},
-        {{0, 5}, {10, 5}, {-1, 5}, 0},  // horizontal edges never count
+        {{0, 0}, {0, 10}, {-1, 5}, 1},                                 // left of a vertical edge
+        {{0, 0}, {0, 10}, {1, 5}, 0},                                  // right of it
+        {{0, 0}, {0, 10}, {0, 5}, 1},                                  // on it
+        {{0, 0}, {0, 10}, {-1, 0}, 0},                                 // at the lower end
+        {{0, 10}, {0, 0}, {-1, 0}, 0},                                 // the lower end given second
+        {{0, 0}, {0, 10}, {-1, 10}, 1},                                // at the upper end
+        {{0, 0}, {0, 10}, {-1, 11}, 0},                                // above
+        {{0, 0}, {10, 10}, {4, 5}, 1},                                 // left of a slanted edge (x = 5 there)
+        {{0, 0}, {10, 10}, {6, 5}, 0},  {{0, 5}, {10, 5}, {-1, 5}, 0}, // horizontal edges never count
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.a.x << "," << c.a.y << " " << c.b.x << "," << c.b.y << " p " << c.p.x
-                                        << "," << c.p.y);
+        SCOPED_TRACE(testing::Message() << c.a.x << "," << c.a.y << " " << c.b.x << "," << c.b.y << " p "
+                                        << c.p.x << "," << c.p.y);
         int counter = 7;
         SpineUtils::isCross(c.a, c.b, c.p, counter);
         EXPECT_EQ(counter, 7 + c.counted);
@@ -296,8 +280,7 @@ TEST(SpineUtilsCrossTest, AnEdgeCountsWhenTheRayToTheRightCrossesIt)
     const Vec2 square[4] = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
     auto inside = [&square](Vec2 p) {
         int counter = 0;
-        for (int i = 0; i < 4; ++i)
-            SpineUtils::isCross(square[i], square[(i + 1) % 4], p, counter);
+        for (int i = 0; i < 4; ++i) SpineUtils::isCross(square[i], square[(i + 1) % 4], p, counter);
         return counter % 2 == 1;
     };
     EXPECT_TRUE(inside(Vec2(5, 5)));
@@ -306,23 +289,20 @@ TEST(SpineUtilsCrossTest, AnEdgeCountsWhenTheRayToTheRightCrossesIt)
     EXPECT_FALSE(SpineUtils::isPointInSlot(nullptr, Vec2(5, 5)));
 }
 
-TEST(SpineUtilsUVTest, RecomputedUVsFollowTheRegionBox)
-{
+TEST(SpineUtilsUVTest, RecomputedUVsFollowTheRegionBox) {
     spMeshAttachment mesh{};
     mesh.uvsCount = 4;
     mesh.regionUVs = static_cast<float*>(spMalloc(4 * sizeof(float)));
     mesh.uvs = static_cast<float*>(spMalloc(4 * sizeof(float)));
     const float region[4] = {0, 0, 0.5f, 1};
-    for (int i = 0; i < 4; ++i)
-        mesh.regionUVs[i] = region[i];
+    for (int i = 0; i < 4; ++i) mesh.regionUVs[i] = region[i];
     mesh.regionU = 0.25f;
     mesh.regionV = 0.5f;
     mesh.regionU2 = 0.75f;
     mesh.regionV2 = 1;
     SpineUtils::meshAttachment_updateUVs(&mesh);
     const float expected[4] = {0.25f, 0.5f, 0.5f, 1};
-    for (int i = 0; i < 4; ++i)
-        EXPECT_FLOAT_EQ(mesh.uvs[i], expected[i]) << i;
+    for (int i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(mesh.uvs[i], expected[i]) << i;
     spFree(mesh.uvs);
     spFree(mesh.regionUVs);
 }

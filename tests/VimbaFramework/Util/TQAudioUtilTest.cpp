@@ -18,23 +18,19 @@ const char* const kGardenMusic = "sound/bgm/garden.mp3";
 
 class TQAudioUtilTest : public testing_support::EngineTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         EngineTest::SetUp();
         player().reset();
     }
     static engine::AudioPlayer& player() { return engine::AudioPlayer::instance(); }
-    static int count(const std::string& call)
-    {
+    static int count(const std::string& call) {
         int n = 0;
-        for (const std::string& line : player().calls())
-            n += line == call;
+        for (const std::string& line : player().calls()) n += line == call;
         return n;
     }
 };
 
-TEST_F(TQAudioUtilTest, FreshSettingsAreAllOnAtFullVolume)
-{
+TEST_F(TQAudioUtilTest, FreshSettingsAreAllOnAtFullVolume) {
     TQAudioUtil* audio = TQAudioUtil::getInstance();
     EXPECT_EQ(audio, g_audioUtil);
     EXPECT_TRUE(audio->getBgMusicState());
@@ -47,8 +43,7 @@ TEST_F(TQAudioUtilTest, FreshSettingsAreAllOnAtFullVolume)
     EXPECT_FLOAT_EQ(player().effect(id)->gain, 1.0f);
 }
 
-TEST_F(TQAudioUtilTest, StoredSwitchesAreLoadedAndGiveThePlayerItsVolumes)
-{
+TEST_F(TQAudioUtilTest, StoredSwitchesAreLoadedAndGiveThePlayerItsVolumes) {
     engine::Settings& settings = engine::Settings::instance();
     settings.setBool("BgMusic", false);
     settings.setFloat("BgVolume", 0.4f);
@@ -60,8 +55,7 @@ TEST_F(TQAudioUtilTest, StoredSwitchesAreLoadedAndGiveThePlayerItsVolumes)
     EXPECT_FLOAT_EQ(audio->getBgVolume(), 0.4f);
 }
 
-TEST_F(TQAudioUtilTest, EffectsNeedBothTheMasterAndTheEffectsSwitch)
-{
+TEST_F(TQAudioUtilTest, EffectsNeedBothTheMasterAndTheEffectsSwitch) {
     TQAudioUtil* audio = TQAudioUtil::getInstance();
     audio->closeAllEffect();
     EXPECT_EQ(audio->playEffect("a.mp3", false), TQAudioUtil::kNoSound);
@@ -73,8 +67,7 @@ TEST_F(TQAudioUtilTest, EffectsNeedBothTheMasterAndTheEffectsSwitch)
     EXPECT_TRUE(player().effects().empty());
 }
 
-TEST_F(TQAudioUtilTest, VolumesAreClampedAndOnlySetWhileOn)
-{
+TEST_F(TQAudioUtilTest, VolumesAreClampedAndOnlySetWhileOn) {
     TQAudioUtil* audio = TQAudioUtil::getInstance();
     audio->setBgMusicVolume(1.7f);
     EXPECT_FLOAT_EQ(audio->getBgVolume(), 1.0f);
@@ -93,8 +86,7 @@ TEST_F(TQAudioUtilTest, VolumesAreClampedAndOnlySetWhileOn)
     EXPECT_FLOAT_EQ(engine::Settings::instance().getFloat("EffectVolume"), 0.3f);
 }
 
-TEST_F(TQAudioUtilTest, MusicRestartsOnlyWhenThePathChanges)
-{
+TEST_F(TQAudioUtilTest, MusicRestartsOnlyWhenThePathChanges) {
     TQAudioUtil* audio = TQAudioUtil::getInstance();
     audio->playBackGroundMusic(kTitleMusic);
     audio->playBackGroundMusic(kTitleMusic);
@@ -106,8 +98,7 @@ TEST_F(TQAudioUtilTest, MusicRestartsOnlyWhenThePathChanges)
     EXPECT_FALSE(player().isMusicPlaying());
 }
 
-TEST_F(TQAudioUtilTest, ClosingAndOpeningMusicStartsTheTitleMusicAgain)
-{
+TEST_F(TQAudioUtilTest, ClosingAndOpeningMusicStartsTheTitleMusicAgain) {
     TQAudioUtil* audio = TQAudioUtil::getInstance();
     audio->playBackGroundMusic(kTitleMusic);
     audio->closeBgMusic();
@@ -121,8 +112,7 @@ TEST_F(TQAudioUtilTest, ClosingAndOpeningMusicStartsTheTitleMusicAgain)
     EXPECT_EQ(player().currentMusic(), kTitleMusic);
 }
 
-TEST_F(TQAudioUtilTest, PauseAlwaysResumeOnlyWhenOn)
-{
+TEST_F(TQAudioUtilTest, PauseAlwaysResumeOnlyWhenOn) {
     TQAudioUtil* audio = TQAudioUtil::getInstance();
     audio->playBackGroundMusic(kTitleMusic);
     audio->pauseBackgroundMusic();
@@ -136,8 +126,7 @@ TEST_F(TQAudioUtilTest, PauseAlwaysResumeOnlyWhenOn)
     EXPECT_EQ(count("resumeMusic"), 0);
 }
 
-TEST_F(TQAudioUtilTest, RandomEffectDrawsWithRandAndSkipsAnEmptyList)
-{
+TEST_F(TQAudioUtilTest, RandomEffectDrawsWithRandAndSkipsAnEmptyList) {
     TQAudioUtil* audio = TQAudioUtil::getInstance();
     engine::LogCapture log;
     audio->playRandomEffect({});
@@ -152,8 +141,7 @@ TEST_F(TQAudioUtilTest, RandomEffectDrawsWithRandAndSkipsAnEmptyList)
     EXPECT_TRUE(log.contains("================>index:" + std::to_string(expected)));
 }
 
-TEST_F(TQAudioUtilTest, OneModelEffectPerDuration)
-{
+TEST_F(TQAudioUtilTest, OneModelEffectPerDuration) {
     TQAudioUtil* audio = TQAudioUtil::getInstance();
     engine::LogCapture log;
     audio->playModelEffect("voice/hello.mp3", 1.0f);
@@ -168,8 +156,7 @@ TEST_F(TQAudioUtilTest, OneModelEffectPerDuration)
     EXPECT_EQ(player().effects().size(), 2u);
 }
 
-TEST_F(TQAudioUtilTest, VoiceSwitchRestoresTheStoredVolumes)
-{
+TEST_F(TQAudioUtilTest, VoiceSwitchRestoresTheStoredVolumes) {
     TQAudioUtil* audio = TQAudioUtil::getInstance();
     audio->setEffectMusicVolume(0.25f);
     audio->setBgMusicVolume(0.5f);
@@ -182,8 +169,7 @@ TEST_F(TQAudioUtilTest, VoiceSwitchRestoresTheStoredVolumes)
     EXPECT_FLOAT_EQ(player().musicVolume(), 0.5f);
 }
 
-TEST_F(TQAudioUtilTest, MasterSwitchStopsAndRestartsTheMusic)
-{
+TEST_F(TQAudioUtilTest, MasterSwitchStopsAndRestartsTheMusic) {
     TQAudioUtil* audio = TQAudioUtil::getInstance();
     audio->playBackGroundMusic(kTitleMusic);
     audio->playEffect("loop.mp3", true);

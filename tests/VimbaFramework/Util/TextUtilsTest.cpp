@@ -23,8 +23,7 @@ struct SplitCase {
     std::string textAfter;
 };
 
-TEST(GameUtilsTest, SplitTrimsThenCutsKeepingEmptyPieces)
-{
+TEST(GameUtilsTest, SplitTrimsThenCutsKeepingEmptyPieces) {
     const SplitCase cases[] = {
         {"a,,b", ",", {"a", "", "b"}, "a,,b,"},
         {"a,b,", ",", {"a", "b", ""}, "a,b,,"},
@@ -43,8 +42,7 @@ TEST(GameUtilsTest, SplitTrimsThenCutsKeepingEmptyPieces)
     }
 }
 
-TEST(GameUtilsTest, TrimKeepsInnerBlanksAndUtf8Bytes)
-{
+TEST(GameUtilsTest, TrimKeepsInnerBlanksAndUtf8Bytes) {
     struct Case {
         std::string text, trimmed;
     };
@@ -66,8 +64,7 @@ TEST(GameUtilsTest, TrimKeepsInnerBlanksAndUtf8Bytes)
 
 class LaunchTimeTest : public testing_support::EngineTest {};
 
-TEST_F(LaunchTimeTest, StoresTheWallClockInMillisecondsAndSurvivesARestart)
-{
+TEST_F(LaunchTimeTest, StoresTheWallClockInMillisecondsAndSurvivesARestart) {
     EXPECT_EQ(GameUtils::getLaunchTime(), 0);
     engine::Clock::setFixedMicros(testing_support::kStartSeconds * 1000000 + 123456);
     GameUtils::setLaunchTime();
@@ -75,8 +72,7 @@ TEST_F(LaunchTimeTest, StoresTheWallClockInMillisecondsAndSurvivesARestart)
     EXPECT_EQ(GameUtils::getLaunchTime(), testing_support::kStartSeconds * 1000 + 123);
 }
 
-TEST_F(LaunchTimeTest, StoredValueIsCutTowardZeroAndHeldToTheRange)
-{
+TEST_F(LaunchTimeTest, StoredValueIsCutTowardZeroAndHeldToTheRange) {
     constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
     constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
     struct Case {
@@ -102,8 +98,7 @@ TEST_F(LaunchTimeTest, StoredValueIsCutTowardZeroAndHeldToTheRange)
     EXPECT_EQ(GameUtils::getLaunchTime(), kMax);
 }
 
-TEST(StringHelperTest, SplitAppendsWithoutTrimming)
-{
+TEST(StringHelperTest, SplitAppendsWithoutTrimming) {
     struct Case {
         std::string text;
         Pieces pieces;
@@ -126,8 +121,7 @@ TEST(StringHelperTest, SplitAppendsWithoutTrimming)
     EXPECT_EQ(out, (Pieces{"abc"}));
 }
 
-TEST(StringHelperTest, SplitWithFormTakesOneFlatList)
-{
+TEST(StringHelperTest, SplitWithFormTakesOneFlatList) {
     struct Case {
         std::string text;
         bool ok;

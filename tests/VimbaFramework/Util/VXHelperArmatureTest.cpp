@@ -17,8 +17,7 @@ using engine::Vec2;
 
 class VXHelperArmatureTest : public HelperTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         HelperTest::SetUp();
         armature = engine::ArmatureNode::create("armature/hero.json");
         ASSERT_NE(armature, nullptr);
@@ -26,14 +25,12 @@ protected:
     }
 
     // The movement playing at each frame, once per change.
-    std::vector<std::string> playedOver(int frameCount)
-    {
+    std::vector<std::string> playedOver(int frameCount) {
         std::vector<std::string> played = {armature->animation().currentMovement()};
         for (int i = 0; i < frameCount; ++i) {
             frames(1);
             const std::string now = armature->animation().currentMovement();
-            if (now != played.back())
-                played.push_back(now);
+            if (now != played.back()) played.push_back(now);
         }
         return played;
     }
@@ -41,8 +38,7 @@ protected:
     engine::ArmatureNode* armature = nullptr;
 };
 
-TEST_F(VXHelperArmatureTest, ASequencePlaysEachMovementWhenThePreviousCompletes)
-{
+TEST_F(VXHelperArmatureTest, ASequencePlaysEachMovementWhenThePreviousCompletes) {
     helper->sequenceAniamtions(armature, "a", "b", "c", "SequenceEnd", "never");
     EXPECT_EQ(playedOver(60), std::vector<std::string>({"a", "b", "c"}));
     // The start of the last one ended the sequence.
@@ -53,16 +49,14 @@ TEST_F(VXHelperArmatureTest, ASequencePlaysEachMovementWhenThePreviousCompletes)
     EXPECT_TRUE(log.contains("c = c, t = 0, size = 0"));
 }
 
-TEST_F(VXHelperArmatureTest, ALoopCompleteDoesNotAdvanceTheSequence)
-{
+TEST_F(VXHelperArmatureTest, ALoopCompleteDoesNotAdvanceTheSequence) {
     helper->sequenceAniamtions(armature, "spin", "a", "SequenceEnd");
     EXPECT_EQ(playedOver(60), std::vector<std::string>({"spin"}));
     EXPECT_TRUE(armature->animation().hasMovementListener());
     EXPECT_TRUE(log.contains("spin = spin, t = 2, size = 1"));
 }
 
-TEST_F(VXHelperArmatureTest, ASequenceOfOneIsAPlainPlay)
-{
+TEST_F(VXHelperArmatureTest, ASequenceOfOneIsAPlainPlay) {
     helper->sequenceAniamtions(armature, "a", "SequenceEnd");
     EXPECT_EQ(armature->animation().currentMovement(), "a");
     EXPECT_TRUE(armature->animation().hasMovementListener());
@@ -71,8 +65,7 @@ TEST_F(VXHelperArmatureTest, ASequenceOfOneIsAPlainPlay)
     EXPECT_EQ(playedOver(30), std::vector<std::string>({"a"}));
 }
 
-TEST_F(VXHelperArmatureTest, ANewSequenceTakesOverTheQueue)
-{
+TEST_F(VXHelperArmatureTest, ANewSequenceTakesOverTheQueue) {
     engine::ArmatureNode* other = engine::ArmatureNode::create("armature/hero.json");
     ASSERT_NE(other, nullptr);
     scene->addChild(other);
@@ -85,8 +78,7 @@ TEST_F(VXHelperArmatureTest, ANewSequenceTakesOverTheQueue)
     helper->sequenceAniamtions(nullptr, "a", "SequenceEnd");
 }
 
-TEST_F(VXHelperArmatureTest, ASkinDisplayTakesOverTheGivenPicture)
-{
+TEST_F(VXHelperArmatureTest, ASkinDisplayTakesOverTheGivenPicture) {
     engine::ArmatureBone* bone = armature->bone("body");
     ASSERT_NE(bone, nullptr);
     auto* skin = dynamic_cast<engine::ArmatureSkin*>(bone->displayNode());
@@ -103,8 +95,7 @@ TEST_F(VXHelperArmatureTest, ASkinDisplayTakesOverTheGivenPicture)
     helper->changeBoneSkin(armature, "nobody", "pictures/red.png");
 }
 
-TEST_F(VXHelperArmatureTest, AnyOtherDisplayIsReplacedByTheSprite)
-{
+TEST_F(VXHelperArmatureTest, AnyOtherDisplayIsReplacedByTheSprite) {
     engine::ArmatureBone* bone = armature->bone("body");
     engine::Node* plain = engine::Node::create();
     helper->changeSkinWithScale(armature, "body", plain, 0.5f);
@@ -122,8 +113,7 @@ TEST_F(VXHelperArmatureTest, AnyOtherDisplayIsReplacedByTheSprite)
     EXPECT_EQ(plain->parent(), nullptr);
 }
 
-TEST_F(VXHelperArmatureTest, HideAndShowABone)
-{
+TEST_F(VXHelperArmatureTest, HideAndShowABone) {
     engine::ArmatureBone* bone = armature->bone("body");
     engine::Node* display = bone->displayNode();
     ASSERT_NE(display, nullptr);
@@ -142,23 +132,23 @@ TEST_F(VXHelperArmatureTest, HideAndShowABone)
     EXPECT_EQ(armature->bone("bare")->displayNode(), nullptr);
 }
 
-TEST_F(VXHelperArmatureTest, ANullArmatureIsReportedAndChangesNothing)
-{
+TEST_F(VXHelperArmatureTest, ANullArmatureIsReportedAndChangesNothing) {
     helper->changeBoneSkin(nullptr, "body", "pictures/red.png");
     const std::vector<std::string> lines = log.lines();
     ASSERT_GE(lines.size(), 2u);
     EXPECT_EQ(lines[lines.size() - 2], "Assert failed: The Armature is nullptr");
-    EXPECT_EQ(lines.back().rfind("Classes/VimbaFramework/Util/VXHelper function:changeBoneSkin line:", 0), 0u);
+    EXPECT_EQ(lines.back().rfind("Classes/VimbaFramework/Util/VXHelper function:changeBoneSkin line:", 0),
+              0u);
     log.clear();
     helper->hideBone(nullptr, "body");
     helper->showBone(nullptr, "body");
-    EXPECT_EQ(log.lines(), std::vector<std::string>({"Armature can not be nullptr!", "Armature can not be nullptr!"}));
+    EXPECT_EQ(log.lines(),
+              std::vector<std::string>({"Armature can not be nullptr!", "Armature can not be nullptr!"}));
     helper->setBonesBlendFuncAlpha(nullptr);
     EXPECT_FALSE(helper->isTouchInBone(armature->bone("body"), Vec2(100, 200)));
 }
 
-TEST_F(VXHelperArmatureTest, EveryBoneGetsPremultipliedBlending)
-{
+TEST_F(VXHelperArmatureTest, EveryBoneGetsPremultipliedBlending) {
     armature->setBlendFunc(engine::BlendFunc::additive());
     helper->setBonesBlendFuncAlpha(armature);
     for (const auto& entry : armature->bones()) {

@@ -21,8 +21,7 @@ const Color4B kBlue(0, 0, 255, 255);
 const Color4B kGreen(0, 255, 0, 255);
 const Color4B kClear(0, 0, 0, 0);
 
-engine::LayerColor* fill(engine::Node* parent, Color4B color, float x, float y, float w, float h)
-{
+engine::LayerColor* fill(engine::Node* parent, Color4B color, float x, float y, float w, float h) {
     engine::LayerColor* layer = engine::LayerColor::create(color, w, h);
     layer->setPosition(Vec2(x, y));
     parent->addChild(layer);
@@ -31,8 +30,7 @@ engine::LayerColor* fill(engine::Node* parent, Color4B color, float x, float y, 
 
 // A screen-sized node: red, a blue quarter of a quarter at the bottom-left
 // (0..160 x 0..240) and a green square at the centre (280..360 x 440..520).
-engine::Node* screenTree()
-{
+engine::Node* screenTree() {
     engine::Node* root = engine::Node::create();
     root->setContentSize(Size(640, 960));
     fill(root, kRed, 0, 0, 640, 960);
@@ -46,22 +44,18 @@ class Picture {
 public:
     explicit Picture(engine::RenderTarget* target) : image_(target ? target->newImage() : nullptr) {}
     explicit Picture(engine::Image* image) : image_(image) { image_->retain(); }
-    ~Picture()
-    {
-        if (image_)
-            image_->release();
+    ~Picture() {
+        if (image_) image_->release();
     }
     Picture(const Picture&) = delete;
     Picture& operator=(const Picture&) = delete;
     Color4B at(int x, int y) const { return image_->pixel(x, image_->height() - 1 - y); }
     int width() const { return image_->width(); }
     int height() const { return image_->height(); }
-    bool allClear() const
-    {
+    bool allClear() const {
         for (int y = 0; y < height(); ++y)
             for (int x = 0; x < width(); ++x)
-                if (image_->pixel(x, y).a != 0)
-                    return false;
+                if (image_->pixel(x, y).a != 0) return false;
         return true;
     }
 
@@ -74,19 +68,18 @@ struct Probe {
     Color4B expected;
 };
 
-void expectPixels(const Picture& picture, const std::vector<Probe>& probes)
-{
+void expectPixels(const Picture& picture, const std::vector<Probe>& probes) {
     for (const Probe& p : probes) {
         SCOPED_TRACE(testing::Message() << "at " << p.x << "," << p.y);
         const Color4B got = picture.at(p.x, p.y);
-        EXPECT_EQ(got, p.expected) << int(got.r) << " " << int(got.g) << " " << int(got.b) << " " << int(got.a);
+        EXPECT_EQ(got, p.expected) << int(got.r) << " " << int(got.g) << " " << int(got.b) << " "
+                                   << int(got.a);
     }
 }
 
 using VXHelperCaptureTest = HelperTest;
 
-TEST_F(VXHelperCaptureTest, CaptureScreenFitsTheNodesOrKeepsTheirScale)
-{
+TEST_F(VXHelperCaptureTest, CaptureScreenFitsTheNodesOrKeepsTheirScale) {
     struct Case {
         bool keepScale;
         std::vector<Probe> probes;
@@ -110,8 +103,7 @@ TEST_F(VXHelperCaptureTest, CaptureScreenFitsTheNodesOrKeepsTheirScale)
     }
 }
 
-TEST_F(VXHelperCaptureTest, EveryCaptureLeavesItsNodesAsTheyWere)
-{
+TEST_F(VXHelperCaptureTest, EveryCaptureLeavesItsNodesAsTheyWere) {
     engine::Node* tree = screenTree();
     tree->setScale(0.7f, 0.8f);
     tree->setIgnoreAnchorForPosition(true);
@@ -138,8 +130,7 @@ TEST_F(VXHelperCaptureTest, EveryCaptureLeavesItsNodesAsTheyWere)
     EXPECT_EQ(tree->parent(), scene);
 }
 
-TEST_F(VXHelperCaptureTest, CaptureScreenWithSizeCutsTheVisibleAreaToTheAspect)
-{
+TEST_F(VXHelperCaptureTest, CaptureScreenWithSizeCutsTheVisibleAreaToTheAspect) {
     struct Case {
         Size size;
         int width, height;
@@ -165,8 +156,7 @@ TEST_F(VXHelperCaptureTest, CaptureScreenWithSizeCutsTheVisibleAreaToTheAspect)
     }
 }
 
-TEST_F(VXHelperCaptureTest, LaterNodesDrawOverEarlierOnesAndNoNodesDrawNothing)
-{
+TEST_F(VXHelperCaptureTest, LaterNodesDrawOverEarlierOnesAndNoNodesDrawNothing) {
     engine::Node* below = screenTree();
     engine::Node* above = engine::Node::create();
     above->setContentSize(Size(640, 960));
@@ -185,8 +175,7 @@ TEST_F(VXHelperCaptureTest, LaterNodesDrawOverEarlierOnesAndNoNodesDrawNothing)
     EXPECT_TRUE(Picture(emptyCut).allClear());
 }
 
-TEST_F(VXHelperCaptureTest, ANodeCaptureIsFramedOnTheCentredNodeAndSavesAsAPng)
-{
+TEST_F(VXHelperCaptureTest, ANodeCaptureIsFramedOnTheCentredNodeAndSavesAsAPng) {
     // 100 x 50 anchored at its centre: left half red, right half blue, a green strip on top.
     engine::Node* node = engine::Node::create();
     node->setContentSize(Size(100, 50));
@@ -200,8 +189,8 @@ TEST_F(VXHelperCaptureTest, ANodeCaptureIsFramedOnTheCentredNodeAndSavesAsAPng)
     EXPECT_EQ(target->pixelWidth(), 100);
     EXPECT_EQ(target->pixelHeight(), 50);
     EXPECT_EQ(node->position(), Vec2(600, 20));
-    const std::vector<Probe> probes = {{0, 0, kRed}, {49, 30, kRed}, {50, 30, kBlue}, {99, 0, kBlue},
-                                       {0, 49, kGreen}, {99, 41, kGreen}};
+    const std::vector<Probe> probes = {{0, 0, kRed},   {49, 30, kRed},  {50, 30, kBlue},
+                                       {99, 0, kBlue}, {0, 49, kGreen}, {99, 41, kGreen}};
     expectPixels(Picture(target), probes);
 
     ASSERT_TRUE(target->saveToFile("node.png"));
@@ -212,8 +201,7 @@ TEST_F(VXHelperCaptureTest, ANodeCaptureIsFramedOnTheCentredNodeAndSavesAsAPng)
     expectPixels(Picture(saved), probes);
 }
 
-TEST_F(VXHelperCaptureTest, ACanvasWithASideUnderOnePixelIsRefused)
-{
+TEST_F(VXHelperCaptureTest, ACanvasWithASideUnderOnePixelIsRefused) {
     engine::Node* tree = screenTree();
     EXPECT_EQ(helper->captureScreen({tree}, Size(0.5f, 100), false), nullptr);
     EXPECT_EQ(helper->captureScreen({tree}, Size(100, 0), true), nullptr);
@@ -229,8 +217,7 @@ TEST_F(VXHelperCaptureTest, ACanvasWithASideUnderOnePixelIsRefused)
     EXPECT_EQ(tree->position(), Vec2(0, 0));
 }
 
-TEST_F(VXHelperCaptureTest, AScaledSpriteShowsTheSpriteUprightAtTheScale)
-{
+TEST_F(VXHelperCaptureTest, AScaledSpriteShowsTheSpriteUprightAtTheScale) {
     engine::Sprite* source = engine::Sprite::create("pictures/quad.png");
     ASSERT_NE(source, nullptr);
     source->setPosition(Vec2(7, 8));
@@ -248,12 +235,12 @@ TEST_F(VXHelperCaptureTest, AScaledSpriteShowsTheSpriteUprightAtTheScale)
     scene->addChild(scaled);
     engine::Image* shot = engine::ScreenCapture::captureRunningScene();
     ASSERT_NE(shot, nullptr);
-    expectPixels(Picture(shot), {{97, 102, kRed}, {102, 102, kGreen}, {97, 97, kBlue},
-                                 {102, 97, Color4B(255, 255, 255, 255)}});
+    expectPixels(
+        Picture(shot),
+        {{97, 102, kRed}, {102, 102, kGreen}, {97, 97, kBlue}, {102, 97, Color4B(255, 255, 255, 255)}});
 }
 
-TEST_F(VXHelperCaptureTest, AScaledSpriteOfNothingIsNull)
-{
+TEST_F(VXHelperCaptureTest, AScaledSpriteOfNothingIsNull) {
     EXPECT_EQ(helper->getScaleSprite(nullptr, 2), nullptr);
     EXPECT_TRUE(log.contains("Classes/VimbaFramework/Util/VXHelper function:getScaleSprite line:"));
     engine::Sprite* source = engine::Sprite::create("pictures/quad.png");

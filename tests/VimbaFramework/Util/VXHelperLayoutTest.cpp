@@ -21,8 +21,7 @@ constexpr const char* kStill = "csb/still.csb";
 // Records what a widget touch callback receives.
 struct Recorder {
     std::vector<std::pair<std::string, int>> events;
-    engine::WidgetTouchCallback callback()
-    {
+    engine::WidgetTouchCallback callback() {
         return [this](engine::Ref* sender, int phase) {
             auto* node = dynamic_cast<engine::Node*>(sender);
             events.emplace_back(node ? node->name() : "?", phase);
@@ -32,17 +31,14 @@ struct Recorder {
 
 class VXHelperLayoutTest : public HelperTest {
 protected:
-    engine::Node* loadOnStage(const std::string& path = kLayout)
-    {
+    engine::Node* loadOnStage(const std::string& path = kLayout) {
         engine::Node* root = helper->loadCSB(path);
-        if (root)
-            scene->addChild(root);
+        if (root) scene->addChild(root);
         return root;
     }
 };
 
-TEST_F(VXHelperLayoutTest, FindViewByNameFollowsTheDepthFirstOrderAndGivesOnlyWidgets)
-{
+TEST_F(VXHelperLayoutTest, FindViewByNameFollowsTheDepthFirstOrderAndGivesOnlyWidgets) {
     engine::Node* root = helper->loadCSB(kLayout);
     ASSERT_NE(root, nullptr);
     struct Case {
@@ -50,7 +46,7 @@ TEST_F(VXHelperLayoutTest, FindViewByNameFollowsTheDepthFirstOrderAndGivesOnlyWi
         engine::Node* expected;
     };
     const Case cases[] = {
-        {"home", root},                                       // the root itself
+        {"home", root},                                           // the root itself
         {"dup", root->childByName("holder")->childByName("dup")}, // earlier subtree first
         {"btn_inner", root->childByName("group")->childByName("btn_inner")},
         {"sizer", nullptr}, // a plain node is not a widget
@@ -66,8 +62,7 @@ TEST_F(VXHelperLayoutTest, FindViewByNameFollowsTheDepthFirstOrderAndGivesOnlyWi
     EXPECT_TRUE(engine::isTextWidget(helper->findViewByName(root, "dup")));
 }
 
-TEST_F(VXHelperLayoutTest, TheTypedSearchCastsAndAttachesOnlyToWidgetsOfTheKind)
-{
+TEST_F(VXHelperLayoutTest, TheTypedSearchCastsAndAttachesOnlyToWidgetsOfTheKind) {
     engine::Node* root = helper->loadCSB(kLayout);
     ASSERT_NE(root, nullptr);
     Recorder recorder;
@@ -88,8 +83,7 @@ TEST_F(VXHelperLayoutTest, TheTypedSearchCastsAndAttachesOnlyToWidgetsOfTheKind)
     EXPECT_TRUE(engine::nodeAs<engine::Widget>(top)->touchCallback());
 }
 
-TEST_F(VXHelperLayoutTest, AFoundWidgetReportsTheTouchesOfAPlayer)
-{
+TEST_F(VXHelperLayoutTest, AFoundWidgetReportsTheTouchesOfAPlayer) {
     engine::Node* root = loadOnStage();
     ASSERT_NE(root, nullptr);
     Recorder first, second;
@@ -106,8 +100,7 @@ TEST_F(VXHelperLayoutTest, AFoundWidgetReportsTheTouchesOfAPlayer)
     EXPECT_EQ(second.events, expected);
 }
 
-TEST_F(VXHelperLayoutTest, LoadCSBTakesTheSizeOfTheSizingChild)
-{
+TEST_F(VXHelperLayoutTest, LoadCSBTakesTheSizeOfTheSizingChild) {
     struct Case {
         const char* sizing;
         engine::Size size;
@@ -127,8 +120,7 @@ TEST_F(VXHelperLayoutTest, LoadCSBTakesTheSizeOfTheSizingChild)
     }
 }
 
-TEST_F(VXHelperLayoutTest, AMissingLayoutGivesNullEverywhere)
-{
+TEST_F(VXHelperLayoutTest, AMissingLayoutGivesNullEverywhere) {
     EXPECT_EQ(helper->loadCSB("csb/none.csb"), nullptr);
     EXPECT_TRUE(log.contains("Failed to load layout 'csb/none.csb'"));
     EXPECT_EQ(helper->loadRunCSBAction("csb/none.csb", "in", false, nullptr), nullptr);
@@ -137,8 +129,7 @@ TEST_F(VXHelperLayoutTest, AMissingLayoutGivesNullEverywhere)
     EXPECT_EQ(helper->loadWidgetFromJson("widgets/none.json"), nullptr);
 }
 
-TEST_F(VXHelperLayoutTest, GetActionTimeLineRunsTheTimelineOnTheNode)
-{
+TEST_F(VXHelperLayoutTest, GetActionTimeLineRunsTheTimelineOnTheNode) {
     engine::Node* root = loadOnStage();
     ASSERT_NE(root, nullptr);
     engine::Timeline* timeline = helper->getActionTimeLine(kLayout, root);
@@ -161,8 +152,7 @@ TEST_F(VXHelperLayoutTest, GetActionTimeLineRunsTheTimelineOnTheNode)
     EXPECT_EQ(still->runningActionCount(), 0u);
 }
 
-TEST_F(VXHelperLayoutTest, LoadRunCSBActionCallsBackOnceAtTheEndOfTheFirstPass)
-{
+TEST_F(VXHelperLayoutTest, LoadRunCSBActionCallsBackOnceAtTheEndOfTheFirstPass) {
     struct Case {
         const char* animation;
         bool loop;
@@ -172,10 +162,9 @@ TEST_F(VXHelperLayoutTest, LoadRunCSBActionCallsBackOnceAtTheEndOfTheFirstPass)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.animation);
         std::vector<std::pair<engine::Node*, engine::Timeline*>> calls;
-        engine::Node* root = helper->loadRunCSBAction(kLayout, c.animation, c.loop,
-                                                      [&calls](engine::Node* node, engine::Timeline* timeline) {
-                                                          calls.emplace_back(node, timeline);
-                                                      });
+        engine::Node* root = helper->loadRunCSBAction(
+            kLayout, c.animation, c.loop,
+            [&calls](engine::Node* node, engine::Timeline* timeline) { calls.emplace_back(node, timeline); });
         ASSERT_NE(root, nullptr);
         scene->addChild(root);
         // The timeline is the root's only action.
@@ -192,14 +181,14 @@ TEST_F(VXHelperLayoutTest, LoadRunCSBActionCallsBackOnceAtTheEndOfTheFirstPass)
     }
 }
 
-TEST_F(VXHelperLayoutTest, TheOneShotCallbackMayRemoveItsRoot)
-{
+TEST_F(VXHelperLayoutTest, TheOneShotCallbackMayRemoveItsRoot) {
     // A popup closing itself at the end of "out": the root goes while its timeline calls back.
     int calls = 0;
-    engine::Node* root = helper->loadRunCSBAction(kLayout, "in", false, [&calls](engine::Node* node, engine::Timeline*) {
-        ++calls;
-        node->removeFromParent();
-    });
+    engine::Node* root =
+        helper->loadRunCSBAction(kLayout, "in", false, [&calls](engine::Node* node, engine::Timeline*) {
+            ++calls;
+            node->removeFromParent();
+        });
     ASSERT_NE(root, nullptr);
     scene->addChild(root);
     frames(30);
@@ -207,12 +196,10 @@ TEST_F(VXHelperLayoutTest, TheOneShotCallbackMayRemoveItsRoot)
     EXPECT_EQ(scene->childCount(), 0u);
 }
 
-TEST_F(VXHelperLayoutTest, LoadRunCSBActionWithoutTimelineGivesTheBareRoot)
-{
+TEST_F(VXHelperLayoutTest, LoadRunCSBActionWithoutTimelineGivesTheBareRoot) {
     bool called = false;
-    engine::Node* root = helper->loadRunCSBAction(kStill, "in", false, [&called](engine::Node*, engine::Timeline*) {
-        called = true;
-    });
+    engine::Node* root = helper->loadRunCSBAction(
+        kStill, "in", false, [&called](engine::Node*, engine::Timeline*) { called = true; });
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(root->name(), "still");
     EXPECT_EQ(root->runningActionCount(), 0u);
@@ -227,8 +214,7 @@ TEST_F(VXHelperLayoutTest, LoadRunCSBActionWithoutTimelineGivesTheBareRoot)
     frames(30);
 }
 
-TEST_F(VXHelperLayoutTest, AWidgetFileGivesItsRootWidgetAsRead)
-{
+TEST_F(VXHelperLayoutTest, AWidgetFileGivesItsRootWidgetAsRead) {
     engine::Widget* root = helper->loadWidgetFromJson("widgets/old.json");
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(root->name(), "old_root");
@@ -239,8 +225,7 @@ TEST_F(VXHelperLayoutTest, AWidgetFileGivesItsRootWidgetAsRead)
     EXPECT_EQ(helper->loadWidgetFromJson(kStill), nullptr);
 }
 
-TEST_F(VXHelperLayoutTest, WiringTheTreeReachesTheOutermostWidgetsOrEveryButton)
-{
+TEST_F(VXHelperLayoutTest, WiringTheTreeReachesTheOutermostWidgetsOrEveryButton) {
     struct Case {
         bool buttons;
         std::vector<std::string> wired;
@@ -270,10 +255,8 @@ TEST_F(VXHelperLayoutTest, WiringTheTreeReachesTheOutermostWidgetsOrEveryButton)
                 engine::Node* n = stack.back();
                 stack.pop_back();
                 if (n->name() == name)
-                    if (auto* w = engine::nodeAs<engine::Widget>(n))
-                        found.push_back(w);
-                for (engine::Node* child : n->children())
-                    stack.push_back(child);
+                    if (auto* w = engine::nodeAs<engine::Widget>(n)) found.push_back(w);
+                for (engine::Node* child : n->children()) stack.push_back(child);
             }
             ASSERT_FALSE(found.empty());
             for (engine::Widget* w : found) {
@@ -293,8 +276,7 @@ TEST_F(VXHelperLayoutTest, WiringTheTreeReachesTheOutermostWidgetsOrEveryButton)
     helper->setButtonsEvent(nullptr, nullptr);
 }
 
-TEST_F(VXHelperLayoutTest, AddWidgetEventWiresTheNamedWidgetOnly)
-{
+TEST_F(VXHelperLayoutTest, AddWidgetEventWiresTheNamedWidgetOnly) {
     engine::Node* root = loadOnStage();
     ASSERT_NE(root, nullptr);
     Recorder recorder;
@@ -316,8 +298,7 @@ protected:
 };
 using VXHelperMarginTest = PoolTest;
 
-TEST_F(VXHelperMarginTest, MarginsChangeOnlyTheSidesAskedFor)
-{
+TEST_F(VXHelperMarginTest, MarginsChangeOnlyTheSidesAskedFor) {
     const float K = VXHelper::kMarginKeep;
     struct Case {
         const char* what;
@@ -355,8 +336,7 @@ TEST_F(VXHelperMarginTest, MarginsChangeOnlyTheSidesAskedFor)
     VXHelper::getInstance()->widgetMarginBy(nullptr, 1, 2, 3, 4);
 }
 
-TEST_F(VXHelperLayoutTest, WidgetMoveByMovesAndThenStoresTheMatchingMargin)
-{
+TEST_F(VXHelperLayoutTest, WidgetMoveByMovesAndThenStoresTheMatchingMargin) {
     struct Case {
         const char* name;
         float duration;

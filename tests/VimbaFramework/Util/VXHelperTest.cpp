@@ -24,8 +24,7 @@ protected:
 };
 
 // Milliseconds of a UTC date and time (proleptic Gregorian).
-int64_t utcMillis(int y, int mo, int d, int h, int mi, int s)
-{
+int64_t utcMillis(int y, int mo, int d, int h, int mi, int s) {
     VXHelper::kDate date;
     date.year = y;
     date.month = mo;
@@ -34,14 +33,12 @@ int64_t utcMillis(int y, int mo, int d, int h, int mi, int s)
     return ((days * 24 + h) * 60 + mi) * 60000LL + s * 1000LL;
 }
 
-TEST_F(VXHelperTest, OneInstanceWithDebugOff)
-{
+TEST_F(VXHelperTest, OneInstanceWithDebugOff) {
     EXPECT_EQ(VXHelper::getInstance(), helper);
     EXPECT_FALSE(helper->debugEnabled);
 }
 
-TEST_F(VXHelperTest, TimeComesFromTheEngineClock)
-{
+TEST_F(VXHelperTest, TimeComesFromTheEngineClock) {
     engine::Clock::setFixedMicros(testing_support::kStartSeconds * 1000000 + 987654);
     EXPECT_EQ(helper->currentTimeMillis(), testing_support::kStartSeconds * 1000 + 987);
     EXPECT_EQ(helper->currentTimeMillisString(), "1767225600987");
@@ -51,8 +48,7 @@ TEST_F(VXHelperTest, TimeComesFromTheEngineClock)
     EXPECT_EQ(helper->getCurrentTimeFormat("%04d-%02d-%02d %02d:%02d:%02d"), "2026-01-01 08:00:00");
 }
 
-TEST_F(VXHelperTest, ConvertsMillisecondsToCivilDates)
-{
+TEST_F(VXHelperTest, ConvertsMillisecondsToCivilDates) {
     struct Case {
         int64_t millis;
         int offset;
@@ -77,8 +73,7 @@ TEST_F(VXHelperTest, ConvertsMillisecondsToCivilDates)
     }
 }
 
-TEST_F(VXHelperTest, AbsoluteDayCountsFromYearOne)
-{
+TEST_F(VXHelperTest, AbsoluteDayCountsFromYearOne) {
     EXPECT_EQ(helper->absDay(VXHelper::kDate{1970, 1, 1, 0, 0, 0, 0}), 719162);
     EXPECT_EQ(helper->absDay(VXHelper::kDate{1, 1, 1, 0, 0, 0, 0}), 0);
     EXPECT_EQ(helper->absDay(VXHelper::kDate{2, 1, 1, 0, 0, 0, 0}), 365);
@@ -87,8 +82,7 @@ TEST_F(VXHelperTest, AbsoluteDayCountsFromYearOne)
               2);
 }
 
-TEST_F(VXHelperTest, NewDayFollowsTheLocalCalendar)
-{
+TEST_F(VXHelperTest, NewDayFollowsTheLocalCalendar) {
     engine::LogCapture log;
     // Fresh install on 1 January: same day of the year (0), but year 0.
     EXPECT_TRUE(helper->isNewDay());
@@ -115,8 +109,7 @@ TEST_F(VXHelperTest, NewDayFollowsTheLocalCalendar)
     EXPECT_EQ(engine::Settings::instance().getInt("Day"), 1);
 }
 
-TEST_F(VXHelperTest, FirstTimeToDoAnswersTrueOnceAlsoAcrossRestarts)
-{
+TEST_F(VXHelperTest, FirstTimeToDoAnswersTrueOnceAlsoAcrossRestarts) {
     EXPECT_TRUE(helper->isFirstTimeToDo("first_photo"));
     EXPECT_FALSE(helper->isFirstTimeToDo("first_photo"));
     engine::Settings::instance().reload();
@@ -124,8 +117,7 @@ TEST_F(VXHelperTest, FirstTimeToDoAnswersTrueOnceAlsoAcrossRestarts)
     EXPECT_TRUE(helper->isFirstTimeToDo("other"));
 }
 
-TEST_F(VXHelperTest, RandomDrawsStayInTheirRange)
-{
+TEST_F(VXHelperTest, RandomDrawsStayInTheirRange) {
     std::srand(7);
     std::set<int> ints;
     std::set<int> tenths;
@@ -148,8 +140,7 @@ TEST_F(VXHelperTest, RandomDrawsStayInTheirRange)
     EXPECT_EQ(tenths.size(), 11u);
 }
 
-TEST_F(VXHelperTest, MaxBelowMinLogsTheAssertionAndGivesMin)
-{
+TEST_F(VXHelperTest, MaxBelowMinLogsTheAssertionAndGivesMin) {
     engine::LogCapture log;
     EXPECT_EQ(helper->randomI(5, 1), 5);
     EXPECT_FLOAT_EQ(helper->randomF(2.5f, 1.0f, 2), 2.5f);
@@ -160,8 +151,7 @@ TEST_F(VXHelperTest, MaxBelowMinLogsTheAssertionAndGivesMin)
     EXPECT_EQ(lines[3].rfind("Classes/VimbaFramework/Util/VXHelper function:randomF line:", 0), 0u);
 }
 
-TEST_F(VXHelperTest, UUIDIsLettersInFiveGroups)
-{
+TEST_F(VXHelperTest, UUIDIsLettersInFiveGroups) {
     std::srand(1);
     for (bool lower : {true, false}) {
         const std::string id = helper->randomUUID(lower);
@@ -177,8 +167,7 @@ TEST_F(VXHelperTest, UUIDIsLettersInFiveGroups)
     }
 }
 
-TEST_F(VXHelperTest, SplitAndSplitEdges)
-{
+TEST_F(VXHelperTest, SplitAndSplitEdges) {
     using Pieces = std::vector<std::string>;
     EXPECT_EQ(helper->split("a,b,,c", ","), (Pieces{"a", "b", "", "c"}));
     EXPECT_EQ(helper->split("", ","), (Pieces{""}));
@@ -195,27 +184,23 @@ TEST_F(VXHelperTest, SplitAndSplitEdges)
         const char* result;
     };
     const Case cases[] = {
-        {"x[ab]y", "[", "]", "ab"},
-        {"[a][bc]", "[", "]", "bc"}, // the last left mark
-        {"<a(b]", "<(", "]", "b"},  // any of the left marks
-        {"ab]", "[", "]", ""},
-        {"x[ab", "[", "]", ""},
-        {"x[ab]]y", "[", "]]", "ab"},
-        {"x[ab]", "[", "", ""},
+        {"x[ab]y", "[", "]", "ab"},   {"[a][bc]", "[", "]", "bc"}, // the last left mark
+        {"<a(b]", "<(", "]", "b"},                                 // any of the left marks
+        {"ab]", "[", "]", ""},        {"x[ab", "[", "]", ""},
+        {"x[ab]]y", "[", "]]", "ab"}, {"x[ab]", "[", "", ""},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(helper->splitEdges(c.text, c.left, c.right), c.result) << c.text;
+    for (const Case& c : cases) EXPECT_EQ(helper->splitEdges(c.text, c.left, c.right), c.result) << c.text;
     EXPECT_FALSE(helper->isiPhoneSystem());
     EXPECT_TRUE(helper->isAndroidSystem());
 }
 
-TEST_F(VXHelperTest, DelayInvokedRunsOnceAfterTheDelay)
-{
+TEST_F(VXHelperTest, DelayInvokedRunsOnceAfterTheDelay) {
     engine::Scene* scene = engine::Scene::create();
     engine::Director::instance().runWithScene(scene);
     frames(1);
     int calls = 0;
-    const std::string id = helper->delayInvoked(0.5f, [&calls] { ++calls; }, nullptr);
+    const std::string id = helper->delayInvoked(
+        0.5f, [&calls] { ++calls; }, nullptr);
     EXPECT_EQ(id.size(), 36u);
     EXPECT_EQ(scene->children().size(), 1u);
     frames(20);
@@ -227,10 +212,10 @@ TEST_F(VXHelperTest, DelayInvokedRunsOnceAfterTheDelay)
     EXPECT_EQ(scene->children().size(), 0u); // the helper node left
 }
 
-TEST_F(VXHelperTest, DelayInvokedWithoutAStageNeverRuns)
-{
+TEST_F(VXHelperTest, DelayInvokedWithoutAStageNeverRuns) {
     int calls = 0;
-    helper->delayInvoked(0.1f, [&calls] { ++calls; }, nullptr);
+    helper->delayInvoked(
+        0.1f, [&calls] { ++calls; }, nullptr);
     frames(30);
     EXPECT_EQ(calls, 0);
 }

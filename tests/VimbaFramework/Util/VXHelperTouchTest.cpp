@@ -20,8 +20,7 @@ using engine::Vec2;
 using Params = VXHelper::_EventParams;
 
 // A plain node of the size at the position, anchored at its centre.
-engine::Node* box(engine::Node* parent, Vec2 position, Size size, int z = 0)
-{
+engine::Node* box(engine::Node* parent, Vec2 position, Size size, int z = 0) {
     engine::Node* node = engine::Node::create();
     node->setContentSize(size);
     node->setAnchorPoint(Vec2(0.5f, 0.5f));
@@ -38,8 +37,7 @@ struct Seen {
 
 class VXHelperTouchTest : public HelperTest {
 protected:
-    VXHelper::NodeTouchCallback record(std::vector<Seen>& seen)
-    {
+    VXHelper::NodeTouchCallback record(std::vector<Seen>& seen) {
         return [&seen](Params p) {
             auto* node = dynamic_cast<engine::Node*>(p.node);
             seen.push_back({p.node, p.type, node ? node->position() : Vec2()});
@@ -47,17 +45,14 @@ protected:
             EXPECT_NE(p.event, nullptr);
         };
     }
-    static std::vector<int> types(const std::vector<Seen>& seen)
-    {
+    static std::vector<int> types(const std::vector<Seen>& seen) {
         std::vector<int> out;
-        for (const Seen& s : seen)
-            out.push_back(s.type);
+        for (const Seen& s : seen) out.push_back(s.type);
         return out;
     }
 };
 
-TEST_F(VXHelperTouchTest, ATouchThatBeginsInTheNodesBoxReportsEveryPhase)
-{
+TEST_F(VXHelperTouchTest, ATouchThatBeginsInTheNodesBoxReportsEveryPhase) {
     // 100 x 50 centred at (200, 300): x 150..250, y 275..325.
     engine::Node* node = box(scene, Vec2(200, 300), Size(100, 50));
     std::vector<Seen> seen;
@@ -68,7 +63,7 @@ TEST_F(VXHelperTouchTest, ATouchThatBeginsInTheNodesBoxReportsEveryPhase)
         bool claimed;
     };
     const Case cases[] = {
-        {Vec2(200, 300), true}, {Vec2(150, 275), true}, {Vec2(250, 325), true}, // edges included
+        {Vec2(200, 300), true},  {Vec2(150, 275), true},  {Vec2(250, 325), true}, // edges included
         {Vec2(149, 300), false}, {Vec2(200, 326), false},
     };
     for (const Case& c : cases) {
@@ -76,8 +71,7 @@ TEST_F(VXHelperTouchTest, ATouchThatBeginsInTheNodesBoxReportsEveryPhase)
         seen.clear();
         engine::inject::tap(c.at);
         EXPECT_EQ(types(seen), c.claimed ? std::vector<int>({0, 2}) : std::vector<int>());
-        for (const Seen& s : seen)
-            EXPECT_EQ(s.node, node);
+        for (const Seen& s : seen) EXPECT_EQ(s.node, node);
     }
 
     seen.clear();
@@ -89,15 +83,14 @@ TEST_F(VXHelperTouchTest, ATouchThatBeginsInTheNodesBoxReportsEveryPhase)
     EXPECT_EQ(node->position(), Vec2(200, 300));
 }
 
-TEST_F(VXHelperTouchTest, TheHitTestUsesTheBoundingBoxInTheParent)
-{
+TEST_F(VXHelperTouchTest, TheHitTestUsesTheBoundingBoxInTheParent) {
     // A parent that is moved and scaled: the box is tested in its space.
     engine::Node* parent = engine::Node::create();
     parent->setPosition(Vec2(100, 100));
     parent->setScale(2);
     scene->addChild(parent);
     engine::Node* node = box(parent, Vec2(50, 50), Size(20, 20)); // world 180..220
-    node->setRotation(45); // box in the parent: 50 ± 14.14
+    node->setRotation(45);                                        // box in the parent: 50 ± 14.14
     std::vector<Seen> seen;
     helper->addNodeEvent(node, record(seen), true);
 
@@ -108,8 +101,7 @@ TEST_F(VXHelperTouchTest, TheHitTestUsesTheBoundingBoxInTheParent)
     EXPECT_TRUE(seen.empty());
 }
 
-TEST_F(VXHelperTouchTest, AHiddenNodeOrAncestorDeclinesTheTouch)
-{
+TEST_F(VXHelperTouchTest, AHiddenNodeOrAncestorDeclinesTheTouch) {
     engine::Node* parent = engine::Node::create();
     scene->addChild(parent);
     engine::Node* node = box(parent, Vec2(200, 300), Size(100, 100));
@@ -133,8 +125,7 @@ TEST_F(VXHelperTouchTest, AHiddenNodeOrAncestorDeclinesTheTouch)
     EXPECT_EQ(types(seen), std::vector<int>({0, 2}));
 }
 
-TEST_F(VXHelperTouchTest, ANodeWithoutParentDeclinesTheTouch)
-{
+TEST_F(VXHelperTouchTest, ANodeWithoutParentDeclinesTheTouch) {
     // The running scene has no parent to test the touch in.
     std::vector<Seen> seen;
     ASSERT_NE(helper->addNodeEvent(scene, record(seen), true), nullptr);
@@ -143,8 +134,7 @@ TEST_F(VXHelperTouchTest, ANodeWithoutParentDeclinesTheTouch)
     EXPECT_EQ(helper->setNodeEvent(nullptr, false, record(seen), true), nullptr);
 }
 
-TEST_F(VXHelperTouchTest, AnEmptyCallbackStillClaimsAndSwallowsWhenAsked)
-{
+TEST_F(VXHelperTouchTest, AnEmptyCallbackStillClaimsAndSwallowsWhenAsked) {
     for (bool swallow : {true, false}) {
         SCOPED_TRACE(swallow ? "swallowing" : "passing on");
         scene->removeAllChildren();
@@ -161,8 +151,7 @@ TEST_F(VXHelperTouchTest, AnEmptyCallbackStillClaimsAndSwallowsWhenAsked)
     }
 }
 
-TEST_F(VXHelperTouchTest, ADragMovesTheNodeBeforeEachMovedReport)
-{
+TEST_F(VXHelperTouchTest, ADragMovesTheNodeBeforeEachMovedReport) {
     engine::Node* node = box(scene, Vec2(100, 100), Size(50, 50));
     std::vector<Seen> seen;
     helper->addNodeMoveEvent(node, record(seen));
@@ -174,8 +163,7 @@ TEST_F(VXHelperTouchTest, ADragMovesTheNodeBeforeEachMovedReport)
     EXPECT_EQ(node->position(), Vec2(150, 120));
 }
 
-TEST_F(VXHelperTouchTest, AddCSBEventWiresTheNamedWidgetOfALayout)
-{
+TEST_F(VXHelperTouchTest, AddCSBEventWiresTheNamedWidgetOfALayout) {
     engine::Node* root = helper->loadCSB("csb/still.csb");
     ASSERT_NE(root, nullptr);
     scene->addChild(root);
@@ -192,8 +180,7 @@ TEST_F(VXHelperTouchTest, AddCSBEventWiresTheNamedWidgetOfALayout)
     EXPECT_EQ(seen[0].node, button);
 }
 
-TEST_F(VXHelperTouchTest, TheNodeRectStartsAtTheWorldOrigin)
-{
+TEST_F(VXHelperTouchTest, TheNodeRectStartsAtTheWorldOrigin) {
     engine::Node* parent = engine::Node::create();
     parent->setPosition(Vec2(10, 20));
     scene->addChild(parent);
@@ -207,8 +194,7 @@ TEST_F(VXHelperTouchTest, TheNodeRectStartsAtTheWorldOrigin)
     EXPECT_EQ(node->position(), Vec2(105, 95));
 }
 
-TEST_F(VXHelperTouchTest, ColourLayersAreCentredOnTheirPoint)
-{
+TEST_F(VXHelperTouchTest, ColourLayersAreCentredOnTheirPoint) {
     engine::LayerColor* layer = helper->createLayerColor(Rect(100, 200, 60, 40), engine::Color4B(1, 2, 3, 4));
     ASSERT_NE(layer, nullptr);
     EXPECT_EQ(layer->boundingBox(), Rect(70, 180, 60, 40));
@@ -218,8 +204,7 @@ TEST_F(VXHelperTouchTest, ColourLayersAreCentredOnTheirPoint)
     EXPECT_EQ(layer->boundingBox(), Rect(0, 0, 640, 960));
 }
 
-TEST_F(VXHelperTouchTest, TheLockSwallowsEveryTouchBehindItUntilUnlocked)
-{
+TEST_F(VXHelperTouchTest, TheLockSwallowsEveryTouchBehindItUntilUnlocked) {
     std::vector<engine::Ref*> clicks;
     engine::Button* button = engine::Button::create();
     button->setContentSize(Size(100, 100));
@@ -235,8 +220,7 @@ TEST_F(VXHelperTouchTest, TheLockSwallowsEveryTouchBehindItUntilUnlocked)
     helper->lockScreen(nullptr);
     helper->lockScreen(scene);
     int locks = 0;
-    for (engine::Node* child : scene->children())
-        locks += child->tag() == VXHelper::kLockLayerTag;
+    for (engine::Node* child : scene->children()) locks += child->tag() == VXHelper::kLockLayerTag;
     EXPECT_EQ(locks, 1);
     engine::Node* lock = scene->childByTag(VXHelper::kLockLayerTag);
     ASSERT_NE(lock, nullptr);
@@ -256,16 +240,14 @@ TEST_F(VXHelperTouchTest, TheLockSwallowsEveryTouchBehindItUntilUnlocked)
     helper->unlockScreen(scene); // nothing left to remove
 }
 
-TEST_F(VXHelperTouchTest, WithoutARunningSceneTheLockDoesNothing)
-{
+TEST_F(VXHelperTouchTest, WithoutARunningSceneTheLockDoesNothing) {
     engine::Director::instance().reset();
     helper->lockScreen(nullptr);
     helper->unlockScreen(nullptr);
     EXPECT_EQ(engine::Director::instance().runningScene(), nullptr);
 }
 
-TEST_F(VXHelperTouchTest, TheHandPulsesOnceOnANode)
-{
+TEST_F(VXHelperTouchTest, TheHandPulsesOnceOnANode) {
     engine::Node* node = box(scene, Vec2(320, 480), Size(200, 100));
     helper->addGuidanceToNode(node);
     helper->addGuidanceToNode(node, Vec2(5, 5)); // kept at its first place
@@ -290,8 +272,7 @@ TEST_F(VXHelperTouchTest, TheHandPulsesOnceOnANode)
     EXPECT_EQ(node->childByTag(VXHelper::kGuidanceTag)->position(), Vec2(5, 6));
 }
 
-TEST_F(VXHelperTouchTest, DebugOverlaysStayAwayWhileTheFlagIsOff)
-{
+TEST_F(VXHelperTouchTest, DebugOverlaysStayAwayWhileTheFlagIsOff) {
     engine::Node* node = box(scene, Vec2(320, 480), Size(200, 100));
     const std::size_t before = scene->childCount();
     bool called = false;
@@ -306,8 +287,7 @@ TEST_F(VXHelperTouchTest, DebugOverlaysStayAwayWhileTheFlagIsOff)
     EXPECT_FALSE(called);
 }
 
-TEST_F(VXHelperTouchTest, DebugOverlaysPlaceMeasureAndScale)
-{
+TEST_F(VXHelperTouchTest, DebugOverlaysPlaceMeasureAndScale) {
     helper->setDebugEnable(true);
     ASSERT_TRUE(helper->debugEnabled);
 
@@ -344,8 +324,7 @@ TEST_F(VXHelperTouchTest, DebugOverlaysPlaceMeasureAndScale)
     EXPECT_FLOAT_EQ(scaled->scale(), 0.75f);
 }
 
-TEST_F(VXHelperTouchTest, ABoneTouchAreaSitsOverTheBonesDisplay)
-{
+TEST_F(VXHelperTouchTest, ABoneTouchAreaSitsOverTheBonesDisplay) {
     engine::ArmatureNode* armature = engine::ArmatureNode::create("armature/hero.json");
     ASSERT_NE(armature, nullptr);
     scene->addChild(armature);
@@ -367,8 +346,7 @@ TEST_F(VXHelperTouchTest, ABoneTouchAreaSitsOverTheBonesDisplay)
     EXPECT_EQ(seen[0].node, proxy);
 }
 
-TEST_F(VXHelperTouchTest, ABoneWithoutDisplayOrAMissingBoneAddsNothing)
-{
+TEST_F(VXHelperTouchTest, ABoneWithoutDisplayOrAMissingBoneAddsNothing) {
     engine::ArmatureNode* armature = engine::ArmatureNode::create("armature/hero.json");
     ASSERT_NE(armature, nullptr);
     scene->addChild(armature);

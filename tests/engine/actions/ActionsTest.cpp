@@ -63,13 +63,24 @@ const std::vector<EndStateCase>& endStateCases() {
         {"MoveBy", [] { return act::moveBy(0.5f, Vec2(5, -5)); },
          [](Node* n) { EXPECT_TRUE(n->position().nearlyEquals(Vec2(15, 15))); }},
         {"ScaleTo", [] { return act::scaleTo(0.3f, 0.37f); },
-         [](Node* n) { EXPECT_EQ(n->scaleX(), 0.37f); EXPECT_EQ(n->scaleY(), 0.37f); }},
+         [](Node* n) {
+             EXPECT_EQ(n->scaleX(), 0.37f);
+             EXPECT_EQ(n->scaleY(), 0.37f);
+         }},
         {"ScaleToXY", [] { return act::scaleTo(0.3f, 1.5f, 0.5f); },
-         [](Node* n) { EXPECT_EQ(n->scaleX(), 1.5f); EXPECT_EQ(n->scaleY(), 0.5f); }},
+         [](Node* n) {
+             EXPECT_EQ(n->scaleX(), 1.5f);
+             EXPECT_EQ(n->scaleY(), 0.5f);
+         }},
         {"ScaleBy", [] { return act::scaleBy(0.3f, 1.5f); },
-         [](Node* n) { EXPECT_FLOAT_EQ(n->scaleX(), 3.0f); EXPECT_FLOAT_EQ(n->scaleY(), 3.0f); }},
-        {"RotateTo", [] { return act::rotateTo(0.4f, 390); }, [](Node* n) { EXPECT_EQ(n->rotation(), 390.0f); }},
-        {"RotateBy", [] { return act::rotateBy(0.4f, 360); }, [](Node* n) { EXPECT_FLOAT_EQ(n->rotation(), 390.0f); }},
+         [](Node* n) {
+             EXPECT_FLOAT_EQ(n->scaleX(), 3.0f);
+             EXPECT_FLOAT_EQ(n->scaleY(), 3.0f);
+         }},
+        {"RotateTo", [] { return act::rotateTo(0.4f, 390); },
+         [](Node* n) { EXPECT_EQ(n->rotation(), 390.0f); }},
+        {"RotateBy", [] { return act::rotateBy(0.4f, 360); },
+         [](Node* n) { EXPECT_FLOAT_EQ(n->rotation(), 390.0f); }},
         {"FadeIn", [] { return act::fadeIn(0.2f); }, [](Node* n) { EXPECT_EQ(n->opacity(), 255); }},
         {"FadeOut", [] { return act::fadeOut(0.2f); }, [](Node* n) { EXPECT_EQ(n->opacity(), 0); }},
         {"FadeTo", [] { return act::fadeTo(0.2f, 77); }, [](Node* n) { EXPECT_EQ(n->opacity(), 77); }},
@@ -86,19 +97,28 @@ const std::vector<EndStateCase>& endStateCases() {
         {"BlinkRestoresVisibility", [] { return act::blink(0.5f, 3); },
          [](Node* n) { EXPECT_TRUE(n->isVisible()); }},
         {"Hide", [] { return act::hide(); }, [](Node* n) { EXPECT_FALSE(n->isVisible()); }},
-        {"ShowAfterHide", [] { return act::sequence({act::hide(), act::show()}); },
+        {"ShowAfterHide",
+         [] {
+             return act::sequence({act::hide(), act::show()});
+         },
          [](Node* n) { EXPECT_TRUE(n->isVisible()); }},
-        {"ElasticEasedMoveTo", [] { return act::ease(act::moveTo(0.5f, Vec2(3.1f, 4.2f)), Ease::ElasticOut); },
+        {"ElasticEasedMoveTo",
+         [] { return act::ease(act::moveTo(0.5f, Vec2(3.1f, 4.2f)), Ease::ElasticOut); },
          [](Node* n) { EXPECT_EQ(n->position(), Vec2(3.1f, 4.2f)); }},
         {"BackEasedScaleTo", [] { return act::ease(act::scaleTo(0.5f, 0.9f), Ease::BackInOut); },
          [](Node* n) { EXPECT_EQ(n->scaleX(), 0.9f); }},
         {"BouncedFade", [] { return act::ease(act::fadeTo(0.5f, 12), Ease::BounceOut); },
          [](Node* n) { EXPECT_EQ(n->opacity(), 12); }},
         {"SequenceOfMoves",
-         [] { return act::sequence({act::moveTo(0.2f, Vec2(1, 1)), act::moveBy(0.2f, Vec2(1, 0)), act::moveTo(0.1f, Vec2(9.9f, 8.8f))}); },
+         [] {
+             return act::sequence({act::moveTo(0.2f, Vec2(1, 1)), act::moveBy(0.2f, Vec2(1, 0)),
+                                   act::moveTo(0.1f, Vec2(9.9f, 8.8f))});
+         },
          [](Node* n) { EXPECT_EQ(n->position(), Vec2(9.9f, 8.8f)); }},
         {"SpawnOfThree",
-         [] { return act::spawn({act::moveTo(0.2f, Vec2(1, 2)), act::rotateTo(0.5f, 45), act::fadeOut(0.1f)}); },
+         [] {
+             return act::spawn({act::moveTo(0.2f, Vec2(1, 2)), act::rotateTo(0.5f, 45), act::fadeOut(0.1f)});
+         },
          [](Node* n) {
              EXPECT_EQ(n->position(), Vec2(1, 2));
              EXPECT_EQ(n->rotation(), 45.0f);
@@ -124,7 +144,8 @@ TEST_P(ActionEndState, LandsExactlyWithSmallAndHugeFrames) {
         node_->setColor(Color3B(10, 20, 30));
         node_->setVisible(true);
         node_->runAction(c.make());
-        for (int i = 0; i < 120 && node_->runningActionCount() > 0; ++i) engine::Director::instance().tick(dt);
+        for (int i = 0; i < 120 && node_->runningActionCount() > 0; ++i)
+            engine::Director::instance().tick(dt);
         EXPECT_EQ(node_->runningActionCount(), 0u);
         c.check(node_);
     }
@@ -151,10 +172,10 @@ TEST_F(ActionsTest, EasedMoveFollowsTheCurveOverTicks) {
         Ease ease;
         float atHalf; // x at half time: 100 times the curve's value at 0.5
     };
-    const Case cases[] = {{Ease::Linear, 50},           {Ease::In, 25},
-                          {Ease::SineOut, 70.710678f},   {Ease::ExponentialIn, 3.125f},
-                          {Ease::BackOut, 108.76975f},   {Ease::ElasticOut, 101.5625f},
-                          {Ease::BounceOut, 76.5625f},   {Ease::InOut, 50}};
+    const Case cases[] = {{Ease::Linear, 50},          {Ease::In, 25},
+                          {Ease::SineOut, 70.710678f}, {Ease::ExponentialIn, 3.125f},
+                          {Ease::BackOut, 108.76975f}, {Ease::ElasticOut, 101.5625f},
+                          {Ease::BounceOut, 76.5625f}, {Ease::InOut, 50}};
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.ease));
         Node* n = addNode();
@@ -175,7 +196,10 @@ TEST_F(ActionsTest, SequenceRunsItsPartsInTurn) {
     engine::RefPtr<engine::TimedAction> seq;
     seq.reset(act::sequence({
         act::moveBy(0.5f, Vec2(100, 0)),
-        act::call([&] { calledAt.push_back(seq->elapsed()); EXPECT_FLOAT_EQ(node_->positionX(), 110); }),
+        act::call([&] {
+            calledAt.push_back(seq->elapsed());
+            EXPECT_FLOAT_EQ(node_->positionX(), 110);
+        }),
         act::delay(0.25f),
         act::call([&] { calledAt.push_back(seq->elapsed()); }),
         act::moveTo(0.25f, Vec2(0, 0)),
@@ -199,8 +223,8 @@ TEST_F(ActionsTest, SequenceRunsItsPartsInTurn) {
 
 TEST_F(ActionsTest, InstantPartsFireOnceEvenInOneHugeFrame) {
     int a = 0, b = 0, c = 0, d = 0;
-    node_->runAction(act::sequence({act::call([&] { ++a; }), act::delay(0.1f), act::call([&] { ++b; }),
-                                    act::call([&] { ++b; })}));
+    node_->runAction(act::sequence(
+        {act::call([&] { ++a; }), act::delay(0.1f), act::call([&] { ++b; }), act::call([&] { ++b; })}));
     node_->runAction(act::repeat(act::sequence({act::call([&] { ++c; }), act::delay(0.1f)}), 5));
     node_->runAction(act::spawn({act::call([&] { ++d; }), act::moveBy(0.2f, Vec2(1, 0))}));
     node_->runAction(act::sequence({act::call([&] { ++d; }), act::call([&] { ++d; })}));
@@ -231,9 +255,10 @@ TEST_F(ActionsTest, SpawnLastsAsLongAsItsLongestPart) {
 
 TEST_F(ActionsTest, RepeatRunsItsActionTheGivenTimes) {
     std::vector<float> xs;
-    engine::RefPtr<engine::TimedAction> rep(start(
-        node_, act::repeat(act::sequence({act::moveBy(0.25f, Vec2(10, 0)), act::call([&] { xs.push_back(node_->positionX()); })}),
-                           4)));
+    engine::RefPtr<engine::TimedAction> rep(
+        start(node_, act::repeat(act::sequence({act::moveBy(0.25f, Vec2(10, 0)),
+                                                act::call([&] { xs.push_back(node_->positionX()); })}),
+                                 4)));
     EXPECT_FLOAT_EQ(rep->duration(), 1.0f);
     for (int i = 0; i < 4; ++i) director().tick(0.125f);
     EXPECT_EQ(xs, (std::vector<float>{20, 30}));
@@ -249,7 +274,8 @@ TEST_F(ActionsTest, RepeatRunsItsActionTheGivenTimes) {
 
 TEST_F(ActionsTest, ForeverRestartsUntilStopped) {
     int calls = 0;
-    Action* forever = start(node_, act::forever(act::sequence({act::delay(0.25f), act::call([&] { ++calls; })})));
+    Action* forever =
+        start(node_, act::forever(act::sequence({act::delay(0.25f), act::call([&] { ++calls; })})));
     Action* drift = start(node_, act::forever(act::moveBy(0.5f, Vec2(10, 0))));
     // Frames of 0.375 s: time left over from one run counts towards the next.
     for (int i = 0; i < 4; ++i) director().tick(0.375f);
@@ -270,7 +296,8 @@ TEST_F(ActionsTest, ForeverRestartsUntilStopped) {
 
 TEST_F(ActionsTest, CloneIsAFreshIndependentCopy) {
     int calls = 0;
-    engine::RefPtr<Action> original(act::sequence({act::moveBy(0.5f, Vec2(10, 0)), act::call([&] { ++calls; })}));
+    engine::RefPtr<Action> original(
+        act::sequence({act::moveBy(0.5f, Vec2(10, 0)), act::call([&] { ++calls; })}));
     engine::RefPtr<Action> copy(original->clone());
     Node* other = addNode();
     other->setPosition(100, 0);
@@ -322,7 +349,13 @@ TEST_F(ActionsTest, CallActionMayRemoveItsOwnNode) {
         {"call", [](Node* n) { return act::call([n] { n->removeFromParent(); }); }},
         {"callWithNode", [](Node*) { return act::callWithNode([](Node* n) { n->removeFromParent(); }); }},
         {"removeSelf", [](Node*) { return act::removeSelf(); }},
-        {"stopAll", [](Node* n) { return act::call([n] { n->stopAllActions(); n->removeFromParent(); }); }},
+        {"stopAll",
+         [](Node* n) {
+             return act::call([n] {
+                 n->stopAllActions();
+                 n->removeFromParent();
+             });
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -332,10 +365,13 @@ TEST_F(ActionsTest, CallActionMayRemoveItsOwnNode) {
         Node* nested = addNode();
         director().tick(0);
         ASSERT_EQ(plain->refCount(), 1);
-        plain->runAction(act::sequence({act::delay(0.1f), c.remover(plain), act::call([&] { after = true; })}));
+        plain->runAction(
+            act::sequence({act::delay(0.1f), c.remover(plain), act::call([&] { after = true; })}));
         nested->runAction(act::sequence(
             {act::delay(0.1f),
-             act::repeat(act::spawn({act::moveBy(0.1f, Vec2(1, 1)), act::sequence({c.remover(nested), act::call([&] { after = true; })})}), 3),
+             act::repeat(act::spawn({act::moveBy(0.1f, Vec2(1, 1)),
+                                     act::sequence({c.remover(nested), act::call([&] { after = true; })})}),
+                         3),
              act::call([&] { after = true; })}));
         for (int i = 0; i < 20; ++i) director().tick(kFrame);
         EXPECT_FALSE(after);

@@ -55,7 +55,8 @@ INSTANTIATE_TEST_SUITE_P(AllCurves, EaseValues, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<EaseCase>& info) { return info.param.name; });
 
 TEST(EaseValues, ElasticPeriodChangesTheCurve) {
-    EXPECT_NE(engine::easeValue(Ease::ElasticOut, 0.3f, 0.3f), engine::easeValue(Ease::ElasticOut, 0.3f, 0.6f));
+    EXPECT_NE(engine::easeValue(Ease::ElasticOut, 0.3f, 0.3f),
+              engine::easeValue(Ease::ElasticOut, 0.3f, 0.6f));
 }
 
 } // namespace

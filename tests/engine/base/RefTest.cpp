@@ -75,20 +75,25 @@ TEST_F(RefTest, RefVectorHoldsOneReferenceForEachPlaceItHas) {
 
 TEST(RectTest, ContainsAndIntersectsIncludeTheEdges) {
     const engine::Rect box(10, 20, 30, 40); // x 10..40, y 20..60
-    struct PointCase { float x, y; bool inside; };
-    const PointCase points[] = {
-        {10, 20, true}, {40, 60, true}, {25, 40, true}, {9.9f, 40, false}, {25, 60.1f, false}, {41, 19, false}};
+    struct PointCase {
+        float x, y;
+        bool inside;
+    };
+    const PointCase points[] = {{10, 20, true},    {40, 60, true},     {25, 40, true},
+                                {9.9f, 40, false}, {25, 60.1f, false}, {41, 19, false}};
     for (const auto& c : points) {
         EXPECT_EQ(box.contains(engine::Vec2(c.x, c.y)), c.inside) << c.x << ", " << c.y;
     }
-    struct RectCase { engine::Rect other; bool meets; };
-    const RectCase rects[] = {
-        {{40, 60, 5, 5}, true},   // touches at a corner
-        {{0, 0, 100, 100}, true}, // holds the box
-        {{15, 25, 1, 1}, true},   // inside the box
-        {{41, 20, 5, 5}, false},  // right of it
-        {{10, 61, 5, 5}, false},  // above it
-        {{-10, 0, 19, 19}, false}};
+    struct RectCase {
+        engine::Rect other;
+        bool meets;
+    };
+    const RectCase rects[] = {{{40, 60, 5, 5}, true},   // touches at a corner
+                              {{0, 0, 100, 100}, true}, // holds the box
+                              {{15, 25, 1, 1}, true},   // inside the box
+                              {{41, 20, 5, 5}, false},  // right of it
+                              {{10, 61, 5, 5}, false},  // above it
+                              {{-10, 0, 19, 19}, false}};
     for (const auto& c : rects) {
         EXPECT_EQ(box.intersects(c.other), c.meets) << c.other.minX() << ", " << c.other.minY();
         EXPECT_EQ(c.other.intersects(box), c.meets) << "intersection is symmetric";

@@ -45,7 +45,8 @@ protected:
         input().addListener(l, node);
         return l;
     }
-    TouchListener* listenFixed(int priority, const std::string& name, bool claims = true, bool swallows = false) {
+    TouchListener* listenFixed(int priority, const std::string& name, bool claims = true,
+                               bool swallows = false) {
         TouchListener* l = recorder(name, claims, swallows);
         input().addListener(l, priority);
         return l;
@@ -73,7 +74,7 @@ using Events = std::vector<std::string>;
 // order (negative z children, the node, the other children; equal z by arrival).
 TEST_F(InputTest, SceneGraphListenersAreAskedFrontMostFirst) {
     Node* back = addNode(scene_, 0, "back");
-    Node* under = addNode(back, -1, "under");   // drawn before back
+    Node* under = addNode(back, -1, "under"); // drawn before back
     Node* inner = addNode(back, 0, "inner");
     Node* front = addNode(scene_, 5, "front");
     Node* sameZLater = addNode(scene_, 0, "later"); // same z as back, arrived later: in front of it
@@ -81,13 +82,15 @@ TEST_F(InputTest, SceneGraphListenersAreAskedFrontMostFirst) {
     listen(scene_, "scene", false);
 
     inject::touchBegan(Vec2(1, 1));
-    EXPECT_EQ(events_, (Events{"front:began", "later:began", "inner:began", "back:began", "under:began", "scene:began"}));
+    EXPECT_EQ(events_, (Events{"front:began", "later:began", "inner:began", "back:began", "under:began",
+                               "scene:began"}));
 
     // Reordering changes who is in front at the next touch.
     events_.clear();
     scene_->reorderChild(front, -3);
     inject::touchBegan(Vec2(1, 1), 1);
-    EXPECT_EQ(events_, (Events{"later:began", "inner:began", "back:began", "under:began", "scene:began", "front:began"}));
+    EXPECT_EQ(events_, (Events{"later:began", "inner:began", "back:began", "under:began", "scene:began",
+                               "front:began"}));
 }
 
 TEST_F(InputTest, FixedPrioritiesGoAroundTheSceneGraph) {
@@ -135,16 +138,33 @@ TEST_P(TouchClaiming, ClaimAndSwallowDecideWhoHearsTheTouch) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TouchClaiming,
-    ::testing::Values(
-        ClaimCase{"NotClaimed", false, true, true, {"front:began", "back:began", "back:moved", "back:moved", "back:ended"}},
-        ClaimCase{"ClaimedNotSwallowed", true, false, false,
-                  {"front:began", "back:began", "front:moved", "back:moved", "front:moved", "back:moved", "front:ended",
-                   "back:ended"}},
-        ClaimCase{"ClaimedAndSwallowed", true, true, true, {"front:began", "front:moved", "front:moved", "front:ended"}},
-        ClaimCase{"SwallowTurnedOnInBegan", true, false, true, {"front:began", "front:moved", "front:moved", "front:ended"}},
-        ClaimCase{"SwallowTurnedOffInBegan", true, true, false,
-                  {"front:began", "back:began", "front:moved", "back:moved", "front:moved", "back:moved", "front:ended",
-                   "back:ended"}}),
+    ::testing::Values(ClaimCase{"NotClaimed",
+                                false,
+                                true,
+                                true,
+                                {"front:began", "back:began", "back:moved", "back:moved", "back:ended"}},
+                      ClaimCase{"ClaimedNotSwallowed",
+                                true,
+                                false,
+                                false,
+                                {"front:began", "back:began", "front:moved", "back:moved", "front:moved",
+                                 "back:moved", "front:ended", "back:ended"}},
+                      ClaimCase{"ClaimedAndSwallowed",
+                                true,
+                                true,
+                                true,
+                                {"front:began", "front:moved", "front:moved", "front:ended"}},
+                      ClaimCase{"SwallowTurnedOnInBegan",
+                                true,
+                                false,
+                                true,
+                                {"front:began", "front:moved", "front:moved", "front:ended"}},
+                      ClaimCase{"SwallowTurnedOffInBegan",
+                                true,
+                                true,
+                                false,
+                                {"front:began", "back:began", "front:moved", "back:moved", "front:moved",
+                                 "back:moved", "front:ended", "back:ended"}}),
     [](const ::testing::TestParamInfo<ClaimCase>& info) { return info.param.name; });
 
 TEST_F(InputTest, SwallowFlagHoldsForTheTouchItWasReadFor) {
@@ -189,7 +209,10 @@ TEST_F(InputTest, DragMovesAlongTheLineAndTicksBetweenSteps) {
     std::vector<Vec2> moves;
     std::vector<unsigned long> frameAtEvent;
     TouchListener* l = TouchListener::create();
-    l->onBegan = [&](Touch*, InputEvent*) { frameAtEvent.push_back(director().frameCount()); return true; };
+    l->onBegan = [&](Touch*, InputEvent*) {
+        frameAtEvent.push_back(director().frameCount());
+        return true;
+    };
     l->onMoved = [&](Touch* t, InputEvent*) { moves.push_back(t->location()); };
     l->onEnded = [&](Touch*, InputEvent*) { frameAtEvent.push_back(director().frameCount()); };
     input().addListener(l, n);
@@ -244,7 +267,8 @@ TEST_F(InputTest, HandlerMayRemoveAndFreeItsOwnNode) {
     input().addListener(l, doomed);
     director().tick(0); // let the autorelease pool go
     inject::tap(Vec2(0, 0));
-    EXPECT_EQ(events_, (Events{"child:began", "doomed:began", "doomed:still readable", "back:began", "back:ended"}));
+    EXPECT_EQ(events_,
+              (Events{"child:began", "doomed:began", "doomed:still readable", "back:began", "back:ended"}));
     EXPECT_EQ(scene_->childCount(), 1u);
     EXPECT_EQ(input().listenerCount(), 1u); // removed with the node and its child
 }
@@ -301,11 +325,17 @@ TEST_F(InputTest, BackKeyReachesKeyListeners) {
     Node* n = addNode(scene_, 0, "n");
     std::vector<std::string> keys;
     KeyListener* onNode = KeyListener::create();
-    onNode->onPressed = [&](int code, InputEvent*) { keys.push_back("node pressed " + std::to_string(code)); };
-    onNode->onReleased = [&](int code, InputEvent*) { keys.push_back("node released " + std::to_string(code)); };
+    onNode->onPressed = [&](int code, InputEvent*) {
+        keys.push_back("node pressed " + std::to_string(code));
+    };
+    onNode->onReleased = [&](int code, InputEvent*) {
+        keys.push_back("node released " + std::to_string(code));
+    };
     input().addListener(onNode, n);
     KeyListener* fixed = KeyListener::create();
-    fixed->onReleased = [&](int code, InputEvent*) { keys.push_back("fixed released " + std::to_string(code)); };
+    fixed->onReleased = [&](int code, InputEvent*) {
+        keys.push_back("fixed released " + std::to_string(code));
+    };
     input().addListener(fixed, 1);
 
     inject::backKey();

@@ -37,7 +37,8 @@ TEST(Application, StartAsksForAttributesThenLaunches) {
         EXPECT_TRUE(app.start());
         app.enterBackground();
         app.enterForeground();
-        EXPECT_EQ(app.calls, (std::vector<std::string>{"attrs", "launch depth=16", "background", "foreground"}));
+        EXPECT_EQ(app.calls,
+                  (std::vector<std::string>{"attrs", "launch depth=16", "background", "foreground"}));
         EXPECT_EQ(Application::glContextAttrs().stencil, 0);
 
         app.launchResult = false;
@@ -62,7 +63,8 @@ TEST(Application, DeviceLanguageAndPlatform) {
     EXPECT_EQ(Application::platform(), Application::PLATFORM_ANDROID);
     EXPECT_EQ(Application::platform(), 3);
 
-    const std::pair<const char*, const char*> languages[] = {{"zh", "zh"}, {"FR", "fr"}, {"Zh", "zh"}, {"", "en"}};
+    const std::pair<const char*, const char*> languages[] = {
+        {"zh", "zh"}, {"FR", "fr"}, {"Zh", "zh"}, {"", "en"}};
     for (const auto& [asked, kept] : languages) {
         Application::setDeviceLanguage(asked);
         EXPECT_EQ(Application::deviceLanguage(), kept) << asked;

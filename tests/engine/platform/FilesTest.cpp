@@ -40,10 +40,10 @@ TEST_F(FilesTest, LookupGoesThroughSearchPathsInOrderThenRoot) {
         {"config/who.txt", "res-normal-en"},      // language folder first
         {"config/normal-only.txt", "res-normal"}, // then the later paths
         {"title.fnt", "fonts"},
-        {"config/root-only.txt", "root"},         // the root last
+        {"config/root-only.txt", "root"}, // the root last
         {"fonts-root.txt", "root"},
         {"config/missing.txt", ""},
-        {"config", ""},                           // a folder is not a file
+        {"config", ""}, // a folder is not a file
         {"", ""},
     };
     for (const Case& c : cases) {
@@ -63,7 +63,8 @@ TEST_F(FilesTest, LookupGoesThroughSearchPathsInOrderThenRoot) {
 TEST_F(FilesTest, MissingLanguageFolderFallsThroughAndTrailingSlashesAreEquivalent) {
     Files::instance().setSearchPaths({"res-normal-fr/", "res-normal/", "fonts/"});
     EXPECT_EQ(Files::instance().fullPath("config/who.txt"), kResources + "res-normal/config/who.txt");
-    EXPECT_EQ(Files::instance().searchPaths(), (std::vector<std::string>{"res-normal-fr/", "res-normal/", "fonts/"}));
+    EXPECT_EQ(Files::instance().searchPaths(),
+              (std::vector<std::string>{"res-normal-fr/", "res-normal/", "fonts/"}));
 }
 
 TEST_F(FilesTest, AbsolutePathsAndAbsoluteSearchPaths) {

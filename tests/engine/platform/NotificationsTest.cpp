@@ -71,7 +71,12 @@ TEST_F(NotificationsTest, ObserverRemovedDuringAPostIsNotCalledAfterItsRemoval) 
         {"removes all of a target", [&] { centre_.removeAll(&b_); }, {"a", "c", "d"}},
         {"adds one", [&] { centre_.observe(&d_, "n", note("late")); }, {"a", "b", "c"}},
         {"re-observes a later one", [&] { centre_.observe(&c_, "n", note("c2")); }, {"a", "b", "d"}},
-        {"posts again", [&] { centre_.remove(&b_, "n"); centre_.post("inner"); }, {"a", "inner", "c", "d"}},
+        {"posts again",
+         [&] {
+             centre_.remove(&b_, "n");
+             centre_.post("inner");
+         },
+         {"a", "inner", "c", "d"}},
     };
     for (const Case& c : cases) {
         calls_.clear();

@@ -36,7 +36,8 @@ PropertyValue nestedValue() {
     root["flags"] = PropertyValue(PropertyValue::Array{PropertyValue(true), PropertyValue(false)});
     root["nothing"] = PropertyValue(PropertyValue::Array{});
     root["none"] = PropertyValue(PropertyValue::Dictionary{});
-    root["deep"] = PropertyValue(PropertyValue::Array{PropertyValue(PropertyValue::Array{PropertyValue(root["defaultKey"])})});
+    root["deep"] = PropertyValue(
+        PropertyValue::Array{PropertyValue(PropertyValue::Array{PropertyValue(root["defaultKey"])})});
     return PropertyValue(root);
 }
 
@@ -92,9 +93,9 @@ TEST(PropertyList, DamagedTextGivesNullAndOneLogLineNamingTheFile) {
         "",
         "   \n",
         "not xml at all",
-        std::string(head) + "<dict><key>a</key><integer>1</integer>",     // cut short
-        std::string(head) + "<dict><key>a</key></dict></plist>",           // key without value
-        std::string(head) + "<dict><integer>1</integer></dict></plist>",   // value without key
+        std::string(head) + "<dict><key>a</key><integer>1</integer>",    // cut short
+        std::string(head) + "<dict><key>a</key></dict></plist>",         // key without value
+        std::string(head) + "<dict><integer>1</integer></dict></plist>", // value without key
         std::string(head) + "<integer>12a</integer></plist>",
         std::string(head) + "<integer>99999999999999999999</integer></plist>",
         std::string(head) + "<real>1.5.5</real></plist>",
@@ -114,7 +115,8 @@ TEST(PropertyList, DamagedTextGivesNullAndOneLogLineNamingTheFile) {
         PropertyValue v = PropertyList::parse(xml, "csb/broken.plist");
         EXPECT_TRUE(v.isNull()) << xml.substr(0, 80);
         ASSERT_EQ(log.lines().size(), 1u) << xml.substr(0, 80);
-        EXPECT_EQ(log.lines()[0].rfind("Failed to read property list 'csb/broken.plist': ", 0), 0u) << log.lines()[0];
+        EXPECT_EQ(log.lines()[0].rfind("Failed to read property list 'csb/broken.plist': ", 0), 0u)
+            << log.lines()[0];
     }
 }
 
@@ -178,7 +180,8 @@ TEST(PropertyValue, ConversionTable) {
         {PropertyValue(PropertyValue::Dictionary{{"a", PropertyValue(1)}}), false, 0, 0, ""},
     };
     for (const ConversionCase& c : cases) {
-        std::string row = "row " + c.value.asString() + " kind " + std::to_string(static_cast<int>(c.value.kind()));
+        std::string row =
+            "row " + c.value.asString() + " kind " + std::to_string(static_cast<int>(c.value.kind()));
         EXPECT_EQ(c.value.asBool(), c.asBool) << row;
         EXPECT_EQ(c.value.asInt(), c.asInt) << row;
         EXPECT_DOUBLE_EQ(c.value.asDouble(), c.asDouble) << row;

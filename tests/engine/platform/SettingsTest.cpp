@@ -21,7 +21,9 @@ class SettingsTest : public ::testing::Test {
 protected:
     void SetUp() override { Files::instance().setWritablePath(writable_.path()); }
 
-    std::string fileText(const std::string& name) const { return Files::instance().readText(writable_.path() + name); }
+    std::string fileText(const std::string& name) const {
+        return Files::instance().readText(writable_.path() + name);
+    }
     void putFile(const std::string& name, const std::string& text) const {
         std::ofstream(writable_.path() + name, std::ios::binary) << text;
     }
@@ -135,8 +137,10 @@ TEST_F(SettingsTest, DamagedFileIsMovedAsideAndTheStoreStartsEmpty) {
         EXPECT_EQ(settings_.getInt("player_level", -1), -1) << c.name;
         EXPECT_EQ(writable_.entries(), std::vector<std::string>{"settings.plist.damaged"}) << c.name;
         EXPECT_EQ(fileText("settings.plist.damaged"), c.text) << c.name; // kept as it was
-        EXPECT_TRUE(log.contains("Settings file '" + writable_.path() + "settings.plist' not loaded")) << c.name;
-        EXPECT_TRUE(log.contains("moved aside to '" + writable_.path() + "settings.plist.damaged'")) << c.name;
+        EXPECT_TRUE(log.contains("Settings file '" + writable_.path() + "settings.plist' not loaded"))
+            << c.name;
+        EXPECT_TRUE(log.contains("moved aside to '" + writable_.path() + "settings.plist.damaged'"))
+            << c.name;
 
         // The store works on: a new value is written to a fresh file.
         settings_.setInt("player_level", 1);

@@ -18,7 +18,8 @@ namespace {
 class ClippingTest : public RenderTest {
 protected:
     RenderTarget* draw(Node* node) {
-        RenderTarget* target = RenderTarget::create(64, 64, PixelFormat::RGBA8888, DepthStencilFormat::Depth24Stencil8);
+        RenderTarget* target =
+            RenderTarget::create(64, 64, PixelFormat::RGBA8888, DepthStencilFormat::Depth24Stencil8);
         target->beginWithClear(kBlue);
         target->drawNode(node);
         target->end();
@@ -84,7 +85,9 @@ struct ThresholdCase {
     bool centreCut;
 };
 
-std::ostream& operator<<(std::ostream& out, const ThresholdCase& c) { return out << "threshold " << c.threshold; }
+std::ostream& operator<<(std::ostream& out, const ThresholdCase& c) {
+    return out << "threshold " << c.threshold;
+}
 
 class ThresholdTest : public ClippingTest, public ::testing::WithParamInterface<ThresholdCase> {};
 
@@ -108,7 +111,8 @@ INSTANTIATE_TEST_SUITE_P(Thresholds, ThresholdTest,
                          ::testing::Values(ThresholdCase{0.7f, false, true}, ThresholdCase{0.3f, true, true},
                                            ThresholdCase{1.0f, true, true}, ThresholdCase{0.0f, true, true}),
                          [](const ::testing::TestParamInfo<ThresholdCase>& info) {
-                             return "percent" + std::to_string(static_cast<int>(info.param.threshold * 100 + 0.5f));
+                             return "percent" +
+                                    std::to_string(static_cast<int>(info.param.threshold * 100 + 0.5f));
                          });
 
 TEST_F(ClippingTest, WithoutStencilsChildrenAreDrawnWhole) {

@@ -73,19 +73,51 @@ TEST_P(SpritePlacementTest, QuadrantsLandWhereTheTransformPutsThem) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, SpritePlacementTest,
     ::testing::Values(
-        Placement{"centred", {0.5f, 0.5f}, {32, 32}, 1, 0, false, false,
-                  {{28, 35, kRed}, {35, 35, kGreen}, {28, 28, kBlue}, {35, 28, kWhite}, {27, 32, kBlack}, {36, 32, kBlack}}},
-        Placement{"flipped x", {0.5f, 0.5f}, {32, 32}, 1, 0, true, false, {{28, 35, kGreen}, {35, 28, kBlue}}},
-        Placement{"flipped y", {0.5f, 0.5f}, {32, 32}, 1, 0, false, true, {{28, 35, kBlue}, {35, 28, kGreen}}},
-        Placement{"scaled twice", {0.5f, 0.5f}, {32, 32}, 2, 0, false, false,
+        Placement{"centred",
+                  {0.5f, 0.5f},
+                  {32, 32},
+                  1,
+                  0,
+                  false,
+                  false,
+                  {{28, 35, kRed},
+                   {35, 35, kGreen},
+                   {28, 28, kBlue},
+                   {35, 28, kWhite},
+                   {27, 32, kBlack},
+                   {36, 32, kBlack}}},
+        Placement{
+            "flipped x", {0.5f, 0.5f}, {32, 32}, 1, 0, true, false, {{28, 35, kGreen}, {35, 28, kBlue}}},
+        Placement{
+            "flipped y", {0.5f, 0.5f}, {32, 32}, 1, 0, false, true, {{28, 35, kBlue}, {35, 28, kGreen}}},
+        Placement{"scaled twice",
+                  {0.5f, 0.5f},
+                  {32, 32},
+                  2,
+                  0,
+                  false,
+                  false,
                   {{24, 39, kRed}, {39, 24, kWhite}, {23, 32, kBlack}, {40, 32, kBlack}}},
-        Placement{"turned clockwise", {0.5f, 0.5f}, {32, 32}, 1, 90, false, false,
+        Placement{"turned clockwise",
+                  {0.5f, 0.5f},
+                  {32, 32},
+                  1,
+                  90,
+                  false,
+                  false,
                   {{35, 35, kRed}, {35, 28, kGreen}, {28, 35, kBlue}, {28, 28, kWhite}}},
-        Placement{"anchored at its corner", {0, 0}, {10, 10}, 1, 0, false, false,
+        Placement{"anchored at its corner",
+                  {0, 0},
+                  {10, 10},
+                  1,
+                  0,
+                  false,
+                  false,
                   {{10, 17, kRed}, {17, 10, kWhite}, {9, 10, kBlack}, {18, 17, kBlack}, {10, 18, kBlack}}}),
     [](const ::testing::TestParamInfo<Placement>& info) {
         std::string n = info.param.name;
-        for (char& ch : n) if (ch == ' ') ch = '_';
+        for (char& ch : n)
+            if (ch == ' ') ch = '_';
         return n;
     });
 
@@ -137,17 +169,28 @@ TEST_P(BlendTest, OpacityColourAndBlendFunctionMixWithTheCanvas) {
     sprite->setOpacity(c.opacity);
     sprite->setBlendFunc(c.blend);
     RenderTarget* target = draw(sprite, c.background);
-    EXPECT_TRUE(near(pixelAt(target, 20, 20), c.expected)) << c.name << " got " << describe(pixelAt(target, 20, 20));
+    EXPECT_TRUE(near(pixelAt(target, 20, 20), c.expected))
+        << c.name << " got " << describe(pixelAt(target, 20, 20));
     EXPECT_EQ(pixelAt(target, 63, 63), c.background) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BlendTest,
     ::testing::Values(
-        BlendCase{"half_red_over_blue", kBlue, {255, 0, 0}, 128, BlendFunc::premultipliedAlpha(), {128, 0, 127, 255}},
+        BlendCase{"half_red_over_blue",
+                  kBlue,
+                  {255, 0, 0},
+                  128,
+                  BlendFunc::premultipliedAlpha(),
+                  {128, 0, 127, 255}},
         BlendCase{"opaque_tint", kBlack, {0, 255, 0}, 255, BlendFunc::premultipliedAlpha(), kGreen},
         BlendCase{"transparent", kBlue, {255, 255, 255}, 0, BlendFunc::premultipliedAlpha(), kBlue},
-        BlendCase{"additive", Color4B(50, 0, 0, 255), {100, 100, 100}, 255, BlendFunc::additive(), {150, 100, 100, 255}},
+        BlendCase{"additive",
+                  Color4B(50, 0, 0, 255),
+                  {100, 100, 100},
+                  255,
+                  BlendFunc::additive(),
+                  {150, 100, 100, 255}},
         BlendCase{"replacing", kBlue, {255, 0, 0}, 128, BlendFunc::opaque(), {128, 0, 0, 128}}),
     [](const ::testing::TestParamInfo<BlendCase>& info) { return std::string(info.param.name); });
 
@@ -161,9 +204,9 @@ TEST_F(DrawTest, ChildrenDrawInZOrderThenArrivalAroundTheirParent) {
         parent->addChild(s, z);
         return s;
     };
-    square({0, 255, 0}, -1);                 // below the parent's own colour
+    square({0, 255, 0}, -1); // below the parent's own colour
     Sprite* blue = square({0, 0, 255}, 0);
-    square({255, 255, 0}, 0);                // arrives later: on top of blue
+    square({255, 255, 0}, 0); // arrives later: on top of blue
     EXPECT_EQ(pixelAt(draw(parent), 10, 10), Color4B(255, 255, 0, 255));
 
     parent->reorderChild(blue, 1);
@@ -194,7 +237,10 @@ TEST_F(DrawTest, NineSliceKeepsCornersAndStretchesEdgesAndCentre) {
     panel->setAnchorPoint(Vec2(0, 0));
     panel->setPreferredSize(Size(30, 20));
     RenderTarget* target = draw(panel);
-    const struct { int x, y; Color4B texel; } probes[] = {
+    const struct {
+        int x, y;
+        Color4B texel;
+    } probes[] = {
         {0, 19, Color4B(255, 0, 0, 255)},    // top-left corner
         {15, 19, Color4B(0, 255, 0, 255)},   // top edge
         {29, 19, Color4B(0, 0, 255, 255)},   // top-right corner
@@ -210,7 +256,8 @@ TEST_F(DrawTest, NineSliceKeepsCornersAndStretchesEdgesAndCentre) {
         {15, 20, kBlack},
     };
     for (const auto& p : probes) {
-        EXPECT_EQ(pixelAt(target, p.x, p.y), p.texel) << p.x << "," << p.y << " got " << describe(pixelAt(target, p.x, p.y));
+        EXPECT_EQ(pixelAt(target, p.x, p.y), p.texel)
+            << p.x << "," << p.y << " got " << describe(pixelAt(target, p.x, p.y));
     }
 }
 
@@ -230,7 +277,7 @@ TEST_F(DrawTest, ScissorLimitsDrawingAndPopsBack) {
     target->beginWithClear(kBlack);
     RenderContext& context = *target->context();
     AffineTransform shifted = AffineTransform::translation(5, 5);
-    context.pushScissor(Rect(5, 5, 20, 20), shifted); // world 10..30
+    context.pushScissor(Rect(5, 5, 20, 20), shifted);                      // world 10..30
     context.pushScissor(Rect(0, 0, 100, 10), AffineTransform::identity()); // cuts to rows 10..10
     context.fillRect(Rect(0, 0, 64, 64), AffineTransform::identity(), kGreen);
     context.popScissor();
@@ -240,11 +287,11 @@ TEST_F(DrawTest, ScissorLimitsDrawingAndPopsBack) {
     target->end();
 
     EXPECT_EQ(pixelAt(target, 15, 9), kBlack);
-    EXPECT_EQ(pixelAt(target, 15, 10), kBlack);     // the inner scissor: world rows 0..10, none in 10..30
+    EXPECT_EQ(pixelAt(target, 15, 10), kBlack); // the inner scissor: world rows 0..10, none in 10..30
     EXPECT_EQ(pixelAt(target, 29, 29), kWhite);
     EXPECT_EQ(pixelAt(target, 30, 29), kBlack);
     EXPECT_EQ(pixelAt(target, 9, 25), kBlack);
-    EXPECT_EQ(pixelAt(target, 2, 50), kRed);        // after the last pop: everywhere
+    EXPECT_EQ(pixelAt(target, 2, 50), kRed); // after the last pop: everywhere
 }
 
 TEST_F(DrawTest, TrianglesInterpolateTextureCoordinatesAndColours) {

@@ -21,7 +21,8 @@ TEST_F(ImageTest, PngRoundTripKeepsEveryChannel) {
     ASSERT_NE(image, nullptr);
     for (int y = 0; y < 3; ++y) {
         for (int x = 0; x < 5; ++x) {
-            image->setPixel(x, y, Color4B(uint8_t(x * 50), uint8_t(y * 100), uint8_t(255 - x * 7), uint8_t(x * 60 + y)));
+            image->setPixel(
+                x, y, Color4B(uint8_t(x * 50), uint8_t(y * 100), uint8_t(255 - x * 7), uint8_t(x * 60 + y)));
         }
     }
     ASSERT_TRUE(image->saveToFile("round.png"));
@@ -105,7 +106,8 @@ INSTANTIATE_TEST_SUITE_P(Files, BadPictureTest,
                                            BadPicture{"truncated.jpg", "damaged JPEG data"}),
                          [](const ::testing::TestParamInfo<BadPicture>& info) {
                              std::string n = info.param.file;
-                             for (char& ch : n) if (ch == '.' || ch == '-') ch = '_';
+                             for (char& ch : n)
+                                 if (ch == '.' || ch == '-') ch = '_';
                              return n;
                          });
 

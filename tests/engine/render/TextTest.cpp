@@ -74,13 +74,17 @@ TEST_F(TextTest, ChineseTextIsDrawnThroughTheFallbackFont) {
 TEST_F(TextTest, MissingFontFileFallsBackToTheDefaultFontWithALogLine) {
     LogCapture log;
     TextLabel* label = placed(TextLabel::create("Gold 200", "fonts/minijiantikatong.TTF", 24));
-    EXPECT_TRUE(log.contains("Failed to find font 'fonts/minijiantikatong.TTF': drawing with the default font"));
+    EXPECT_TRUE(
+        log.contains("Failed to find font 'fonts/minijiantikatong.TTF': drawing with the default font"));
     const Ink ink = inkOf(label, Rect(20, 20, label->contentSize().width, label->contentSize().height));
     EXPECT_GT(ink.count, 50);
 }
 
 TEST_F(TextTest, HorizontalAlignmentMovesTheInkInsideTheBox) {
-    const struct { TextAlignH align; int minX, maxX; } cases[] = {
+    const struct {
+        TextAlignH align;
+        int minX, maxX;
+    } cases[] = {
         {TextAlignH::Left, 20, 110},
         {TextAlignH::Center, 90, 160},
         {TextAlignH::Right, 140, 219},
@@ -96,8 +100,8 @@ TEST_F(TextTest, HorizontalAlignmentMovesTheInkInsideTheBox) {
 
 TEST_F(TextTest, BoxWidthWrapsLongTextIntoSeveralLines) {
     TextLabel* one = TextLabel::create("Water the flowers", kDefaultFontFile, 20);
-    TextLabel* wrapped = TextLabel::create("Water the flowers every day to collect coins", kDefaultFontFile, 20,
-                                           Size(120, 0));
+    TextLabel* wrapped =
+        TextLabel::create("Water the flowers every day to collect coins", kDefaultFontFile, 20, Size(120, 0));
     EXPECT_EQ(wrapped->contentSize().width, 120);
     EXPECT_GE(wrapped->contentSize().height, 3 * one->contentSize().height);
     const Ink ink = inkOf(placed(wrapped), Rect(20, 20, 120, wrapped->contentSize().height));

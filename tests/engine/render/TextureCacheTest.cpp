@@ -99,7 +99,10 @@ TEST_F(TextureCacheTest, AsyncFailuresReportNullOnALaterTick) {
     int calls = 0;
     Texture* got = reinterpret_cast<Texture*>(1);
     for (const char* file : {"missing.png", "corrupt.png"}) {
-        cache.loadAsync(file, [&](Texture* t) { ++calls; got = t; });
+        cache.loadAsync(file, [&](Texture* t) {
+            ++calls;
+            got = t;
+        });
     }
     cache.finishPendingDecodes();
     EXPECT_EQ(calls, 0);

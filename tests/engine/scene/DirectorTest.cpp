@@ -163,7 +163,8 @@ TEST_F(DirectorTest, TransitionReplacedMidwayEndsBothOfItsScenes) {
     journal.clear();
     director().replaceScene(c);
     frames(1);
-    EXPECT_EQ(journal, (Journal{"a exit", "a cleanup", "b exitStart", "b exit", "b cleanup", "c enter", "c finish"}));
+    EXPECT_EQ(journal,
+              (Journal{"a exit", "a cleanup", "b exitStart", "b exit", "b cleanup", "c enter", "c finish"}));
     EXPECT_EQ(director().runningScene(), c);
     frames(120); // the abandoned fade never hands over
     EXPECT_EQ(director().runningScene(), c);
@@ -237,17 +238,42 @@ TEST_P(ViewPolicyTest, ScalesAndVisibleArea) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ViewPolicyTest,
     ::testing::Values(
-        PolicyCase{"same shape", {1280, 1920}, {640, 960}, ResolutionPolicy::NoBorder, 2, 2, {640, 960}, {0, 0}},
+        PolicyCase{
+            "same shape", {1280, 1920}, {640, 960}, ResolutionPolicy::NoBorder, 2, 2, {640, 960}, {0, 0}},
         // A taller phone: no border crops the sides.
-        PolicyCase{"tall no border", {720, 1280}, {640, 960}, ResolutionPolicy::NoBorder, 4.0f / 3, 4.0f / 3,
-                   {540, 960}, {50, 0}},
-        PolicyCase{"tall show all", {720, 1280}, {640, 960}, ResolutionPolicy::ShowAll, 1.125f, 1.125f,
-                   {640, 960}, {0, 0}},
-        PolicyCase{"tall exact fit", {720, 1280}, {640, 960}, ResolutionPolicy::ExactFit, 1.125f, 4.0f / 3,
-                   {640, 960}, {0, 0}},
+        PolicyCase{"tall no border",
+                   {720, 1280},
+                   {640, 960},
+                   ResolutionPolicy::NoBorder,
+                   4.0f / 3,
+                   4.0f / 3,
+                   {540, 960},
+                   {50, 0}},
+        PolicyCase{"tall show all",
+                   {720, 1280},
+                   {640, 960},
+                   ResolutionPolicy::ShowAll,
+                   1.125f,
+                   1.125f,
+                   {640, 960},
+                   {0, 0}},
+        PolicyCase{"tall exact fit",
+                   {720, 1280},
+                   {640, 960},
+                   ResolutionPolicy::ExactFit,
+                   1.125f,
+                   4.0f / 3,
+                   {640, 960},
+                   {0, 0}},
         // A wider tablet: no border crops top and bottom.
-        PolicyCase{"wide no border", {1536, 2048}, {640, 960}, ResolutionPolicy::NoBorder, 2.4f, 2.4f,
-                   {640, 2048 / 2.4f}, {0, (960 - 2048 / 2.4f) / 2}}),
+        PolicyCase{"wide no border",
+                   {1536, 2048},
+                   {640, 960},
+                   ResolutionPolicy::NoBorder,
+                   2.4f,
+                   2.4f,
+                   {640, 2048 / 2.4f},
+                   {0, (960 - 2048 / 2.4f) / 2}}),
     scene_tests::caseName<PolicyCase>);
 
 TEST_F(DirectorTest, ViewRefusesEmptySizesAndFallsBackToTheFrame) {

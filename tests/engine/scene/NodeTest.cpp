@@ -66,12 +66,12 @@ TEST_F(NodeTest, LookupByTagNameAndDepthFirstSearch) {
 
     EXPECT_EQ(root->childByTag(7), a);
     EXPECT_EQ(root->childByTag(Node::kInvalidTag), nullptr);
-    EXPECT_EQ(root->childByName("x"), b);       // direct children only
-    EXPECT_EQ(root->findByName("x"), root);     // the node itself first
+    EXPECT_EQ(root->childByName("x"), b);   // direct children only
+    EXPECT_EQ(root->findByName("x"), root); // the node itself first
     root->setName("");
-    EXPECT_EQ(root->findByName("x"), deep);     // then each subtree in order
+    EXPECT_EQ(root->findByName("x"), deep); // then each subtree in order
     EXPECT_EQ(root->findByName("nobody"), nullptr);
-    EXPECT_EQ(deep->root(), nullptr);           // no scene on top
+    EXPECT_EQ(deep->root(), nullptr); // no scene on top
 }
 
 TEST_F(NodeTest, BadAdditionsAreRefusedAndLogged) {
@@ -110,8 +110,8 @@ TEST_F(NodeTest, EnterAndExitReachTheWholeSubtreeInOrder) {
 
     journal.clear();
     parent->removeFromParent();
-    EXPECT_EQ(journal, (Journal{"p exitStart", "c exitStart", "late exitStart", "p exit", "c exit", "late exit",
-                                "p cleanup", "c cleanup", "late cleanup"}));
+    EXPECT_EQ(journal, (Journal{"p exitStart", "c exitStart", "late exitStart", "p exit", "c exit",
+                                "late exit", "p cleanup", "c cleanup", "late cleanup"}));
     EXPECT_FALSE(parent->isRunning());
     EXPECT_FALSE(parent->children()[0]->isRunning());
 }
@@ -184,7 +184,10 @@ TEST_F(NodeTest, TouchListenersFollowTheirNode) {
     scene->addChild(node);
     int began = 0;
     engine::TouchListener* listener = engine::TouchListener::create();
-    listener->onBegan = [&](engine::Touch*, engine::InputEvent*) { ++began; return true; };
+    listener->onBegan = [&](engine::Touch*, engine::InputEvent*) {
+        ++began;
+        return true;
+    };
     engine::InputDispatcher& input = Director::instance().input();
     input.addListener(listener, node);
 
@@ -213,14 +216,14 @@ TEST_F(NodeTest, NodeMayRemoveAndReleaseItselfFromItsOwnCallbacks) {
     Node* node = Node::create();
     node->retain(); // the test's own reference, dropped inside the callback
     scene->addChild(node);
-    frames(1);      // the pool lets go of its reference
+    frames(1); // the pool lets go of its reference
     int calls = 0, sibling = 0;
     node->schedule(
         [&, node](float) {
             ++calls;
-            node->removeFromParent(true); // drops the scene's reference
-            node->unschedule("self");     // clears the running function
-            node->release();              // drops the last other reference
+            node->removeFromParent(true);   // drops the scene's reference
+            node->unschedule("self");       // clears the running function
+            node->release();                // drops the last other reference
             EXPECT_EQ(node->refCount(), 1); // the engine still holds it for the call
         },
         "self");
@@ -310,13 +313,45 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, NodeSpaceTest,
     ::testing::Values(
         // The anchor sits at the position: content (0, 0) is half the size down-left of it.
-        SpaceCase{"centre anchor", {10, 10}, {0.5f, 0.5f}, false, 1, 1, 0, {0, 0}, {100 + 2 * (10 - 20), 50 + 2 * (10 - 10)}},
+        SpaceCase{"centre anchor",
+                  {10, 10},
+                  {0.5f, 0.5f},
+                  false,
+                  1,
+                  1,
+                  0,
+                  {0, 0},
+                  {100 + 2 * (10 - 20), 50 + 2 * (10 - 10)}},
         SpaceCase{"anchor ignored", {10, 10}, {0.5f, 0.5f}, true, 1, 1, 0, {0, 0}, {120, 70}},
-        SpaceCase{"scale about the anchor", {0, 0}, {0.5f, 0.5f}, false, 3, 0.5f, 0, {40, 20}, {100 + 2 * 60, 50 + 2 * 5}},
+        SpaceCase{"scale about the anchor",
+                  {0, 0},
+                  {0.5f, 0.5f},
+                  false,
+                  3,
+                  0.5f,
+                  0,
+                  {40, 20},
+                  {100 + 2 * 60, 50 + 2 * 5}},
         // Clockwise: the content's right edge points down.
         SpaceCase{"rotation 90", {0, 0}, {0, 0}, false, 1, 1, 90, {10, 0}, {100, 50 - 20}},
-        SpaceCase{"rotation 90 about the centre", {0, 0}, {0.5f, 0.5f}, false, 1, 1, 90, {40, 20}, {100 + 2 * 10, 50 - 2 * 20}},
-        SpaceCase{"rotation and scale", {5, 5}, {0, 0}, false, 2, 2, 180, {10, 10}, {100 + 2 * (5 - 20), 50 + 2 * (5 - 20)}}),
+        SpaceCase{"rotation 90 about the centre",
+                  {0, 0},
+                  {0.5f, 0.5f},
+                  false,
+                  1,
+                  1,
+                  90,
+                  {40, 20},
+                  {100 + 2 * 10, 50 - 2 * 20}},
+        SpaceCase{"rotation and scale",
+                  {5, 5},
+                  {0, 0},
+                  false,
+                  2,
+                  2,
+                  180,
+                  {10, 10},
+                  {100 + 2 * (5 - 20), 50 + 2 * (5 - 20)}}),
     scene_tests::caseName<SpaceCase>);
 
 TEST_F(NodeTest, BoundingBoxIsInParentSpace) {

@@ -26,11 +26,26 @@ public:
         n->autorelease();
         return n;
     }
-    void onEnter() override { note("enter"); Base::onEnter(); }
-    void onEnterTransitionDidFinish() override { note("finish"); Base::onEnterTransitionDidFinish(); }
-    void onExitTransitionDidStart() override { note("exitStart"); Base::onExitTransitionDidStart(); }
-    void onExit() override { note("exit"); Base::onExit(); }
-    void cleanup() override { note("cleanup"); Base::cleanup(); }
+    void onEnter() override {
+        note("enter");
+        Base::onEnter();
+    }
+    void onEnterTransitionDidFinish() override {
+        note("finish");
+        Base::onEnterTransitionDidFinish();
+    }
+    void onExitTransitionDidStart() override {
+        note("exitStart");
+        Base::onExitTransitionDidStart();
+    }
+    void onExit() override {
+        note("exit");
+        Base::onExit();
+    }
+    void cleanup() override {
+        note("cleanup");
+        Base::cleanup();
+    }
 
 private:
     void note(const char* what) { journal_->push_back(this->name() + " " + what); }

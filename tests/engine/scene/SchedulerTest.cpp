@@ -41,7 +41,8 @@ class SchedulerTimingTest : public SchedulerTest, public ::testing::WithParamInt
 TEST_P(SchedulerTimingTest, FiresAtTheExpectedFrames) {
     const TimingCase& c = GetParam();
     std::vector<int> fired;
-    scheduler().schedule(&target_, "t", [&](float) { fired.push_back(frame_); }, c.interval, c.repeat, c.delay);
+    scheduler().schedule(
+        &target_, "t", [&](float) { fired.push_back(frame_); }, c.interval, c.repeat, c.delay);
     tickFrames(c.framesToRun);
     EXPECT_EQ(fired, c.firingFrames) << c.what;
     // A timer that ran out is no longer scheduled.
@@ -51,20 +52,20 @@ TEST_P(SchedulerTimingTest, FiresAtTheExpectedFrames) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SchedulerTimingTest,
-    ::testing::Values(
-        TimingCase{"every frame", 0, Scheduler::kForever, 0, 3, {1, 2, 3}},
-        TimingCase{"every half second", 0.5f, Scheduler::kForever, 0, 95, {30, 60, 90}},
-        TimingCase{"repeat 2 means three calls", 0.25f, 2, 0, 120, {15, 30, 45}},
-        TimingCase{"delay comes before the first interval", 0.25f, 1, 0.5f, 120, {45, 60}},
-        TimingCase{"once after a delay", 0, 0, 1.0f, 120, {60}},
-        TimingCase{"every frame after a delay", 0, 2, 0.05f, 10, {3, 4, 5}},
-        // A frame longer than the interval catches up within the frame.
-        TimingCase{"interval shorter than a frame", 0.005f, 5, 0, 2, {1, 1, 1, 2, 2, 2}}),
+    ::testing::Values(TimingCase{"every frame", 0, Scheduler::kForever, 0, 3, {1, 2, 3}},
+                      TimingCase{"every half second", 0.5f, Scheduler::kForever, 0, 95, {30, 60, 90}},
+                      TimingCase{"repeat 2 means three calls", 0.25f, 2, 0, 120, {15, 30, 45}},
+                      TimingCase{"delay comes before the first interval", 0.25f, 1, 0.5f, 120, {45, 60}},
+                      TimingCase{"once after a delay", 0, 0, 1.0f, 120, {60}},
+                      TimingCase{"every frame after a delay", 0, 2, 0.05f, 10, {3, 4, 5}},
+                      // A frame longer than the interval catches up within the frame.
+                      TimingCase{"interval shorter than a frame", 0.005f, 5, 0, 2, {1, 1, 1, 2, 2, 2}}),
     scene_tests::caseName<TimingCase>);
 
 TEST_F(SchedulerTest, PausedTimersDoNotAdvance) {
     std::vector<int> fired;
-    scheduler().schedule(&target_, "t", [&](float) { fired.push_back(frame_); }, 0.5f);
+    scheduler().schedule(
+        &target_, "t", [&](float) { fired.push_back(frame_); }, 0.5f);
     tickFrames(20);
     scheduler().pauseTarget(&target_);
     EXPECT_TRUE(scheduler().isTargetPaused(&target_));
@@ -77,7 +78,8 @@ TEST_F(SchedulerTest, PausedTimersDoNotAdvance) {
 
 TEST_F(SchedulerTest, TimerScheduledPausedWaitsForResume) {
     int calls = 0;
-    scheduler().schedule(&target_, "t", [&](float) { ++calls; }, 0, Scheduler::kForever, 0, true);
+    scheduler().schedule(
+        &target_, "t", [&](float) { ++calls; }, 0, Scheduler::kForever, 0, true);
     tickFrames(3);
     EXPECT_EQ(calls, 0);
     scheduler().resumeTarget(&target_);
@@ -87,10 +89,13 @@ TEST_F(SchedulerTest, TimerScheduledPausedWaitsForResume) {
 
 TEST_F(SchedulerTest, SameKeyReplacesTheTimer) {
     std::vector<std::string> calls;
-    scheduler().schedule(&target_, "t", [&](float) { calls.push_back("old"); }, 0);
-    scheduler().schedule(&target_, "t", [&](float) { calls.push_back("new"); }, 0);
+    scheduler().schedule(
+        &target_, "t", [&](float) { calls.push_back("old"); }, 0);
+    scheduler().schedule(
+        &target_, "t", [&](float) { calls.push_back("new"); }, 0);
     int other = 0;
-    scheduler().schedule(&other, "t", [&](float) { calls.push_back("other"); }, 0);
+    scheduler().schedule(
+        &other, "t", [&](float) { calls.push_back("other"); }, 0);
     tickFrames(1);
     EXPECT_EQ(calls, (std::vector<std::string>{"new", "other"}));
 
@@ -104,7 +109,8 @@ TEST_F(SchedulerTest, SameKeyReplacesTheTimer) {
 TEST_F(SchedulerTest, UpdatesRunByPriorityThenArrivalBeforeTimers) {
     std::vector<std::string> order;
     int a = 0, b = 0, c = 0, d = 0;
-    scheduler().schedule(&d, "timer", [&](float) { order.push_back("timer"); }, 0);
+    scheduler().schedule(
+        &d, "timer", [&](float) { order.push_back("timer"); }, 0);
     scheduler().scheduleUpdate(&a, 5, false, [&](float) { order.push_back("a5"); });
     scheduler().scheduleUpdate(&b, -1, false, [&](float) { order.push_back("b-1"); });
     scheduler().scheduleUpdate(&c, 5, false, [&](float) { order.push_back("c5"); });
@@ -121,13 +127,18 @@ TEST_F(SchedulerTest, UpdatesRunByPriorityThenArrivalBeforeTimers) {
 TEST_F(SchedulerTest, CallbacksMayChangeTheSchedulerWhileTheyRun) {
     std::vector<std::string> calls;
     int other = 0;
-    scheduler().schedule(&target_, "self", [&](float) {
-        calls.push_back("self");
-        scheduler().unschedule(&target_, "self");                       // clears itself
-        scheduler().unschedule(&other, "victim");                      // and a later timer
-        scheduler().schedule(&target_, "new", [&](float) { calls.push_back("new"); }, 0); // next frame
-    }, 0);
-    scheduler().schedule(&other, "victim", [&](float) { calls.push_back("victim"); }, 0);
+    scheduler().schedule(
+        &target_, "self",
+        [&](float) {
+            calls.push_back("self");
+            scheduler().unschedule(&target_, "self"); // clears itself
+            scheduler().unschedule(&other, "victim"); // and a later timer
+            scheduler().schedule(
+                &target_, "new", [&](float) { calls.push_back("new"); }, 0); // next frame
+        },
+        0);
+    scheduler().schedule(
+        &other, "victim", [&](float) { calls.push_back("victim"); }, 0);
     tickFrames(2);
     EXPECT_EQ(calls, (std::vector<std::string>{"self", "new"}));
 }
@@ -135,7 +146,8 @@ TEST_F(SchedulerTest, CallbacksMayChangeTheSchedulerWhileTheyRun) {
 TEST_F(SchedulerTest, TimeScaleStretchesTime) {
     int calls = 0;
     scheduler().setTimeScale(0.5f);
-    scheduler().schedule(&target_, "t", [&](float) { ++calls; }, 1.0f);
+    scheduler().schedule(
+        &target_, "t", [&](float) { ++calls; }, 1.0f);
     tickFrames(119);
     EXPECT_EQ(calls, 0);
     tickFrames(1);

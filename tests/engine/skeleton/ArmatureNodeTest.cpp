@@ -35,10 +35,11 @@ protected:
     }
 
     void listen() {
-        armature_->animation().setMovementListener([this](ArmatureNode* a, ArmatureEvent type, const std::string& name) {
-            EXPECT_EQ(a, armature_);
-            heard_.push_back({engine::Director::instance().frameCount() - start_, type, name});
-        });
+        armature_->animation().setMovementListener(
+            [this](ArmatureNode* a, ArmatureEvent type, const std::string& name) {
+                EXPECT_EQ(a, armature_);
+                heard_.push_back({engine::Director::instance().frameCount() - start_, type, name});
+            });
     }
 
     ArmatureNode* armature_ = nullptr;
@@ -80,10 +81,8 @@ TEST_F(ArmatureNodeTest, ReportsStartLoopCompleteAndCompleteOverTicks) {
     ASSERT_TRUE(armature_->animation().play("jump"));
     frames(30);
     const std::vector<Heard> expected = {
-        {1, ArmatureEvent::Start, "idle"},
-        {30, ArmatureEvent::LoopComplete, "idle"},
-        {60, ArmatureEvent::LoopComplete, "idle"},
-        {62, ArmatureEvent::Start, "jump"},
+        {1, ArmatureEvent::Start, "idle"},         {30, ArmatureEvent::LoopComplete, "idle"},
+        {60, ArmatureEvent::LoopComplete, "idle"}, {62, ArmatureEvent::Start, "jump"},
         {76, ArmatureEvent::Complete, "jump"},
     };
     ASSERT_EQ(heard_.size(), expected.size());
@@ -103,8 +102,10 @@ TEST_F(ArmatureNodeTest, ListenerMayPlayTheNextMovementAndClearItself) {
     auto& player = armature_->animation();
     player.setMovementListener([&](ArmatureNode*, ArmatureEvent type, const std::string& name) {
         log.push_back(std::to_string(static_cast<int>(type)) + name);
-        if (type == ArmatureEvent::Complete && name == "jump") player.play("idle");
-        else if (type == ArmatureEvent::Start && name == "idle") player.setMovementListener(nullptr);
+        if (type == ArmatureEvent::Complete && name == "jump")
+            player.play("idle");
+        else if (type == ArmatureEvent::Start && name == "idle")
+            player.setMovementListener(nullptr);
     });
     ASSERT_TRUE(player.play("jump"));
     frames(60);
@@ -167,7 +168,8 @@ struct BadArmature {
     const char* logLine;
 };
 
-class ArmatureLoadFailureTest : public skeleton_tests::StageTest, public ::testing::WithParamInterface<BadArmature> {};
+class ArmatureLoadFailureTest : public skeleton_tests::StageTest,
+                                public ::testing::WithParamInterface<BadArmature> {};
 
 TEST_P(ArmatureLoadFailureTest, GivesNullAndALogLine) {
     engine::LogCapture log;
@@ -178,10 +180,13 @@ TEST_P(ArmatureLoadFailureTest, GivesNullAndALogLine) {
 INSTANTIATE_TEST_SUITE_P(
     Files, ArmatureLoadFailureTest,
     ::testing::Values(
-        BadArmature{"Missing", "armature/none.json", "Failed to load armature 'armature/none.json': no such file"},
-        BadArmature{"UnknownParent", "armature/broken.json",
-                    "Failed to load armature 'armature/broken.json': bone 'arm' has an unknown parent 'shoulder'"},
-        BadArmature{"NotJson", "broken/truncated.json", "Failed to load armature 'broken/truncated.json': not a JSON object"}),
+        BadArmature{"Missing", "armature/none.json",
+                    "Failed to load armature 'armature/none.json': no such file"},
+        BadArmature{
+            "UnknownParent", "armature/broken.json",
+            "Failed to load armature 'armature/broken.json': bone 'arm' has an unknown parent 'shoulder'"},
+        BadArmature{"NotJson", "broken/truncated.json",
+                    "Failed to load armature 'broken/truncated.json': not a JSON object"}),
     [](const ::testing::TestParamInfo<BadArmature>& info) { return std::string(info.param.name); });
 
 TEST_F(ArmatureNodeTest, UnknownMovementIsRefusedWithALogLine) {

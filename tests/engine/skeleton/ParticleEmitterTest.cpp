@@ -136,7 +136,8 @@ struct BadParticles {
     const char* logLine;
 };
 
-class ParticleLoadFailureTest : public skeleton_tests::StageTest, public ::testing::WithParamInterface<BadParticles> {};
+class ParticleLoadFailureTest : public skeleton_tests::StageTest,
+                                public ::testing::WithParamInterface<BadParticles> {};
 
 TEST_P(ParticleLoadFailureTest, GivesNullAndALogLine) {
     engine::LogCapture log;
@@ -147,12 +148,15 @@ TEST_P(ParticleLoadFailureTest, GivesNullAndALogLine) {
 INSTANTIATE_TEST_SUITE_P(
     Files, ParticleLoadFailureTest,
     ::testing::Values(
-        BadParticles{"MissingJson", "particles/none.json", "Failed to load particles 'particles/none.json': no such file"},
-        BadParticles{"MissingPlist", "particles/none.plist", "Failed to load particles 'particles/none.plist': no such file"},
+        BadParticles{"MissingJson", "particles/none.json",
+                     "Failed to load particles 'particles/none.json': no such file"},
+        BadParticles{"MissingPlist", "particles/none.plist",
+                     "Failed to load particles 'particles/none.plist': no such file"},
         BadParticles{"WrongType", "particles/damaged.json",
                      "Failed to load particles 'particles/damaged.json': 'maxParticles' is not a number"},
         BadParticles{"PlistWithoutLife", "particles/incomplete.plist",
-                     "Failed to load particles 'particles/incomplete.plist': missing maxParticles or particleLifespan"},
+                     "Failed to load particles 'particles/incomplete.plist': missing maxParticles or "
+                     "particleLifespan"},
         BadParticles{"DamagedPlist", "particles/damaged.plist",
                      "Failed to load particles 'particles/damaged.plist': not a property-list dictionary"}),
     [](const ::testing::TestParamInfo<BadParticles>& info) { return std::string(info.param.name); });

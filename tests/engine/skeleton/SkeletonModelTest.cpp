@@ -15,8 +15,8 @@ using engine::SkeletonModel;
 constexpr const char* kSkeleton = "model/skeleton.json";
 constexpr const char* kAtlas = "model/skeleton.atlas";
 
-const Color4B kGreen(0, 255, 0, 255), kBlue(0, 0, 255, 255), kYellow(255, 255, 0, 255), kCyan(0, 255, 255, 255),
-    kMagenta(255, 0, 255, 255), kRed(255, 0, 0, 255), kClear(0, 0, 0, 0);
+const Color4B kGreen(0, 255, 0, 255), kBlue(0, 0, 255, 255), kYellow(255, 255, 0, 255),
+    kCyan(0, 255, 255, 255), kMagenta(255, 0, 255, 255), kRed(255, 0, 0, 255), kClear(0, 0, 0, 0);
 
 class SkeletonModelTest : public skeleton_tests::StageTest {
 protected:
@@ -181,8 +181,9 @@ TEST_F(SkeletonModelTest, LeavesOutAttachmentKindsItDoesNotDraw) {
     engine::LogCapture log;
     SkeletonModel* model = load();
     ASSERT_NE(model, nullptr);
-    EXPECT_TRUE(log.contains("Skeleton 'model/skeleton.json': attachment 'skirt_long' of type 'linkedmesh' is not "
-                             "supported and is left out"));
+    EXPECT_TRUE(
+        log.contains("Skeleton 'model/skeleton.json': attachment 'skirt_long' of type 'linkedmesh' is not "
+                     "supported and is left out"));
     spSkin* winter = spSkeletonData_findSkin(model->skeletonData(), "winter");
     EXPECT_EQ(spSkin_getAttachment(winter, 0, "skirt_long"), nullptr);
 }
@@ -206,7 +207,8 @@ struct BadFiles {
     const char* logLine;
 };
 
-class SkeletonLoadFailureTest : public skeleton_tests::StageTest, public ::testing::WithParamInterface<BadFiles> {};
+class SkeletonLoadFailureTest : public skeleton_tests::StageTest,
+                                public ::testing::WithParamInterface<BadFiles> {};
 
 TEST_P(SkeletonLoadFailureTest, GivesNullAndOneLogLine) {
     engine::LogCapture log;
@@ -217,17 +219,22 @@ TEST_P(SkeletonLoadFailureTest, GivesNullAndOneLogLine) {
 INSTANTIATE_TEST_SUITE_P(
     Files, SkeletonLoadFailureTest,
     ::testing::Values(
-        BadFiles{"MissingSkeleton", "model/none.json", kAtlas, "Failed to load skeleton 'model/none.json': no such file"},
-        BadFiles{"TruncatedJson", "broken/truncated.json", kAtlas, "Failed to load skeleton 'broken/truncated.json': not a JSON object"},
+        BadFiles{"MissingSkeleton", "model/none.json", kAtlas,
+                 "Failed to load skeleton 'model/none.json': no such file"},
+        BadFiles{"TruncatedJson", "broken/truncated.json", kAtlas,
+                 "Failed to load skeleton 'broken/truncated.json': not a JSON object"},
         BadFiles{"UnknownRegion", "broken/unknown-region.json", kAtlas,
                  "Failed to load skeleton 'broken/unknown-region.json': region 'hat' is not in the atlas"},
         BadFiles{"TriangleOutOfRange", "broken/bad-triangles.json", kAtlas,
                  "Failed to load skeleton 'broken/bad-triangles.json': triangle index out of range"},
-        BadFiles{"MissingAtlas", kSkeleton, "model/none.atlas", "Failed to load atlas 'model/none.atlas': no such file"},
-        BadFiles{"BadPageSize", kSkeleton, "broken/bad-size.atlas", "Failed to load atlas 'broken/bad-size.atlas': line 3: bad page size"},
+        BadFiles{"MissingAtlas", kSkeleton, "model/none.atlas",
+                 "Failed to load atlas 'model/none.atlas': no such file"},
+        BadFiles{"BadPageSize", kSkeleton, "broken/bad-size.atlas",
+                 "Failed to load atlas 'broken/bad-size.atlas': line 3: bad page size"},
         BadFiles{"RegionOutsidePage", kSkeleton, "broken/region-outside.atlas",
                  "Failed to load atlas 'broken/region-outside.atlas': region 'dress' lies outside its page"},
         BadFiles{"MissingPagePicture", kSkeleton, "broken/missing-page.atlas",
-                 "Failed to load atlas 'broken/missing-page.atlas': page picture 'nowhere.png' cannot be loaded"}));
+                 "Failed to load atlas 'broken/missing-page.atlas': page picture 'nowhere.png' cannot be "
+                 "loaded"}));
 
 } // namespace

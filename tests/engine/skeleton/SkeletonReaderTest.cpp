@@ -10,24 +10,25 @@
 namespace {
 
 // Page size given, so no picture is loaded.
-spAtlas* parseAtlas(const std::string& text) { return engine::AtlasReader::parse(text, "", "test.atlas", false); }
+spAtlas* parseAtlas(const std::string& text) {
+    return engine::AtlasReader::parse(text, "", "test.atlas", false);
+}
 
 TEST(SkeletonAtlasReaderTest, ReadsOneLineBoundsOffsetsAndQuarterTurns) {
-    spAtlas* atlas = parseAtlas(
-        "page.png\n"
-        "size: 100, 50\n"
-        "filter: Nearest, MipMapLinearLinear\n"
-        "repeat: xy\n"
-        "leaf\n"
-        "bounds: 10, 5, 20, 30\n"
-        "offsets: 1, 2, 24, 34\n"
-        "rotate: 90\n"
-        "\r\n"
-        "second.png\r\n"
-        "size: 8,8\r\n"
-        "dot\r\n"
-        "  xy: 0, 0\r\n"
-        "  size: 8, 8\r\n");
+    spAtlas* atlas = parseAtlas("page.png\n"
+                                "size: 100, 50\n"
+                                "filter: Nearest, MipMapLinearLinear\n"
+                                "repeat: xy\n"
+                                "leaf\n"
+                                "bounds: 10, 5, 20, 30\n"
+                                "offsets: 1, 2, 24, 34\n"
+                                "rotate: 90\n"
+                                "\r\n"
+                                "second.png\r\n"
+                                "size: 8,8\r\n"
+                                "dot\r\n"
+                                "  xy: 0, 0\r\n"
+                                "  size: 8, 8\r\n");
     ASSERT_NE(atlas, nullptr);
     const spAtlasPage* page = atlas->pages;
     EXPECT_EQ(page->minFilter, SP_ATLAS_NEAREST);
@@ -74,10 +75,10 @@ TEST_P(SkeletonCurveTest, ShapesTheValuesBetweenKeys) {
     spAtlas* atlas = parseAtlas("page.png\nsize: 4,4\n");
     ASSERT_NE(atlas, nullptr);
     const std::string curve = *GetParam().curve ? std::string(", \"curve\": ") + GetParam().curve : "";
-    const std::string json =
-        "{ \"bones\": [ { \"name\": \"root\", \"rotation\": 10 } ],"
-        "  \"animations\": { \"turn\": { \"bones\": { \"root\": { \"rotate\": ["
-        "    { \"time\": 0, \"angle\": 0" + curve + " }, { \"time\": 1, \"angle\": 100 } ] } } } } }";
+    const std::string json = "{ \"bones\": [ { \"name\": \"root\", \"rotation\": 10 } ],"
+                             "  \"animations\": { \"turn\": { \"bones\": { \"root\": { \"rotate\": ["
+                             "    { \"time\": 0, \"angle\": 0" +
+                             curve + " }, { \"time\": 1, \"angle\": 100 } ] } } } } }";
     spSkeletonData* data = engine::SkeletonJsonReader::parse(json, atlas, 1, "curve.json");
     ASSERT_NE(data, nullptr);
     spSkeleton* skeleton = spSkeleton_create(data);
@@ -98,7 +99,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CurveCase{"SteppedHoldsTheKey", "\"stepped\"", 0.9f, 0, 0.01f},
                       CurveCase{"BezierEasesIn", "[0.5, 0, 1, 1]", 0.25f, 7.5f, 0.5f},
                       CurveCase{"BezierSymmetricHalfway", "[0.25, 0, 0.75, 1]", 0.5f, 50, 0.5f},
-                      CurveCase{"BezierAsOneNumberAndThree", "0.5, \"c2\": 0, \"c3\": 1, \"c4\": 1", 0.25f, 7.5f, 0.5f},
+                      CurveCase{"BezierAsOneNumberAndThree", "0.5, \"c2\": 0, \"c3\": 1, \"c4\": 1", 0.25f,
+                                7.5f, 0.5f},
                       CurveCase{"HeldAfterTheEnd", "", 3, 100, 0.01f}),
     [](const ::testing::TestParamInfo<CurveCase>& info) { return std::string(info.param.name); });
 

@@ -5,10 +5,10 @@
 
 #include <string>
 
+#include "StageTest.h"
 #include "engine/base/Math.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Texture.h"
-#include "StageTest.h"
 
 namespace skeleton_tests {
 

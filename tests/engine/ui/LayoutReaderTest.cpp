@@ -19,10 +19,10 @@ TEST_F(UiTest, LoadsEveryKindUnderItsName) {
     Node* root = LayoutReader::load("csb/screen.csb");
     ASSERT_NE(root, nullptr);
     const KindCase cases[] = {
-        {"screen", isPanel},        {"top_bar", isPanel},       {"btn_close", isButton},
-        {"btn_ok", isButton},       {"cb_music", isCheckBox},   {"volume", isSlider},
-        {"bar", isProgressBar},     {"icon", isImageWidget},    {"name", isTextEntry},
-        {"list", isScrollPanel},    {"dup", isTextWidget},      {"centre", [](Node* n) { return !isWidget(n); }},
+        {"screen", isPanel},     {"top_bar", isPanel},     {"btn_close", isButton},
+        {"btn_ok", isButton},    {"cb_music", isCheckBox}, {"volume", isSlider},
+        {"bar", isProgressBar},  {"icon", isImageWidget},  {"name", isTextEntry},
+        {"list", isScrollPanel}, {"dup", isTextWidget},    {"centre", [](Node* n) { return !isWidget(n); }},
     };
     for (const KindCase& c : cases) {
         Node* n = root->findByName(c.name);
@@ -92,14 +92,16 @@ TEST_F(UiTest, LayoutPassFollowsTheRootSize) {
     };
     for (const PlaceCase& c : designed) {
         Node* n = root->findByName(c.name);
-        EXPECT_TRUE(n->position().nearlyEquals(c.position)) << c.name << " " << n->position().x << "," << n->position().y;
+        EXPECT_TRUE(n->position().nearlyEquals(c.position))
+            << c.name << " " << n->position().x << "," << n->position().y;
         EXPECT_EQ(n->contentSize(), c.size) << c.name;
     }
     root->setContentSize(Size(800, 1200));
     LayoutReader::layout(root);
     for (const PlaceCase& c : resized) {
         Node* n = root->findByName(c.name);
-        EXPECT_TRUE(n->position().nearlyEquals(c.position)) << c.name << " " << n->position().x << "," << n->position().y;
+        EXPECT_TRUE(n->position().nearlyEquals(c.position))
+            << c.name << " " << n->position().x << "," << n->position().y;
         EXPECT_EQ(n->contentSize(), c.size) << c.name;
     }
 }
@@ -110,12 +112,13 @@ TEST_F(UiTest, PanelsPlaceTheirWidgetsByLayoutParameters) {
     const PlaceCase designed[] = {
         {"corner", {580, 45}, {100, 50}}, // 10 from the right, 20 from the bottom
         {"middle", {270, 455}, {100, 50}},
-        {"row_1", {0, 250}, {200, 40}},   // 10 below the column's top
-        {"row_2", {0, 205}, {200, 40}},   // 5 below the first row
+        {"row_1", {0, 250}, {200, 40}}, // 10 below the column's top
+        {"row_2", {0, 205}, {200, 40}}, // 5 below the first row
     };
     for (const PlaceCase& c : designed) {
         Node* n = root->findByName(c.name);
-        EXPECT_TRUE(n->position().nearlyEquals(c.position)) << c.name << " " << n->position().x << "," << n->position().y;
+        EXPECT_TRUE(n->position().nearlyEquals(c.position))
+            << c.name << " " << n->position().x << "," << n->position().y;
     }
     root->setContentSize(Size(800, 1200));
     LayoutReader::layout(root);
@@ -188,7 +191,8 @@ TEST_F(UiTest, WidgetFilesAndGuidancePathsLoad) {
     EXPECT_NE(findAs<ScrollPanel>(w, "dress_ScrollView"), nullptr);
     LogCapture logs;
     EXPECT_EQ(LayoutReader::loadWidgetFile("widgets/not_widget.json"), nullptr);
-    EXPECT_TRUE(logs.contains("Failed to load widget file 'widgets/not_widget.json': its root is not a widget"));
+    EXPECT_TRUE(
+        logs.contains("Failed to load widget file 'widgets/not_widget.json': its root is not a widget"));
     Node* box = LayoutReader::load("guidance/Node.csb");
     ASSERT_NE(box, nullptr);
     EXPECT_NE(findAs<TextWidget>(box, "Text_1"), nullptr);

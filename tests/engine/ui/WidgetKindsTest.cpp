@@ -20,9 +20,9 @@ namespace {
 TEST_F(UiTest, PageViewKeepsItsPageOnShowWhenPagesComeAndGo) {
     struct Case {
         const char* what;
-        int current;           // page on show before the change
-        const char* change;    // "insert" a new page, "remove" one, "removeAt" an index
-        int index;             // where
+        int current;        // page on show before the change
+        const char* change; // "insert" a new page, "remove" one, "removeAt" an index
+        int index;          // where
         int expectedCurrent;
         const char* expectedShown; // name of the page on show after
     };
@@ -56,11 +56,13 @@ TEST_F(UiTest, PageViewKeepsItsPageOnShowWhenPagesComeAndGo) {
         EXPECT_EQ(pages->pageAt(c.expectedCurrent)->name(), c.expectedShown) << c.what;
         EXPECT_EQ(pages->innerPosition(), Vec2(-400.0f * static_cast<float>(c.expectedCurrent), 0)) << c.what;
         for (std::size_t i = 0; i < pages->pageCount(); ++i) {
-            EXPECT_EQ(pages->pageAt(static_cast<long>(i))->position(), Vec2(400.0f * static_cast<float>(i), 0))
+            EXPECT_EQ(pages->pageAt(static_cast<long>(i))->position(),
+                      Vec2(400.0f * static_cast<float>(i), 0))
                 << c.what << ": page " << i;
             EXPECT_EQ(pages->pageAt(static_cast<long>(i))->parent(), pages->innerContainer()) << c.what;
         }
-        EXPECT_EQ(pages->innerContainer()->contentSize().width, 400.0f * static_cast<float>(pages->pageCount()))
+        EXPECT_EQ(pages->innerContainer()->contentSize().width,
+                  400.0f * static_cast<float>(pages->pageCount()))
             << c.what;
         root->removeFromParent();
     }
@@ -75,10 +77,10 @@ TEST_F(UiTest, SliderReportsOnlyChangesMadeByTouch) {
         EXPECT_EQ(e, Slider::kPercentChanged);
         seen.push_back(static_cast<Slider*>(sender)->percent());
     });
-    s->setPercent(40); // from code: silent
-    inject::touchBegan(Vec2(320, 200));  // 50 %
+    s->setPercent(40);                     // from code: silent
+    inject::touchBegan(Vec2(320, 200));    // 50 %
     inject::touchMoved(Vec2(320.5f, 200)); // still 50 %: no event
-    inject::touchMoved(Vec2(900, 200));  // clamped to 100 %
+    inject::touchMoved(Vec2(900, 200));    // clamped to 100 %
     inject::touchEnded(Vec2(900, 200));
     EXPECT_EQ(seen, (std::vector<int>{50, 100}));
     s->setPercent(-5);
@@ -87,7 +89,8 @@ TEST_F(UiTest, SliderReportsOnlyChangesMadeByTouch) {
 
 TEST_F(UiTest, LoadingBarClampsItsPercent) {
     ProgressBar* bar = ProgressBar::create();
-    const std::pair<float, float> cases[] = {{-1, 0}, {0, 0}, {42.5f, 42.5f}, {100, 100}, {250, 100}, {NAN, 0}};
+    const std::pair<float, float> cases[] = {{-1, 0},    {0, 0},     {42.5f, 42.5f},
+                                             {100, 100}, {250, 100}, {NAN, 0}};
     for (const auto& [in, out] : cases) {
         bar->setPercent(in);
         EXPECT_FLOAT_EQ(bar->percent(), out) << in;
@@ -119,7 +122,9 @@ struct Listener : EditBoxListener {
     std::vector<std::string> calls;
     void editBoxEditingBegan(EditBox*) override { calls.push_back("began"); }
     void editBoxEditingEnded(EditBox*) override { calls.push_back("ended"); }
-    void editBoxTextChanged(EditBox*, const std::string& text) override { calls.push_back("changed " + text); }
+    void editBoxTextChanged(EditBox*, const std::string& text) override {
+        calls.push_back("changed " + text);
+    }
     void editBoxReturn(EditBox*) override { calls.push_back("return"); }
 };
 
@@ -140,7 +145,8 @@ TEST_F(UiTest, EditBoxTypesUpToItsLimitAndReportsToItsListener) {
     box->deleteBackward();
     box->pressReturn();
     EXPECT_FALSE(box->isEditing());
-    EXPECT_EQ(listener.calls, (std::vector<std::string>{"began", "changed My Wears 12345", "return", "ended"}));
+    EXPECT_EQ(listener.calls,
+              (std::vector<std::string>{"began", "changed My Wears 12345", "return", "ended"}));
     box->setListener(nullptr);
 }
 
@@ -186,7 +192,8 @@ namespace {
 
 Color4B pixelAt(Image* image, int x, int y) {
     // Images keep row 0 at the top; world y grows upwards.
-    const uint8_t* p = image->data() + (static_cast<std::size_t>(image->height() - 1 - y) * image->width() + x) * 4;
+    const uint8_t* p =
+        image->data() + (static_cast<std::size_t>(image->height() - 1 - y) * image->width() + x) * 4;
     return Color4B(p[0], p[1], p[2], p[3]);
 }
 
@@ -243,7 +250,10 @@ TEST_F(UiTest, NineSliceImageViewKeepsCornersAndStretchesTheRest) {
     TextureCache::instance().load("ui/slices.png")->setAntialiased(false);
     Image* shot = ScreenCapture::captureRunningScene();
     ASSERT_NE(shot, nullptr);
-    const struct { int x, y; Color4B colour; } probes[] = {
+    const struct {
+        int x, y;
+        Color4B colour;
+    } probes[] = {
         {0, 19, Color4B(255, 0, 0, 255)},    // top-left corner
         {15, 19, Color4B(0, 255, 0, 255)},   // top edge
         {29, 19, Color4B(0, 0, 255, 255)},   // top-right corner

@@ -79,11 +79,14 @@ TEST_F(UiTest, CheckBoxTogglesOnATapAndReportsTheNewState) {
     CheckBox* box = findAs<CheckBox>(root, "cb_music");
     ASSERT_NE(box, nullptr);
     std::vector<std::pair<int, bool>> events; // event, state seen by the listener
-    box->setEventCallback([&](Ref* sender, int e) { events.push_back({e, static_cast<CheckBox*>(sender)->isSelected()}); });
+    box->setEventCallback([&](Ref* sender, int e) {
+        events.push_back({e, static_cast<CheckBox*>(sender)->isSelected()});
+    });
     const Vec2 at = box->convertToWorldSpace(Vec2(30, 30));
     inject::tap(at);
     inject::tap(at);
-    const std::vector<std::pair<int, bool>> want = {{CheckBox::kUnselected, false}, {CheckBox::kSelected, true}};
+    const std::vector<std::pair<int, bool>> want = {{CheckBox::kUnselected, false},
+                                                    {CheckBox::kSelected, true}};
     EXPECT_EQ(events, want);
     box->setSelected(false); // from code: no event
     EXPECT_EQ(events.size(), 2u);
@@ -101,7 +104,10 @@ int* installBackstop(Node* scene) {
     Node* back = Node::create();
     scene->addChild(back, -100);
     TouchListener* l = TouchListener::create();
-    l->onBegan = [](Touch*, InputEvent*) { ++reached; return true; };
+    l->onBegan = [](Touch*, InputEvent*) {
+        ++reached;
+        return true;
+    };
     Director::instance().input().addListener(l, back);
     return &reached;
 }
@@ -176,8 +182,8 @@ TEST_F(UiTest, WidgetMovedWithCleanupStillTakesTaps) {
 
 struct DragCase {
     const char* what;
-    float dx;          // finger travel, negative towards the next page
-    int page;          // page on show afterwards
+    float dx; // finger travel, negative towards the next page
+    int page; // page on show afterwards
 };
 
 TEST_F(UiTest, PageViewTurnsOnADragPastItsThreshold) {
@@ -192,7 +198,10 @@ TEST_F(UiTest, PageViewTurnsOnADragPastItsThreshold) {
         ASSERT_NE(pages, nullptr);
         ASSERT_EQ(pages->pageCount(), 3u);
         int turned = 0;
-        pages->setTurnCallback([&](Ref*, int e) { EXPECT_EQ(e, PagePanel::kPageTurned); ++turned; });
+        pages->setTurnCallback([&](Ref*, int e) {
+            EXPECT_EQ(e, PagePanel::kPageTurned);
+            ++turned;
+        });
         // The view spans (120, 300)-(520, 600); drag across its empty lower part.
         inject::drag(Vec2(400, 320), Vec2(400 + c.dx, 320), 10);
         frames(30);
@@ -302,9 +311,12 @@ TEST_F(UiTest, ScrollToPercentArrivesOverTimeAtItsShareOfTheWay) {
         Vec2 target; // view 100 x 100, inner 300 x 500: the top shows at y -400
     };
     const Case cases[] = {
-        {"top", true, 0, {0, -400}},          {"half way down", true, 50, {0, -200}},
-        {"bottom", true, 100, {0, 0}},        {"past the bottom", true, 150, {0, 0}},
-        {"a quarter right", false, 25, {-50, -400}}, {"before the left", false, -10, {0, -400}},
+        {"top", true, 0, {0, -400}},
+        {"half way down", true, 50, {0, -200}},
+        {"bottom", true, 100, {0, 0}},
+        {"past the bottom", true, 150, {0, 0}},
+        {"a quarter right", false, 25, {-50, -400}},
+        {"before the left", false, -10, {0, -400}},
     };
     for (const Case& c : cases) {
         ScrollPanel* view = ScrollPanel::create(Size(100, 100));
@@ -316,8 +328,10 @@ TEST_F(UiTest, ScrollToPercentArrivesOverTimeAtItsShareOfTheWay) {
         const Vec2 start = view->innerPosition();
         std::vector<int> events;
         view->setEventCallback([&](Ref*, int e) { events.push_back(e); });
-        if (c.vertical) view->scrollToPercentVertical(c.percent, 0.5f, false);
-        else view->scrollToPercentHorizontal(c.percent, 0.5f, false);
+        if (c.vertical)
+            view->scrollToPercentVertical(c.percent, 0.5f, false);
+        else
+            view->scrollToPercentHorizontal(c.percent, 0.5f, false);
         frames(15); // half the time
         if (!(c.target == start)) {
             const Vec2 half = start + (c.target - start) * 0.5f;
@@ -350,7 +364,8 @@ TEST_F(UiTest, ScrollViewDragsItsInnerContainerWithinItsEnds) {
     events.clear();
     inject::drag(Vec2(500, 600), Vec2(500, 300), 5); // pulls past the top: stops at it
     EXPECT_EQ(list->innerPosition(), Vec2(0, -600));
-    EXPECT_EQ(events, (std::vector<int>{ScrollPanel::kScrolling, ScrollPanel::kReachedTop, ScrollPanel::kScrollEnded}));
+    EXPECT_EQ(events, (std::vector<int>{ScrollPanel::kScrolling, ScrollPanel::kReachedTop,
+                                        ScrollPanel::kScrollEnded}));
     list->setEventCallback(nullptr);
     list->jumpToPercentVertical(100);
     EXPECT_EQ(list->innerPosition(), Vec2(0, 0));

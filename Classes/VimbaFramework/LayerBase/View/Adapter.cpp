@@ -5,17 +5,15 @@
 namespace {
 constexpr uint8_t kPressedOpacity = 150;
 constexpr uint8_t kReleasedOpacity = 255;
-}
+} // namespace
 
-Adapter::Adapter(GridView* grid) : _gridView(grid)
-{
+Adapter::Adapter(GridView* grid) : _gridView(grid) {
     if (_gridView) _gridView->setAdapter(this);
 }
 
 Adapter::~Adapter() = default;
 
-void Adapter::setDatas(const std::vector<engine::Node*>& nodes)
-{
+void Adapter::setDatas(const std::vector<engine::Node*>& nodes) {
     // Hold the new nodes first: some of them may be among the old ones,
     // which are released below.
     engine::RefVector<engine::Node> fresh;
@@ -33,8 +31,7 @@ void Adapter::setDatas(const std::vector<engine::Node*>& nodes)
     }
 }
 
-void Adapter::addDatas(const std::vector<engine::Node*>& nodes)
-{
+void Adapter::addDatas(const std::vector<engine::Node*>& nodes) {
     engine::RefVector<engine::Node> added;
     for (engine::Node* node : nodes) {
         if (!node) continue;
@@ -54,39 +51,28 @@ void Adapter::addDatas(const std::vector<engine::Node*>& nodes)
     }
 }
 
-void Adapter::addData(engine::Node* node)
-{
+void Adapter::addData(engine::Node* node) {
     if (node) addDatas({node});
 }
 
-void Adapter::refresh()
-{
+void Adapter::refresh() {
     const engine::RefVector<engine::Node> nodes = _datas;
     for (std::size_t i = 0; i < nodes.size(); ++i) itemRefresh(nodes[i], static_cast<long>(i) + 1);
 }
 
-long Adapter::getCount() const
-{
-    return static_cast<long>(_datas.size());
-}
+long Adapter::getCount() const { return static_cast<long>(_datas.size()); }
 
-bool Adapter::isEmpty() const
-{
-    return getCount() == 0;
-}
+bool Adapter::isEmpty() const { return getCount() == 0; }
 
-void Adapter::itemDown(engine::Node* node)
-{
+void Adapter::itemDown(engine::Node* node) {
     if (node) node->setOpacity(kPressedOpacity);
 }
 
-void Adapter::itemUp(engine::Node* node)
-{
+void Adapter::itemUp(engine::Node* node) {
     if (node) node->setOpacity(kReleasedOpacity);
 }
 
-void Adapter::itemCancel(engine::Node* node)
-{
+void Adapter::itemCancel(engine::Node* node) {
     if (node) node->setOpacity(kReleasedOpacity);
 }
 

@@ -13,10 +13,9 @@
 namespace {
 constexpr const char* kDecelerationKey = "deceleration";
 constexpr int kContainerZOrder = 1;
-}
+} // namespace
 
-GridView* GridView::create(const engine::Size& size)
-{
+GridView* GridView::create(const engine::Size& size) {
     auto* grid = new GridView();
     if (!grid->initWithSize(size)) {
         delete grid;
@@ -26,14 +25,12 @@ GridView* GridView::create(const engine::Size& size)
     return grid;
 }
 
-GridView::~GridView()
-{
+GridView::~GridView() {
     setTouchEnabled(false);
     if (_adapter) _adapter->release();
 }
 
-bool GridView::initWithSize(const engine::Size& size)
-{
+bool GridView::initWithSize(const engine::Size& size) {
     if (!engine::Layer::init()) return false;
     _viewSize = size;
     setContentSize(size);
@@ -55,8 +52,7 @@ bool GridView::initWithSize(const engine::Size& size)
 
 // ---- configuration ---------------------------------------------------------
 
-void GridView::setDirection(Direction direction, int countPerLine)
-{
+void GridView::setDirection(Direction direction, int countPerLine) {
     _direction = direction;
     if (direction == HORIZONTAL) {
         _rows = countPerLine;
@@ -67,20 +63,17 @@ void GridView::setDirection(Direction direction, int countPerLine)
     }
 }
 
-void GridView::setVSpace(float space)
-{
+void GridView::setVSpace(float space) {
     _vSpace = space;
     _layoutDirty = true;
 }
 
-void GridView::setHSpace(float space)
-{
+void GridView::setHSpace(float space) {
     _hSpace = space;
     _layoutDirty = true;
 }
 
-void GridView::setMargins(float top, float left, float right, float bottom)
-{
+void GridView::setMargins(float top, float left, float right, float bottom) {
     _topMargin = top;
     _leftMargin = left;
     _rightMargin = right;
@@ -88,8 +81,7 @@ void GridView::setMargins(float top, float left, float right, float bottom)
     _layoutDirty = true;
 }
 
-void GridView::setAdapter(Adapter* adapter)
-{
+void GridView::setAdapter(Adapter* adapter) {
     if (adapter) adapter->retain();
     if (_adapter) _adapter->release();
     _adapter = adapter;
@@ -97,21 +89,18 @@ void GridView::setAdapter(Adapter* adapter)
 
 // ---- items -----------------------------------------------------------------
 
-void GridView::addGridChild(engine::Node* node)
-{
+void GridView::addGridChild(engine::Node* node) {
     if (!node || _items.contains(node)) return;
     _items.push_back(node);
     _container->addChild(node);
     _layoutDirty = true;
 }
 
-void GridView::addGridChildren(const std::vector<engine::Node*>& nodes)
-{
+void GridView::addGridChildren(const std::vector<engine::Node*>& nodes) {
     for (engine::Node* node : nodes) addGridChild(node);
 }
 
-void GridView::removeItem(engine::Node* node)
-{
+void GridView::removeItem(engine::Node* node) {
     if (!node || !_items.contains(node)) return;
     // The pressed item is not retained: forget it before it can go.
     if (node == _pressedItem) _pressedItem = nullptr;
@@ -120,20 +109,17 @@ void GridView::removeItem(engine::Node* node)
     _layoutDirty = true;
 }
 
-engine::Node* GridView::getItemNode(long index) const
-{
+engine::Node* GridView::getItemNode(long index) const {
     if (index < 1 || index > getItemCount()) return nullptr;
     return _items[static_cast<std::size_t>(index - 1)];
 }
 
-void GridView::refresh()
-{
+void GridView::refresh() {
     _layoutDirty = true;
     if (_adapter) _adapter->refresh();
 }
 
-long GridView::indexOfItem(engine::Node* node) const
-{
+long GridView::indexOfItem(engine::Node* node) const {
     for (std::size_t i = 0; i < _items.size(); ++i) {
         if (_items[i] == node) return static_cast<long>(i);
     }
@@ -142,8 +128,7 @@ long GridView::indexOfItem(engine::Node* node) const
 
 // ---- offsets ---------------------------------------------------------------
 
-void GridView::setContentOffset(float offset)
-{
+void GridView::setContentOffset(float offset) {
     const float before = axisPosition();
     if (_direction == HORIZONTAL) {
         _container->setPosition(offset, _viewSize.height);
@@ -153,28 +138,24 @@ void GridView::setContentOffset(float offset)
     if (_autoScrolling) _autoScrollTarget += axisPosition() - before;
 }
 
-float GridView::getContentOffset() const
-{
+float GridView::getContentOffset() const {
     if (_direction == HORIZONTAL) return _container->positionX();
     return _container->positionY() - _viewSize.height;
 }
 
-float GridView::getMaxOffset() const
-{
+float GridView::getMaxOffset() const {
     if (_direction == HORIZONTAL) return _lowerBound;
     return _upperBound - _viewSize.height;
 }
 
-void GridView::scrollToLeftAndTop(float duration, bool fromOtherEnd)
-{
+void GridView::scrollToLeftAndTop(float duration, bool fromOtherEnd) {
     _requestDuration = duration;
     _requestFromOtherEnd = fromOtherEnd;
     _requestTarget = 0;
     _scrollRequestPending = true;
 }
 
-void GridView::scrollToRightAndBottom(float duration, bool fromOtherEnd)
-{
+void GridView::scrollToRightAndBottom(float duration, bool fromOtherEnd) {
     _requestDuration = duration;
     _requestFromOtherEnd = fromOtherEnd;
     _requestTarget = 1;
@@ -183,8 +164,7 @@ void GridView::scrollToRightAndBottom(float duration, bool fromOtherEnd)
 
 // ---- touches ---------------------------------------------------------------
 
-void GridView::setTouchEnabled(bool enabled)
-{
+void GridView::setTouchEnabled(bool enabled) {
     if (_touchListener) {
         engine::Director::instance().input().removeListener(_touchListener);
         _touchListener->release();
@@ -201,8 +181,7 @@ void GridView::setTouchEnabled(bool enabled)
     engine::Director::instance().input().addListener(_touchListener, this);
 }
 
-engine::Rect GridView::getViewRect() const
-{
+engine::Rect GridView::getViewRect() const {
     const engine::Vec2 origin = convertToWorldSpace(engine::Vec2(0, 0));
     float sx = 1, sy = 1;
     for (const engine::Node* n = this; n; n = n->parent()) {
@@ -221,8 +200,7 @@ engine::Rect GridView::getViewRect() const
     return rect;
 }
 
-engine::Node* GridView::itemAt(engine::Vec2 worldPoint) const
-{
+engine::Node* GridView::itemAt(engine::Vec2 worldPoint) const {
     for (engine::Node* item : _items) {
         const engine::Rect hit(item->convertToWorldSpace(engine::Vec2(0, 0)), item->contentSize());
         if (hit.contains(worldPoint)) return item;
@@ -230,8 +208,7 @@ engine::Node* GridView::itemAt(engine::Vec2 worldPoint) const
     return nullptr;
 }
 
-bool GridView::touchBegin(engine::Touch* touch, engine::InputEvent*)
-{
+bool GridView::touchBegin(engine::Touch* touch, engine::InputEvent*) {
     if (!isVisible() || !getViewRect().contains(touch->location())) return false;
 
     stopAutoScroll();
@@ -248,8 +225,7 @@ bool GridView::touchBegin(engine::Touch* touch, engine::InputEvent*)
     return true;
 }
 
-void GridView::longPressStep()
-{
+void GridView::longPressStep() {
     if (!_pressedItem) return;
     engine::RefPtr<GridView> keep(this);
     _longPressed = true;
@@ -257,16 +233,14 @@ void GridView::longPressStep()
     if (_longPressCallback) _longPressCallback(this, _longPressIndex, false);
 }
 
-bool GridView::endLongPress()
-{
+bool GridView::endLongPress() {
     if (!_longPressed) return false;
     _longPressed = false;
     if (_longPressCallback) _longPressCallback(this, _longPressIndex, true);
     return true;
 }
 
-void GridView::touchMove(engine::Touch* touch, engine::InputEvent*)
-{
+void GridView::touchMove(engine::Touch* touch, engine::InputEvent*) {
     engine::RefPtr<GridView> keep(this);
     const engine::Vec2 delta = touch->delta();
     _velocity = _direction == HORIZONTAL ? engine::Vec2(delta.x, 0) : engine::Vec2(0, delta.y);
@@ -290,8 +264,7 @@ void GridView::touchMove(engine::Touch* touch, engine::InputEvent*)
     }
 }
 
-void GridView::touchEnd(engine::Touch* touch, engine::InputEvent*)
-{
+void GridView::touchEnd(engine::Touch* touch, engine::InputEvent*) {
     engine::RefPtr<GridView> keep(this);
     reportScroll(TOUCH_RELEASE);
     handleReleaseLogic(touch);
@@ -313,8 +286,7 @@ void GridView::touchEnd(engine::Touch* touch, engine::InputEvent*)
     if (_decelerationEnabled) schedule([this](float dt) { deceleration(dt); }, kDecelerationKey);
 }
 
-void GridView::touchCancel(engine::Touch* touch, engine::InputEvent*)
-{
+void GridView::touchCancel(engine::Touch* touch, engine::InputEvent*) {
     engine::RefPtr<GridView> keep(this);
     if (!endLongPress()) unschedule(kLongPressKey);
     reportScroll(TOUCH_RELEASE);
@@ -323,8 +295,7 @@ void GridView::touchCancel(engine::Touch* touch, engine::InputEvent*)
     _pressedItem = nullptr;
 }
 
-void GridView::handleMoveLogic(engine::Touch* touch)
-{
+void GridView::handleMoveLogic(engine::Touch* touch) {
     const engine::Vec2 delta = touch->delta();
     moveContainerBy(_direction == HORIZONTAL ? delta.x : delta.y);
     if (!_dragging) {
@@ -335,28 +306,24 @@ void GridView::handleMoveLogic(engine::Touch* touch)
     }
 }
 
-void GridView::handleReleaseLogic(engine::Touch*)
-{
+void GridView::handleReleaseLogic(engine::Touch*) {
     _dragging = false;
     countAdjustDistance();
 }
 
 // ---- motion ----------------------------------------------------------------
 
-void GridView::moveContainerBy(float delta)
-{
+void GridView::moveContainerBy(float delta) {
     if (!_movable) return;
     setAxisPosition(axisPosition() + delta);
     if (_autoScrolling) _autoScrollTarget += delta;
 }
 
-float GridView::axisPosition() const
-{
+float GridView::axisPosition() const {
     return _direction == HORIZONTAL ? _container->positionX() : _container->positionY();
 }
 
-void GridView::setAxisPosition(float position)
-{
+void GridView::setAxisPosition(float position) {
     if (_direction == HORIZONTAL) {
         _container->setPositionX(position);
     } else {
@@ -364,25 +331,23 @@ void GridView::setAxisPosition(float position)
     }
 }
 
-bool GridView::isContainerOutOfBounds() const
-{
+bool GridView::isContainerOutOfBounds() const {
     const float pos = axisPosition();
     return pos < _lowerBound || pos > _upperBound;
 }
 
-void GridView::deceleration(float)
-{
+void GridView::deceleration(float) {
     // Points per frame with a fixed factor: tied to the frame rate on purpose.
     _velocity = _velocity * kDecelerationFactor;
     moveContainerBy(_direction == HORIZONTAL ? _velocity.x : _velocity.y);
-    if ((std::fabs(_velocity.x) <= kStopSpeed && std::fabs(_velocity.y) <= kStopSpeed) || isContainerOutOfBounds()) {
+    if ((std::fabs(_velocity.x) <= kStopSpeed && std::fabs(_velocity.y) <= kStopSpeed) ||
+        isContainerOutOfBounds()) {
         unschedule(kDecelerationKey);
         countAdjustDistance();
     }
 }
 
-int GridView::pageAdjustDistance() const
-{
+int GridView::pageAdjustDistance() const {
     // Without a page length there is no page to snap to.
     if (_pageLength <= 0) return 0;
     const float moved = _direction == HORIZONTAL ? _container->positionX() - _startPosition.x
@@ -395,8 +360,7 @@ int GridView::pageAdjustDistance() const
     return (_pageLength - r) * sign;
 }
 
-void GridView::countAdjustDistance()
-{
+void GridView::countAdjustDistance() {
     const float pos = axisPosition();
     if (pos < _lowerBound || pos > _upperBound) {
         const float bound = pos >= _lowerBound ? _upperBound : _lowerBound;
@@ -408,21 +372,16 @@ void GridView::countAdjustDistance()
     }
 }
 
-void GridView::startAutoScroll(float distance, float speed, float target)
-{
+void GridView::startAutoScroll(float distance, float speed, float target) {
     _autoScrolling = true;
     _remainingDistance = distance;
     _autoScrollSpeed = speed;
     _autoScrollTarget = target;
 }
 
-void GridView::stopAutoScroll()
-{
-    _autoScrolling = false;
-}
+void GridView::stopAutoScroll() { _autoScrolling = false; }
 
-void GridView::autoScroll(float dt)
-{
+void GridView::autoScroll(float dt) {
     if (_autoScrollStartMark) {
         _autoScrollStartMark = false;
         reportScroll(AUTO_SCROLL_START);
@@ -442,8 +401,7 @@ void GridView::autoScroll(float dt)
     reportScroll(completed ? AUTO_SCROLL_END : AUTO_SCROLL);
 }
 
-void GridView::runScrollRequest()
-{
+void GridView::runScrollRequest() {
     // The target, and the distance to it that the direction of the request allows.
     float target = 0;
     float distance = 0;
@@ -474,8 +432,7 @@ void GridView::runScrollRequest()
     startAutoScroll(distance, distance / _requestDuration, target);
 }
 
-void GridView::update(float dt)
-{
+void GridView::update(float dt) {
     engine::RefPtr<GridView> keep(this);
     if (_scrollRequestPending) {
         if (_updateCounter > 1) {
@@ -488,8 +445,7 @@ void GridView::update(float dt)
     if (_autoScrolling) autoScroll(dt);
 }
 
-void GridView::reportScroll(ScrollState state)
-{
+void GridView::reportScroll(ScrollState state) {
     if (_scrollListener) _scrollListener(state, getContentOffset());
 }
 
@@ -499,8 +455,7 @@ namespace {
 
 // Lines needed for count items at perLine a line; a zero perLine gives one
 // line for any items.
-int64_t linesFor(int64_t count, int64_t perLine)
-{
+int64_t linesFor(int64_t count, int64_t perLine) {
     if (count <= 0) return 0;
     if (perLine <= 0) return 1;
     return count / perLine + (count % perLine ? 1 : 0);
@@ -508,8 +463,7 @@ int64_t linesFor(int64_t count, int64_t perLine)
 
 } // namespace
 
-void GridView::updateAllItemsPosition()
-{
+void GridView::updateAllItemsPosition() {
     _layoutDirty = false;
     const int64_t count = static_cast<int64_t>(_items.size());
     if (_direction == HORIZONTAL) {
@@ -543,7 +497,8 @@ void GridView::updateAllItemsPosition()
     float totalHeight = _topMargin + _bottomMargin;
     for (int64_t r = 0; r < rows; ++r) totalHeight += tallest[r] + (r + 1 < rows ? _vSpace : 0.0f);
 
-    const engine::Size containerSize(std::max(totalWidth, _viewSize.width), std::max(totalHeight, _viewSize.height));
+    const engine::Size containerSize(std::max(totalWidth, _viewSize.width),
+                                     std::max(totalHeight, _viewSize.height));
     _container->setContentSize(containerSize);
     if (_direction == HORIZONTAL) {
         _lowerBound = _viewSize.width - containerSize.width;
@@ -591,8 +546,7 @@ void GridView::updateAllItemsPosition()
     }
 }
 
-void GridView::visit(engine::RenderContext& context, const engine::AffineTransform& parentToWorld)
-{
+void GridView::visit(engine::RenderContext& context, const engine::AffineTransform& parentToWorld) {
     if (!isVisible()) return;
     if (_layoutDirty) updateAllItemsPosition();
     // The children are clipped to the view; inside a clipping ancestor the

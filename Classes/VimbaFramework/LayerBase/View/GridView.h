@@ -17,7 +17,7 @@ namespace engine {
 class InputEvent;
 class Touch;
 class TouchListener;
-}
+} // namespace engine
 
 class Adapter;
 
@@ -77,7 +77,9 @@ public:
     void setAdapter(Adapter* adapter);
     Adapter* getAdapter() const { return _adapter; }
     void setOnItemClick(ItemClickCallback callback) { _clickCallback = std::move(callback); }
-    void setOnItemLongPressCallback(ItemLongPressCallback callback) { _longPressCallback = std::move(callback); }
+    void setOnItemLongPressCallback(ItemLongPressCallback callback) {
+        _longPressCallback = std::move(callback);
+    }
     void setScrollListener(ScrollListener listener) { _scrollListener = std::move(listener); }
 
     void setDecelerationEnabled(bool enabled) { _decelerationEnabled = enabled; }

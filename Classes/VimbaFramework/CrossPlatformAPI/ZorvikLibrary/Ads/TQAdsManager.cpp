@@ -1,8 +1,8 @@
 #include "VimbaFramework/CrossPlatformAPI/ZorvikLibrary/Ads/TQAdsManager.h"
 
 #include "MetaScreens/GuidanceController.h"
-#include "VimbaFramework/Util/LaunchDelegate.h"
 #include "VimbaFramework/CrossPlatformAPI/ZorvikLibrary/Ads/android/TQAdsManagerJNI.h"
+#include "VimbaFramework/Util/LaunchDelegate.h"
 
 namespace {
 const char* const kBannerPlacement = "main";
@@ -63,7 +63,9 @@ void TQAdsManager::showHomePageInterstitial() {
     half()->showHomePageInterstitial();
 }
 
-void TQAdsManager::showInterstitialVideoAds(const char* placement) { half()->showInterstitialVideoAds(placement); }
+void TQAdsManager::showInterstitialVideoAds(const char* placement) {
+    half()->showInterstitialVideoAds(placement);
+}
 
 void TQAdsManager::showNativeAds(int x, int y, int width, int height, const char* placement) {
     if (heldBack()) return;
@@ -128,7 +130,7 @@ void TQAdsManager::onAdsCollapsed(int kind) {
 }
 
 void TQAdsManager::onAdsRewarded(const std::string& placement, int value, bool notEarned) {
-    dispatchDelegateEvent(&ZVAdsDelegate::onAdsRewarded, static_cast<int>(ADS_TYPE_REWARDED), placement, value,
-                          notEarned);
+    dispatchDelegateEvent(&ZVAdsDelegate::onAdsRewarded, static_cast<int>(ADS_TYPE_REWARDED), placement,
+                          value, notEarned);
     callCopy(rewardedAdsCallback, placement, value, notEarned);
 }

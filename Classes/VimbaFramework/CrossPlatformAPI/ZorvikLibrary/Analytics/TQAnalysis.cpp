@@ -19,7 +19,9 @@ TQAnalysis* TQAnalysis::getInstance() {
     return instance;
 }
 
-void TQAnalysis::sendEvent(std::string name, std::string value) { AnalyticsJNI::getInstance()->sendEvent(name, value); }
+void TQAnalysis::sendEvent(std::string name, std::string value) {
+    AnalyticsJNI::getInstance()->sendEvent(name, value);
+}
 
 void TQAnalysis::sendEvent(std::string name, std::string value, std::map<std::string, std::string> params) {
     AnalyticsJNI::getInstance()->sendEvent(name, value, params);

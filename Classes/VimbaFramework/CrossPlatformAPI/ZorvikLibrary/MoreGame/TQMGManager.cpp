@@ -7,7 +7,9 @@ void TQMGManager::showMoreGameButton(MGType type) { TQMoreGameJNI::getInstance()
 
 void TQMGManager::hideMoreGameButton(MGType type) { TQMoreGameJNI::getInstance()->hideMoreGameButton(type); }
 
-void TQMGManager::showMoreGame(MGType type, ShownType shown) { TQMoreGameJNI::getInstance()->showMoreGame(type, shown); }
+void TQMGManager::showMoreGame(MGType type, ShownType shown) {
+    TQMoreGameJNI::getInstance()->showMoreGame(type, shown);
+}
 
 void TQMGManager::hideMoreGame() { TQMoreGameJNI::getInstance()->hideMoreGame(); }
 

@@ -16,9 +16,13 @@ bool ZVPrivacyManager::showLoginPrivacyDialog(std::function<void()> onAccept) {
 
 void ZVPrivacyManager::showPrivacyDetail() { ZVPrivacyManagerJNI::getInstance()->showPrivacyDetail(); }
 
-void ZVPrivacyManager::showUserProtocolDetail() { ZVPrivacyManagerJNI::getInstance()->showUserProtocolDetail(); }
+void ZVPrivacyManager::showUserProtocolDetail() {
+    ZVPrivacyManagerJNI::getInstance()->showUserProtocolDetail();
+}
 
-void ZVPrivacyManager::showKidsPrivacyDetail() { ZVPrivacyManagerJNI::getInstance()->showKidsPrivacyDetail(); }
+void ZVPrivacyManager::showKidsPrivacyDetail() {
+    ZVPrivacyManagerJNI::getInstance()->showKidsPrivacyDetail();
+}
 
 void ZVPrivacyManager::showKidsUserProtocolDetail() {
     ZVPrivacyManagerJNI::getInstance()->showKidsUserProtocolDetail();

@@ -10,7 +10,9 @@ int RemoteConfigManager::getRemoteConfig(const char* key) {
     return RemoteConfigManagerJNI::getInstance()->getRemoteConfig(key);
 }
 
-bool RemoteConfigManager::showRatingntrance() { return RemoteConfigManagerJNI::getInstance()->showRatingntrance(); }
+bool RemoteConfigManager::showRatingntrance() {
+    return RemoteConfigManagerJNI::getInstance()->showRatingntrance();
+}
 
 void RemoteConfigManager::showOppoMoreGame() {
     if (getSwitchState("MutualPush")) RemoteConfigManagerJNI::getInstance()->showOppoMoreGame();
@@ -18,4 +20,6 @@ void RemoteConfigManager::showOppoMoreGame() {
 
 void RemoteConfigManager::showUserCenter() { RemoteConfigManagerJNI::getInstance()->showUserCenter(); }
 
-std::string RemoteConfigManager::getChannelName() { return RemoteConfigManagerJNI::getInstance()->getChannelName(); }
+std::string RemoteConfigManager::getChannelName() {
+    return RemoteConfigManagerJNI::getInstance()->getChannelName();
+}

@@ -42,7 +42,9 @@ void TQSystemFunction::popAlertDialog(const char* message, const char* cancelTex
     SystemFunctionManager::getInstance()->popAlertDialog(message, cancelText);
 }
 
-bool TQSystemFunction::checkNetworkAvailable() { return SystemFunctionManager::getInstance()->checkNetworkAvailable(); }
+bool TQSystemFunction::checkNetworkAvailable() {
+    return SystemFunctionManager::getInstance()->checkNetworkAvailable();
+}
 
 bool TQSystemFunction::isTablet() { return SystemFunctionManager::getInstance()->isTabletAvailable(); }
 
@@ -51,7 +53,8 @@ void TQSystemFunction::saveToAlbum(engine::Image* image, std::function<void(bool
     if (root.empty()) {
         // Without the external-storage path the paths would start at the
         // file system's root: nothing is written and the save fails.
-        engine::log("Failed to save the picture to the gallery folder '%s': no external-storage path", dir.c_str());
+        engine::log("Failed to save the picture to the gallery folder '%s': no external-storage path",
+                    dir.c_str());
         if (done) done(false);
         return;
     }
@@ -110,10 +113,14 @@ void TQSystemFunction::setMultipleTouchEnabled(bool enabled) {
     SystemFunctionManager::getInstance()->setMultipleTouchEnabled(enabled);
 }
 
-bool TQSystemFunction::isMultipleTouchEnabled() { return SystemFunctionManager::getInstance()->isMultipleTouchEnabled(); }
+bool TQSystemFunction::isMultipleTouchEnabled() {
+    return SystemFunctionManager::getInstance()->isMultipleTouchEnabled();
+}
 
 std::string TQSystemFunction::getAppVersionString() {
     return SystemFunctionManager::getInstance()->getAppVersionString();
 }
 
-std::string TQSystemFunction::getSDCardPath() { return SystemFunctionManager::getInstance()->getSdCardPath(); }
+std::string TQSystemFunction::getSDCardPath() {
+    return SystemFunctionManager::getInstance()->getSdCardPath();
+}

@@ -50,7 +50,8 @@ const JavaMethodEntry kMethods[kMethodCount] = {
     {"setAdsActive", "(Z)V", "JNI get Java method setAdsActive Failed!"},
     {"isRewardAdsAvailable", "(Ljava/lang/String;)Z", "JNI get Java method isRewardAdsAvailable Failed!"},
     {"isInterstitialShowing", "()Z", "JNI get Java method isInterstitialShowing Failed!"},
-    {"showFullScreenVideoAd", "(Ljava/lang/String;)V", "JNI get Java method showInterstitialVideoAds Failed!"},
+    {"showFullScreenVideoAd", "(Ljava/lang/String;)V",
+     "JNI get Java method showInterstitialVideoAds Failed!"},
 };
 
 const JavaHalfRules kHalf = {
@@ -125,7 +126,9 @@ void TQAdsManagerJNI::showCrosspromoAds() {
     JavaCall(binding_.get(), kShowCrosspromoAds, "showCrosspromoAds").callVoid();
 }
 
-void TQAdsManagerJNI::removeBannerAds() { JavaCall(binding_.get(), kRemoveBannerAds, "removeBannerAds").callVoid(); }
+void TQAdsManagerJNI::removeBannerAds() {
+    JavaCall(binding_.get(), kRemoveBannerAds, "removeBannerAds").callVoid();
+}
 
 void TQAdsManagerJNI::setLayout(LAYOUT_TYPE layout) {
     JavaCall(binding_.get(), kSetLayout, "setLayout").callVoid(static_cast<int>(layout));
@@ -173,7 +176,9 @@ void TQAdsManagerJNI::onAdsLoaded(int kind) {
 }
 
 void TQAdsManagerJNI::onAdsLoadFailed(int kind, std::string message) {
-    post([kind, message = std::move(message)] { TQAdsManager::getInstance()->onAdsLoadFailed(kind, message); });
+    post([kind, message = std::move(message)] {
+        TQAdsManager::getInstance()->onAdsLoadFailed(kind, message);
+    });
 }
 
 void TQAdsManagerJNI::onAdsClicked(int kind) {
@@ -197,35 +202,36 @@ void TQAdsManagerJNI::onAdsRewarded(std::string placement, int value, bool notEa
 void TQAdsManagerJNI::onExitCallback(bool flag) { exitCallback_.call(flag); }
 
 // Natives of both Android-side ads classes; each fetches the half and makes one call.
-#define GARDENROBE_ADS_NATIVES(PREFIX)                                                                      \
-    extern "C" JNIEXPORT jboolean JNICALL PREFIX##navtiveInit(JNIEnv* env, jobject thiz) {                 \
-        return TQAdsManagerJNI::getInstance()->init(env, thiz) ? JNI_TRUE : JNI_FALSE;                      \
-    }                                                                                                       \
-    extern "C" JNIEXPORT void JNICALL PREFIX##onAdsLoaded(JNIEnv*, jobject, jint kind) {                   \
-        TQAdsManagerJNI::getInstance()->onAdsLoaded(kind);                                                  \
-    }                                                                                                       \
-    extern "C" JNIEXPORT void JNICALL PREFIX##onAdsClicked(JNIEnv*, jobject, jint kind) {                  \
-        TQAdsManagerJNI::getInstance()->onAdsClicked(kind);                                                 \
-    }                                                                                                       \
-    extern "C" JNIEXPORT void JNICALL PREFIX##onAdsFailed(JNIEnv* env, jobject, jint kind, jstring message) { \
-        TQAdsManagerJNI::getInstance()->onAdsLoadFailed(kind, JNIHelper::toStdString(env, message));        \
-    }                                                                                                       \
-    extern "C" JNIEXPORT void JNICALL PREFIX##onAdsExpanded(JNIEnv*, jobject, jint kind) {                 \
-        TQAdsManagerJNI::getInstance()->onAdsExpanded(kind);                                                \
-    }                                                                                                       \
-    extern "C" JNIEXPORT void JNICALL PREFIX##onAdsCollapsed(JNIEnv*, jobject, jint kind) {                \
-        TQAdsManagerJNI::getInstance()->onAdsCollapsed(kind);                                               \
-    }                                                                                                       \
-    extern "C" JNIEXPORT void JNICALL PREFIX##onAdsRewarded(JNIEnv* env, jobject, jstring placement,        \
-                                                            jint value, jboolean flag) {                    \
-        TQAdsManagerJNI::getInstance()->onAdsRewarded(JNIHelper::toStdString(env, placement), value,        \
-                                                      flag != 0);                                           \
+#define GARDENROBE_ADS_NATIVES(PREFIX)                                                                       \
+    extern "C" JNIEXPORT jboolean JNICALL PREFIX##navtiveInit(JNIEnv* env, jobject thiz) {                   \
+        return TQAdsManagerJNI::getInstance()->init(env, thiz) ? JNI_TRUE : JNI_FALSE;                       \
+    }                                                                                                        \
+    extern "C" JNIEXPORT void JNICALL PREFIX##onAdsLoaded(JNIEnv*, jobject, jint kind) {                     \
+        TQAdsManagerJNI::getInstance()->onAdsLoaded(kind);                                                   \
+    }                                                                                                        \
+    extern "C" JNIEXPORT void JNICALL PREFIX##onAdsClicked(JNIEnv*, jobject, jint kind) {                    \
+        TQAdsManagerJNI::getInstance()->onAdsClicked(kind);                                                  \
+    }                                                                                                        \
+    extern "C" JNIEXPORT void JNICALL PREFIX##onAdsFailed(JNIEnv* env, jobject, jint kind,                   \
+                                                          jstring message) {                                 \
+        TQAdsManagerJNI::getInstance()->onAdsLoadFailed(kind, JNIHelper::toStdString(env, message));         \
+    }                                                                                                        \
+    extern "C" JNIEXPORT void JNICALL PREFIX##onAdsExpanded(JNIEnv*, jobject, jint kind) {                   \
+        TQAdsManagerJNI::getInstance()->onAdsExpanded(kind);                                                 \
+    }                                                                                                        \
+    extern "C" JNIEXPORT void JNICALL PREFIX##onAdsCollapsed(JNIEnv*, jobject, jint kind) {                  \
+        TQAdsManagerJNI::getInstance()->onAdsCollapsed(kind);                                                \
+    }                                                                                                        \
+    extern "C" JNIEXPORT void JNICALL PREFIX##onAdsRewarded(JNIEnv* env, jobject, jstring placement,         \
+                                                            jint value, jboolean flag) {                     \
+        TQAdsManagerJNI::getInstance()->onAdsRewarded(JNIHelper::toStdString(env, placement), value,         \
+                                                      flag != 0);                                            \
     }
 
 GARDENROBE_ADS_NATIVES(Java_com_zorvik_library_tolm_ads_ZVAdsManager_)
 GARDENROBE_ADS_NATIVES(Java_com_zorvik_libdravo_ads_ZVAdsManager_)
 
 extern "C" JNIEXPORT void JNICALL Java_com_zorvik_libdravo_ads_ZVAdsManager_onExitCallback(JNIEnv*, jobject,
-                                                                                            jboolean flag) {
+                                                                                           jboolean flag) {
     TQAdsManagerJNI::getInstance()->onExitCallback(flag == 1);
 }

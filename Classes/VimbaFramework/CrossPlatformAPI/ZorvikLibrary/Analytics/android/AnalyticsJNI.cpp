@@ -7,7 +7,14 @@
 #include "VimbaFramework/CrossPlatformAPI/ZorvikLibrary/Common/android/JavaCall.h"
 
 namespace {
-enum Method : std::size_t { kSendEvent, kSendEventWithMap, kSetDebugMode, kEndSession, kGetDebugMode, kMethodCount };
+enum Method : std::size_t {
+    kSendEvent,
+    kSendEventWithMap,
+    kSetDebugMode,
+    kEndSession,
+    kGetDebugMode,
+    kMethodCount
+};
 
 const JavaMethodEntry kMethods[kMethodCount] = {
     {"sendEvent", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
@@ -85,7 +92,8 @@ void AnalyticsJNI::sendEvent(const std::string& name, const std::string& value,
     if (JNIHelper::clearException(env, "HashMap.<init>") || !mapInit) return cleanUp();
     map = env->NewObject(mapClass, mapInit);
     if (JNIHelper::clearException(env, "new HashMap") || !map) return cleanUp();
-    jmethodID put = env->GetMethodID(mapClass, "put", "(Ljava/lang/Object;Ljava/lang/Object;)Ljava/lang/Object;");
+    jmethodID put =
+        env->GetMethodID(mapClass, "put", "(Ljava/lang/Object;Ljava/lang/Object;)Ljava/lang/Object;");
     if (JNIHelper::clearException(env, "HashMap.put") || !put) return cleanUp();
     stringClass = env->FindClass("java/lang/String");
     if (JNIHelper::clearException(env, "FindClass java/lang/String") || !stringClass) return cleanUp();
@@ -114,11 +122,13 @@ void AnalyticsJNI::setDebugMode(bool debug) {
     JavaCall(binding_.get(), kSetDebugMode, "setDebugMode").callVoid(debug);
 }
 
-bool AnalyticsJNI::getDebugMode() { return JavaCall(binding_.get(), kGetDebugMode, "getDebugMode").callBool(); }
+bool AnalyticsJNI::getDebugMode() {
+    return JavaCall(binding_.get(), kGetDebugMode, "getDebugMode").callBool();
+}
 
 void AnalyticsJNI::endSession() { JavaCall(binding_.get(), kEndSession, "endSession").callVoid(); }
 
-extern "C" JNIEXPORT jboolean JNICALL Java_com_zorvik_library_analyticssdk_TQAnalytics_nativeInit(JNIEnv* env,
-                                                                                                  jobject thiz) {
+extern "C" JNIEXPORT jboolean JNICALL
+Java_com_zorvik_library_analyticssdk_TQAnalytics_nativeInit(JNIEnv* env, jobject thiz) {
     return AnalyticsJNI::getInstance()->init(env, thiz) ? JNI_TRUE : JNI_FALSE;
 }

@@ -18,7 +18,8 @@ public:
     void sendEvent(const std::string& name, const std::string& value);
     // The table goes over as a java.util.HashMap of strings decoded by the
     // Android side's default character set.
-    void sendEvent(const std::string& name, const std::string& value, const std::map<std::string, std::string>& params);
+    void sendEvent(const std::string& name, const std::string& value,
+                   const std::map<std::string, std::string>& params);
     void setDebugMode(bool debug);
     bool getDebugMode();
     void endSession();

@@ -42,7 +42,8 @@ JNIEnv* JNIHelper::getJNIEnv() {
     const jint got = vm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_6);
     if (got == JNI_OK) return env;
     if (got != JNI_EDETACHED) {
-        BRIDGE_LOG("Failed to get the JNI environment of this thread: GetEnv returned %d", static_cast<int>(got));
+        BRIDGE_LOG("Failed to get the JNI environment of this thread: GetEnv returned %d",
+                   static_cast<int>(got));
         return nullptr;
     }
     JavaVMAttachArgs args;

@@ -14,8 +14,8 @@ JavaBinding::~JavaBinding() {
 namespace {
 
 // The unit of one registration; `ok` tells whether every step succeeded.
-JavaBindingPtr makeBinding(JNIEnv* env, jobject object, const JavaHalfRules& rules, const JavaMethodEntry* methods,
-                           std::size_t count, bool& ok) {
+JavaBindingPtr makeBinding(JNIEnv* env, jobject object, const JavaHalfRules& rules,
+                           const JavaMethodEntry* methods, std::size_t count, bool& ok) {
     auto binding = std::make_shared<JavaBinding>(count);
     ok = false;
     if (!env) return binding;

@@ -63,7 +63,7 @@ bool registerJavaHalf(JNIEnv* env, jobject object, const JavaHalfRules& rules, c
                       std::size_t count, BindingSlot& slot);
 
 template <std::size_t N>
-bool registerJavaHalf(JNIEnv* env, jobject object, const JavaHalfRules& rules, const JavaMethodEntry (&methods)[N],
-                      BindingSlot& slot) {
+bool registerJavaHalf(JNIEnv* env, jobject object, const JavaHalfRules& rules,
+                      const JavaMethodEntry (&methods)[N], BindingSlot& slot) {
     return registerJavaHalf(env, object, rules, methods, N, slot);
 }

@@ -25,7 +25,7 @@ public:
     void add(int value);
     void add(bool value);
     void add(float value);
-    void add(jobject value); // not owned
+    void add(jobject value);    // not owned
     void add(const char* text); // null passes as ""
     void add(const std::string& text);
 
@@ -50,13 +50,26 @@ public:
     // Whether the object is registered, whatever the method id.
     bool hasObject() const { return binding_ && binding_->object; }
 
-    template <class... A> void callVoid(const A&... args) { call(&JavaCall::finishVoid, args...); }
+    template <class... A>
+    void callVoid(const A&... args) {
+        call(&JavaCall::finishVoid, args...);
+    }
     // True when the answer is 1 (JNI_TRUE).
-    template <class... A> bool callBool(const A&... args) { return call(&JavaCall::finishBool, args...); }
-    template <class... A> int callInt(const A&... args) { return call(&JavaCall::finishInt, args...); }
-    template <class... A> float callFloat(const A&... args) { return call(&JavaCall::finishFloat, args...); }
+    template <class... A>
+    bool callBool(const A&... args) {
+        return call(&JavaCall::finishBool, args...);
+    }
+    template <class... A>
+    int callInt(const A&... args) {
+        return call(&JavaCall::finishInt, args...);
+    }
+    template <class... A>
+    float callFloat(const A&... args) {
+        return call(&JavaCall::finishFloat, args...);
+    }
     // A null answer reads as "".
-    template <class... A> std::string callString(const A&... args) {
+    template <class... A>
+    std::string callString(const A&... args) {
         return call(&JavaCall::finishString, args...);
     }
 
@@ -70,7 +83,8 @@ public:
 private:
     // Converts the arguments and finishes the call; the neutral R() when the
     // call cannot be made or a conversion failed.
-    template <class R, class... A> R call(R (JavaCall::*finish)(const JavaArgs&), const A&... args) {
+    template <class R, class... A>
+    R call(R (JavaCall::*finish)(const JavaArgs&), const A&... args) {
         if (!env_) return R();
         JavaArgs a(env_);
         (a.add(args), ...);

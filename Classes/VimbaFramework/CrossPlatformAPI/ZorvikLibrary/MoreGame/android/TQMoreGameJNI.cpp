@@ -3,7 +3,13 @@
 #include "VimbaFramework/CrossPlatformAPI/ZorvikLibrary/Common/android/JavaCall.h"
 
 namespace {
-enum Method : std::size_t { kShowMoreGameButton, kHideMoreGameButton, kShowMoreGame, kHideMoreGame, kMethodCount };
+enum Method : std::size_t {
+    kShowMoreGameButton,
+    kHideMoreGameButton,
+    kShowMoreGame,
+    kHideMoreGame,
+    kMethodCount
+};
 
 const JavaMethodEntry kMethods[kMethodCount] = {
     {"showMoreGameButton", "(I)V", "JNI get Java method showMoreGameButton(int) Failed!"},

@@ -16,7 +16,8 @@ enum Method : std::size_t {
 
 const JavaMethodEntry kMethods[kMethodCount] = {
     {"showMoreGame", "()V", "JNI get Java method showMoreGame() Failed!"},
-    {"showMoreGameIcon", "(IIII)V", "JNI get Java method showMoreIcon(int width, int height, int x, int y) Failed!"},
+    {"showMoreGameIcon", "(IIII)V",
+     "JNI get Java method showMoreIcon(int width, int height, int x, int y) Failed!"},
     {"hasMoreGame", "()Z", "JNI get Java method _hasMoreGame() Failed!"},
     {"hasIntegralWall", "()Z", "JNI get Java method _hasIntegralWall() Failed!"},
     {"hideMoreGameIcon", "()V", "JNI get Java method _hideMoreIcon() Failed!"},
@@ -62,12 +63,14 @@ void ZVMoreGameDravoJNI::showMoreIcon(int width, int height, int x, int y) {
 }
 
 void ZVMoreGameDravoJNI::hideMoreIcon() {
-    prepare(binding_.get(), kHideMoreGameIcon, "hideMoreGameIcon", "JNI call hideMoreIcon() Failed!").callVoid();
+    prepare(binding_.get(), kHideMoreGameIcon, "hideMoreGameIcon", "JNI call hideMoreIcon() Failed!")
+        .callVoid();
 }
 
 void ZVMoreGameDravoJNI::showIntegralWall(std::function<void(int)> rewardCallback) {
     rewardCallback_.set(std::move(rewardCallback));
-    prepare(binding_.get(), kShowIntegralWall, "showIntegralWall", "JNI call showIntegralWall() Failed!").callVoid();
+    prepare(binding_.get(), kShowIntegralWall, "showIntegralWall", "JNI call showIntegralWall() Failed!")
+        .callVoid();
 }
 
 bool ZVMoreGameDravoJNI::hasMoreGame() {
@@ -92,7 +95,7 @@ extern "C" JNIEXPORT jboolean JNICALL Java_com_zorvik_libdravo_moregame_ZVMoreGa
     return ZVMoreGameDravoJNI::getInstance()->init(env, thiz) ? JNI_TRUE : JNI_FALSE;
 }
 
-extern "C" JNIEXPORT void JNICALL Java_com_zorvik_libdravo_moregame_ZVMoreGame_integralWallReward(JNIEnv*, jobject,
-                                                                                                  jint reward) {
+extern "C" JNIEXPORT void JNICALL
+Java_com_zorvik_libdravo_moregame_ZVMoreGame_integralWallReward(JNIEnv*, jobject, jint reward) {
     ZVMoreGameDravoJNI::getInstance()->onIntegralWallReward(reward);
 }

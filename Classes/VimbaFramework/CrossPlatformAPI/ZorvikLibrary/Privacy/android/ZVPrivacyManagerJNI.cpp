@@ -75,7 +75,8 @@ void ZVPrivacyManagerJNI::showKidsUserProtocolDetail() {
 
 void ZVPrivacyManagerJNI::onAcceptPrivacy() { acceptCallback_.takeAndCall(); }
 
-extern "C" JNIEXPORT jboolean JNICALL Java_com_zorvik_privacy_ZVPrivacyManager_nativeInit(JNIEnv* env, jobject thiz) {
+extern "C" JNIEXPORT jboolean JNICALL Java_com_zorvik_privacy_ZVPrivacyManager_nativeInit(JNIEnv* env,
+                                                                                          jobject thiz) {
     return ZVPrivacyManagerJNI::getInstance()->init(env, thiz) ? JNI_TRUE : JNI_FALSE;
 }
 

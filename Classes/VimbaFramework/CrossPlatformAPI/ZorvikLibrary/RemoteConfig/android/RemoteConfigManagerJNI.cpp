@@ -73,6 +73,7 @@ std::string RemoteConfigManagerJNI::getChannelName() {
     return JavaCall(binding_.get(), kGetChannelName, "getChannelName").callString();
 }
 
-extern "C" JNIEXPORT jboolean JNICALL Java_com_zorvik_library_tolm_ZVTolm_nativeInit(JNIEnv* env, jobject thiz) {
+extern "C" JNIEXPORT jboolean JNICALL Java_com_zorvik_library_tolm_ZVTolm_nativeInit(JNIEnv* env,
+                                                                                     jobject thiz) {
     return RemoteConfigManagerJNI::getInstance()->init(env, thiz) ? JNI_TRUE : JNI_FALSE;
 }

@@ -43,12 +43,13 @@ void TQSocialNetworkJNI::onNetworkResult(int result) {
         BRIDGE_LOG("TQSocialNetworkJNI::onNetworkResult");
 }
 
-extern "C" JNIEXPORT jboolean JNICALL Java_com_common_android_social_1network_SocialNetworkCenter_nativeInit(
-    JNIEnv* env, jobject thiz) {
+extern "C" JNIEXPORT jboolean JNICALL
+Java_com_common_android_social_1network_SocialNetworkCenter_nativeInit(JNIEnv* env, jobject thiz) {
     return TQSocialNetworkJNI::getInstance()->init(env, thiz) ? JNI_TRUE : JNI_FALSE;
 }
 
 extern "C" JNIEXPORT void JNICALL
-Java_com_common_android_social_1network_SocialNetworkCenter_nativeNetworkResult(JNIEnv*, jobject, jint result) {
+Java_com_common_android_social_1network_SocialNetworkCenter_nativeNetworkResult(JNIEnv*, jobject,
+                                                                                jint result) {
     TQSocialNetworkJNI::getInstance()->onNetworkResult(result);
 }

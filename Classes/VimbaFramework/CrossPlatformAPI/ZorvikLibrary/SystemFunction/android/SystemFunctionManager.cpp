@@ -116,21 +116,25 @@ JavaCall SystemFunctionManager::prepare(std::size_t method, const char* name, co
 void SystemFunctionManager::OnRatingResult() { ratingCallback_.takeAndCall(); }
 
 void SystemFunctionManager::sendEmail(const char* subject, const char* body) {
-    prepare(kSendMailByIntent, "sendMailByIntent", "SystemFunctionManager::sendEmail() failed!").callVoid(subject, body);
+    prepare(kSendMailByIntent, "sendMailByIntent", "SystemFunctionManager::sendEmail() failed!")
+        .callVoid(subject, body);
 }
 
 void SystemFunctionManager::sendEmailAndFilePic(const char* subject, const char* body, const char* file) {
-    prepare(kSendEmailAndFilePic, "sendEmailAndFilePic", "SystemFunctionManager::sendEmailAndFilePic() failed!")
+    prepare(kSendEmailAndFilePic, "sendEmailAndFilePic",
+            "SystemFunctionManager::sendEmailAndFilePic() failed!")
         .callVoid(subject, body, file);
 }
 
 void SystemFunctionManager::sendEmailAndAssetPic(const char* subject, const char* body, const char* asset) {
-    prepare(kSendEmailAndAssetPic, "sendEmailAndAssetPic", "SystemFunctionManager::sendEmailAndAssetPic() failed!")
+    prepare(kSendEmailAndAssetPic, "sendEmailAndAssetPic",
+            "SystemFunctionManager::sendEmailAndAssetPic() failed!")
         .callVoid(subject, body, asset);
 }
 
 void SystemFunctionManager::popAlertDialog(const char* message, const char* cancelText) {
-    JavaCall call = prepare(kPopAlertDialog, "popAlertDialog", "SystemFunctionManager::popAlertDialog() failed!");
+    JavaCall call =
+        prepare(kPopAlertDialog, "popAlertDialog", "SystemFunctionManager::popAlertDialog() failed!");
     if (call.hasObject() && !call.id()) {
         BRIDGE_LOG("pop error!MethodPopAlertDialog is null");
         return;
@@ -148,13 +152,14 @@ bool SystemFunctionManager::checkNetworkAvailable() {
 }
 
 bool SystemFunctionManager::isTabletAvailable() {
-    return answerOrTrue(
-        prepare(kIsTabletAvailable, "isTabletAvailable", "SystemFunctionManager::isTabletAvailable() failed!"));
+    return answerOrTrue(prepare(kIsTabletAvailable, "isTabletAvailable",
+                                "SystemFunctionManager::isTabletAvailable() failed!"));
 }
 
 int SystemFunctionManager::listAssetFiles(const std::string& path) {
     BRIDGE_LOG("%s %s", __FILE__, __func__);
-    return prepare(kListAssetFiles, "listAssetFiles", "SystemFunctionManager::listAssetFiles() failed!").callInt(path);
+    return prepare(kListAssetFiles, "listAssetFiles", "SystemFunctionManager::listAssetFiles() failed!")
+        .callInt(path);
 }
 
 void SystemFunctionManager::showMoreGame() {
@@ -189,7 +194,8 @@ void SystemFunctionManager::rating() {
 }
 
 void SystemFunctionManager::go2MarketDetail(std::function<void()> callback) {
-    JavaCall call = prepare(kGo2MarketDetail, "go2MarketDetail", "SystemFunctionManager::Go2MarketDetail() failed!");
+    JavaCall call =
+        prepare(kGo2MarketDetail, "go2MarketDetail", "SystemFunctionManager::Go2MarketDetail() failed!");
     if (call.hasObject() && callback) ratingCallback_.set(std::move(callback));
     call.callVoid();
 }
@@ -199,7 +205,8 @@ void SystemFunctionManager::contactUs() {
 }
 
 float SystemFunctionManager::densityScale() {
-    return prepare(kDensityScale, "densityScale", "SystemFunctionManager::densityScale() failed!").callFloat();
+    return prepare(kDensityScale, "densityScale", "SystemFunctionManager::densityScale() failed!")
+        .callFloat();
 }
 
 void SystemFunctionManager::setMultipleTouchEnabled(bool enabled) {
@@ -216,23 +223,25 @@ bool SystemFunctionManager::isMultipleTouchEnabled() {
 }
 
 std::string SystemFunctionManager::getAppVersionString() {
-    return prepare(kGetAppVersionString, "getAppVersionString", "SystemFunctionManager::getAppVersionString() failed!")
+    return prepare(kGetAppVersionString, "getAppVersionString",
+                   "SystemFunctionManager::getAppVersionString() failed!")
         .callString();
 }
 
 std::string SystemFunctionManager::getSdCardPath() {
-    return prepare(kGetSdCardPath, "getSdCardPath", "SystemFunctionManager::getSdCardPath() failed!").callString();
+    return prepare(kGetSdCardPath, "getSdCardPath", "SystemFunctionManager::getSdCardPath() failed!")
+        .callString();
 }
 
-extern "C" JNIEXPORT jboolean JNICALL Java_com_common_android_systemfunction_TQSystemFunction_nativeInit(JNIEnv* env,
-                                                                                                         jobject thiz) {
+extern "C" JNIEXPORT jboolean JNICALL
+Java_com_common_android_systemfunction_TQSystemFunction_nativeInit(JNIEnv* env, jobject thiz) {
     BRIDGE_LOG("%s", "Java_com_common_android_systemfunction_TQSystemFunction_nativeInit");
     JNIHelper::getInstance()->init(env);
     return SystemFunctionManager::getInstance()->init(env, thiz) ? JNI_TRUE : JNI_FALSE;
 }
 
-extern "C" JNIEXPORT void JNICALL Java_com_common_android_systemfunction_TQSystemFunction_nativeDestroy(JNIEnv*,
-                                                                                                        jobject) {
+extern "C" JNIEXPORT void JNICALL
+Java_com_common_android_systemfunction_TQSystemFunction_nativeDestroy(JNIEnv*, jobject) {
     SystemFunctionManager::getInstance();
     SystemFunctionManager::destroy();
 }
