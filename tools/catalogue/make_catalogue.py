@@ -19,10 +19,11 @@ itself can never appear inside a cell).
 import math
 import os
 import sys
-import tempfile
 
-ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
-RES = os.path.join(ROOT, "Resources")
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from generated.output import Output  # noqa: E402
+
+OUT = Output("tools/catalogue/make_catalogue.py", "Resources")
 
 # ---------------------------------------------------------------- the flowers
 # (English name, Chinese name, English meaning, Chinese meaning), grouped by
@@ -195,14 +196,11 @@ def cell(value):
 
 
 def write_table(path, header, rows):
-    full = os.path.join(RES, path)
-    os.makedirs(os.path.dirname(full), exist_ok=True)
     lines = [",".join(cell(c) for c in header)]
     for row in rows:
         assert len(row) == len(header), (path, row)
         lines.append(",".join(cell(c) for c in row))
-    with open(full, "wb") as f:
-        f.write(("\r\n".join(lines) + "\r\n").encode("utf-8"))
+    OUT.write(path, ("\r\n".join(lines) + "\r\n").encode("utf-8"))
 
 
 def sql_text(s):
@@ -497,48 +495,10 @@ def write_sql(seed_rows, suit_cols, suit_rows, item_rows):
         out.append("INSERT INTO SuitComponent (id, suit_id, name, type, gold, diamond, unlock) "
                    "VALUES (%d, %d, %s, %s, %d, %d, %d);" % (r[0], r[1], sql_text(r[2]), sql_text(r[3]), r[4], r[5], r[6]))
     out += ["", "COMMIT;", ""]
-    path = os.path.join(RES, "db", "ZorvikDB.sql")
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8", newline="\n") as f:
-        f.write("\n".join(out))
-
-
-def generated_files(root):
-    out = set()
-    for base, _, files in os.walk(root):
-        for name in files:
-            out.add(os.path.relpath(os.path.join(base, name), root))
-    return out
-
-
-def check():
-    """Builds into a temporary folder and compares with the committed files."""
-    global RES
-    committed = RES
-    with tempfile.TemporaryDirectory() as scratch:
-        RES = scratch
-        build()
-        RES = committed
-        stale = []
-        for rel in sorted(generated_files(scratch)):
-            mine = os.path.join(committed, rel)
-            with open(os.path.join(scratch, rel), "rb") as f:
-                wanted = f.read()
-            if not os.path.exists(mine):
-                stale.append(rel + " is missing")
-                continue
-            with open(mine, "rb") as f:
-                if f.read() != wanted:
-                    stale.append(rel + " differs from what the generator writes")
-        for rel in sorted(generated_files(os.path.join(committed, "config", "level_data"))):
-            if not os.path.exists(os.path.join(scratch, "config", "level_data", rel)):
-                stale.append("config/level_data/" + rel + " belongs to no flower")
-    for line in stale:
-        print(line)
-    return 1 if stale else 0
+    OUT.write("db/ZorvikDB.sql", "\n".join(out))
 
 
 if __name__ == "__main__":
-    if sys.argv[1:] == ["--check"]:
-        sys.exit(check())
     build()
+    OUT.orphans("config/level_data", "belongs to no flower")
+    sys.exit(OUT.finish())

@@ -11,12 +11,12 @@ import csv
 import os
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "pictures"))
+TOOLS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+sys.path[:0] = [TOOLS, os.path.join(TOOLS, "pictures")]
+from generated.output import Output  # noqa: E402
 from pngfile import png_bytes  # noqa: E402
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "Resources")
-CHECK = False
-STALE = []
+OUT = Output("tools/screens/make_pictures.py", "Resources")
 
 
 def png(width, height, rgba, border=2):
@@ -32,26 +32,12 @@ def png(width, height, rgba, border=2):
 
 
 def write(path, width, height, rgba):
-    full = os.path.join(ROOT, path)
-    data = png(width, height, rgba)
-    if not CHECK:
-        os.makedirs(os.path.dirname(full), exist_ok=True)
-    try:
-        with open(full, "rb") as existing:
-            if existing.read() == data:
-                return
-    except OSError:
-        pass
-    if CHECK:
-        STALE.append(path)
-        return
-    with open(full, "wb") as out:
-        out.write(data)
+    OUT.write(path, png(width, height, rgba))
 
 
 def ids(table, column):
     """The ids of a shipped table (rows end with CR LF)."""
-    with open(os.path.join(ROOT, "config", table), newline="", encoding="utf-8") as handle:
+    with open(OUT.path(os.path.join("config", table)), newline="", encoding="utf-8") as handle:
         return [int(row[column]) for row in csv.DictReader(handle) if row.get(column, "").strip()]
 
 
@@ -99,8 +85,6 @@ GRADE_COLOURS = {"c": (200, 130, 80, 255), "b": (190, 190, 200, 255), "a": (240,
 
 
 def main():
-    global CHECK
-    CHECK = sys.argv[1:] == ["--check"]
     for path, width, height, colour in FIXED:
         write(path, width, height, colour)
     for kind in (1, 2, 3):
@@ -113,9 +97,7 @@ def main():
         write("handbook/girl/%d.png" % girl, 120, 120, (250, 190, 170 + girl % 5 * 15, 255))
     for scene in ids("scene_des_cn.csv", "id"):
         write("handbook/scene/%d.png" % scene, 120, 120, (140, 180 + scene % 6 * 12, 230, 255))
-    for path in STALE:
-        print("not what tools/screens/make_pictures.py writes: Resources/" + path)
-    return 1 if STALE else 0
+    return OUT.finish()
 
 
 if __name__ == "__main__":

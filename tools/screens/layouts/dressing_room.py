@@ -1,0 +1,5 @@
+"""The layouts of the dressing room."""
+
+
+def build(out):
+    pass

@@ -1,0 +1,191 @@
+"""The layouts of the meta screens: the counter strip, the amount popup, the
+message, question and price dialogs, and the store with its seed and gold pages."""
+
+import csv
+
+from layouts.widgets import button, frame, keys, mask, popup_timeline, resource, slide, sprite, text
+
+
+def counter_strip(out):
+    def panel(name, icon, percent_x, x):
+        return {"kind": "node", "name": name, "size": [200, 56], "anchor": [0.5, 0.5], "position": [x, 920],
+                "layout": {"percentX": percent_x, "verticalEdge": "top", "top": 12},
+                "children": [
+                    {"kind": "imageview", "name": name + "_bg", "picture": "ui/plant/currency/panel.png",
+                     "position": [100, 28]},
+                    sprite("icon", (28, 28), icon),
+                    text("quantity", (110, 28), (110, 40), "0", 24, hAlign="right", textColor=[255, 255, 255]),
+                    button("btn_plus", (186, 28), (44, 44), "ui/plant/currency/btn_plus.png"),
+                ]}
+
+    grow = [{"frame": 0, "value": 0.6, "ease": "backOut"}, {"frame": 12, "value": 1}]
+    out.save("currency.csb",
+         {"kind": "panel", "name": "currency", "size": [640, 960],
+          "children": [panel("gold", "ui/plant/currency/gold.png", 0.265625, 170),
+                       panel("diamond", "ui/plant/currency/diamond.png", 0.65625, 420)]},
+         {"duration": 12, "animations": [{"name": "in", "start": 0, "end": 12}],
+          "tracks": [keys("gold", "scale", grow), keys("diamond", "scale", grow)]})
+
+
+def amount_popup(out):
+    out.save("get.csb",
+         {"kind": "node", "name": "get", "size": [640, 960],
+          "children": [{"kind": "node", "name": "content", "size": [220, 80], "anchor": [0.5, 0.5],
+                        "position": [320, 540], "layout": {"percentX": 0.5, "percentY": 0.5625},
+                        "cascadeOpacity": True,
+                        "children": [
+                            sprite("seed_icon", (50, 40), "seed/2001001.png", scale=0.6),
+                            sprite("exp_icon", (50, 40), "ui/public/exp_icon.png"),
+                            sprite("gold", (50, 40), "ui/plant/currency/gold.png"),
+                            text("quantity", (150, 40), (120, 50), "0", 30, hAlign="left",
+                                 textColor=[255, 230, 120]),
+                        ]}]},
+         {"duration": 45, "animations": [{"name": "in", "start": 0, "end": 45}],
+          "tracks": [keys("content", "scale", [{"frame": 0, "value": 0.5, "ease": "backOut"},
+                                               {"frame": 12, "value": 1}]),
+                     keys("content", "opacity", [{"frame": 0, "value": 0}, {"frame": 8, "value": 255},
+                                                 {"frame": 30, "value": 255}, {"frame": 45, "value": 0}])]})
+
+
+def dialogs(out):
+    out.save("affirm_1.csb", mask("affirm_1", [frame([
+        text("Text_1", (240, 190), (420, 150), ""),
+        button("btn_confirm", (240, 60), (160, 64), "ui/public/btn_confirm.png"),
+        button("btn_gostore", (240, 60), (160, 64), "ui/public/btn_gostore.png"),
+        button("btn_close", (450, 290), (64, 64), "ui/public/btn_close.png"),
+    ])]), popup_timeline())
+    out.save("affirm_0.csb", mask("affirm_0", [frame([
+        text("Text_1", (240, 190), (420, 150), ""),
+        button("btn_confirm", (140, 60), (160, 64), "ui/public/btn_confirm.png"),
+        button("btn_cancel", (340, 60), (160, 64), "ui/public/btn_cancel.png"),
+    ])]), popup_timeline())
+    out.save("affirm.csb", mask("affirm", [frame([
+        sprite("currency", (190, 190), "ui/plant/currency/gold.png"),
+        text("price", (290, 190), (140, 50), "0", 32, hAlign="left"),
+        button("btn_confirm", (140, 60), (160, 64), "ui/public/btn_confirm.png"),
+        button("btn_cancel", (340, 60), (160, 64), "ui/public/btn_cancel.png"),
+    ])]), popup_timeline())
+
+
+def gold_packages():
+    """(id, diamond, coin, present) of each row of the shipped exchange table."""
+    path = resource("config", "GoldExchange.csv")
+    with open(path, newline="", encoding="utf-8") as handle:
+        return [(int(row["id"]), int(row["diamond"]), int(row["coin"]), int(row["present"]))
+                for row in csv.DictReader(handle)]
+
+
+def store(out):
+    # The store: a dimmed full screen below its own counter strip, the two
+    # tabs and the close button; the pages come on top of it.
+    out.save("store_bg.csb", mask("store_bg", [
+        {"kind": "panel", "name": "frame", "size": [640, 960], "cascadeOpacity": True,
+         "layout": {"percentWidth": 1, "percentHeight": 1},
+         "children": [
+             {"kind": "imageview", "name": "store_frame", "picture": "ui/store/store_frame.png",
+              "position": [320, 450]},
+             {"kind": "checkbox", "name": "btn_seed", "position": [200, 830], "size": [160, 64],
+              "pictures": {"background": "ui/store/tab_seed.png", "mark": "ui/store/tab_mark.png"}},
+             {"kind": "checkbox", "name": "btn_gold", "position": [380, 830], "size": [160, 64],
+              "pictures": {"background": "ui/store/tab_gold.png", "mark": "ui/store/tab_mark.png"}},
+             button("btn_close", (590, 830), (64, 64), "ui/public/btn_close.png"),
+         ]}]),
+        {"duration": 21, "animations": [{"name": "in", "start": 0, "end": 10}, {"name": "out", "start": 11, "end": 21}],
+         "tracks": [slide("frame", [0, -120], [0, 0], 10),
+                    keys("frame", "opacity", [{"frame": 0, "value": 0}, {"frame": 10, "value": 255},
+                                              {"frame": 11, "value": 255}, {"frame": 21, "value": 0}])]})
+
+    # Seed page: a page view of 560 x 560 at (40, 200) between two arrows.
+    out.save("store_seed.csb",
+         {"kind": "panel", "name": "store_seed", "size": [640, 960],
+          "children": [
+              {"kind": "pageview", "name": "PageView_1", "position": [40, 200], "size": [560, 560],
+               "anchor": [0, 0], "clipping": True},
+              button("btn_back", (20, 480), (40, 80), "ui/store/arrow_left.png"),
+              button("btn_next", (620, 480), (40, 80), "ui/store/arrow_right.png"),
+          ]},
+         {"duration": 21, "animations": [{"name": "in", "start": 0, "end": 10}, {"name": "out", "start": 11, "end": 21}],
+          "tracks": [keys("PageView_1", "opacity", [{"frame": 0, "value": 0}, {"frame": 10, "value": 255},
+                                                    {"frame": 11, "value": 255}, {"frame": 21, "value": 0}])]})
+
+    # One seed: a card of 120 x 190 centred on the item's position. "click"
+    # reveals the count and its buttons, "out" hides them again.
+    controls = [
+        button("btn_minus", (20, -22), (36, 36), "ui/store/btn_minus.png", visible=False),
+        text("count", (60, -22), (44, 36), "1", 24, visible=False),
+        button("btn_plus", (100, -22), (36, 36), "ui/store/btn_plus.png", visible=False),
+        button("btn_buy", (60, -64), (100, 40), "ui/store/btn_buy.png", visible=False),
+    ]
+    hidden_tracks = []
+    for control in ("btn_minus", "count", "btn_plus", "btn_buy"):
+        hidden_tracks.append(keys("Panel/" + control, "visible", [
+            {"frame": 0, "value": False}, {"frame": 30, "value": True}, {"frame": 46, "value": False}]))
+    out.save("seed.csb",
+         {"kind": "node", "name": "seed",
+          "children": [{"kind": "panel", "name": "Panel", "size": [120, 190], "anchor": [0.5, 0.5],
+                        "background": {"picture": "ui/store/seed_item.png"},
+                        "children": [
+                            button("seed_icon", (60, 122), (90, 90), "seed/2001001.png"),
+                            sprite("new_icon", (22, 178), "ui/store/new.png"),
+                            {"kind": "sprite", "name": "gold_bg", "picture": "ui/store/gold_bg.png",
+                             "position": [60, 40],
+                             "children": [text("Text_1", (50, 17), (90, 30), "0", 22)]},
+                            {"kind": "node", "name": "grade_lock", "size": [120, 190],
+                             "children": [
+                                 sprite("lock", (60, 95), "ui/store/lock.png"),
+                                 sprite("A", (60, 122), "ui/store/B.png"),
+                                 sprite("title_icon", (60, 40), "ui/public/grade/title_b.png"),
+                             ]},
+                            sprite("icon_select", (60, 95), "ui/store/icon_select.png", visible=False),
+                        ] + controls}]},
+         {"duration": 60,
+          "animations": [{"name": "default", "start": 0, "end": 29}, {"name": "click", "start": 30, "end": 45},
+                         {"name": "out", "start": 46, "end": 60}],
+          "tracks": hidden_tracks + [
+              keys("Panel/seed_icon", "scale", [{"frame": 0, "value": 1, "ease": "sineInOut"},
+                                                {"frame": 15, "value": 1.04, "ease": "sineInOut"},
+                                                {"frame": 29, "value": 1},
+                                                {"frame": 30, "value": 1, "ease": "backOut"},
+                                                {"frame": 40, "value": 1.12}, {"frame": 45, "value": 1.08},
+                                                {"frame": 46, "value": 1.08}, {"frame": 60, "value": 1}])]})
+
+    out.save("store_intro.csb",
+         {"kind": "node", "name": "store_intro", "size": [560, 160], "position": [40, 30], "cascadeOpacity": True,
+          "children": [
+              {"kind": "imageview", "name": "intro_bg", "picture": "ui/store/intro_bg.png", "position": [280, 80]},
+              text("name_0", (140, 128), (240, 36), "", 26, hAlign="left"),
+              text("count_0", (470, 128), (150, 36), "0", 26, hAlign="right"),
+              text("intro_0", (280, 58), (520, 80), "", 20, hAlign="left", vAlign="top"),
+          ]},
+         {"duration": 10, "animations": [{"name": "in", "start": 0, "end": 10}],
+          "tracks": [keys("", "opacity", [{"frame": 0, "value": 0}, {"frame": 10, "value": 255}])]})
+
+    # Gold page: one button per package of config/GoldExchange.csv, its id
+    # in the custom property.
+    packages = gold_packages()
+    buttons = []
+    for index, (package, diamond, coin, present) in enumerate(packages):
+        x = 180 if index % 2 == 0 else 460
+        y = 640 - 170 * (index // 2)
+        buttons.append(button("btn_package_%d" % package, (x, y), (240, 140), "ui/store/package.png",
+                              customProperty=str(package),
+                              children=[
+                                  sprite("gold_icon", (40, 100), "ui/plant/currency/gold.png"),
+                                  text("coin", (140, 100), (170, 36), "%d+%d" % (coin, present), 24),
+                                  sprite("diamond_icon", (80, 36), "ui/plant/currency/diamond.png"),
+                                  text("price", (150, 36), (120, 36), str(diamond), 24, hAlign="left"),
+                              ]))
+    out.save("store_gold.csb",
+         {"kind": "panel", "name": "store_gold", "size": [640, 960],
+          "children": [{"kind": "node", "name": "packages", "size": [640, 960], "cascadeOpacity": True,
+                        "children": buttons}]},
+         {"duration": 21, "animations": [{"name": "in", "start": 0, "end": 10}, {"name": "out", "start": 11, "end": 21}],
+          "tracks": [keys("packages", "opacity", [{"frame": 0, "value": 0}, {"frame": 10, "value": 255},
+                                                  {"frame": 11, "value": 255}, {"frame": 21, "value": 0}])]})
+
+
+def build(out):
+    counter_strip(out)
+    amount_popup(out)
+    dialogs(out)
+    store(out)

@@ -1,0 +1,5 @@
+"""The layouts of the application shell."""
+
+
+def build(out):
+    pass
