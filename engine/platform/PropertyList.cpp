@@ -188,7 +188,8 @@ private:
             const char* end = name.data() + name.size();
             unsigned long cp = 0;
             auto r = std::from_chars(begin, end, cp, hex ? 16 : 10);
-            if (r.ec != std::errc() || r.ptr != end || begin == end || cp == 0 || cp > 0x10FFFF ||
+            // "&#0;" is read too: the writer gives a NUL in a text that way.
+            if (r.ec != std::errc() || r.ptr != end || begin == end || cp > 0x10FFFF ||
                 (cp >= 0xD800 && cp <= 0xDFFF))
                 return failed("bad character reference '&" + name + ";'");
             appendUtf8(out, cp);

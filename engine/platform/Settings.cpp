@@ -5,19 +5,14 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/PlayerFile.h"
 
 namespace engine {
 
 namespace {
 
 const char* const kFileName = "settings.plist";
-const char* const kDamagedSuffix = ".damaged";
-
-bool onlySpace(const std::string& text) {
-    for (char c : text)
-        if (c != ' ' && c != '\t' && c != '\n' && c != '\r') return false;
-    return true;
-}
+const char* const kLabel = "Settings file";
 
 } // namespace
 
@@ -37,35 +32,10 @@ void Settings::ensureLoaded() const {
 void Settings::load() const {
     values_.clear();
     loaded_ = true;
-    const Files& files = Files::instance();
     const std::string path = filePath();
-    if (!files.exists(path)) return; // a first start
-
-    std::string text;
-    if (!files.readText(path, text)) {
-        // Unreadable but maybe intact: leave it where it is (readText logged why).
-        log("Settings file '%s' could not be read; starting empty", path.c_str());
-        return;
-    }
-    const char* why = nullptr;
-    if (onlySpace(text)) {
-        why = "it is empty";
-    } else {
-        PropertyValue root = PropertyList::parse(text, path);
-        if (root.kind() == PropertyValue::Kind::Dictionary) {
-            values_ = root.asDictionary();
-            return;
-        }
-        why = root.isNull() ? "it is damaged" : "its root is not a dictionary";
-    }
-    // Keep the bad file for inspection; the next flush writes a fresh one.
-    const std::string aside = path + kDamagedSuffix;
-    if (files.rename(path, aside)) {
-        log("Settings file '%s' not loaded: %s; moved aside to '%s', starting empty", path.c_str(), why,
-            aside.c_str());
-    } else {
-        log("Settings file '%s' not loaded: %s; starting empty", path.c_str(), why);
-    }
+    // No save runs while the store loads, so any temporary file is stale.
+    PlayerFile::removeStaleTemporaries(path);
+    status_ = PlayerFile::loadDictionary(path, kLabel, values_);
 }
 
 const PropertyValue* Settings::find(const std::string& key) const {
@@ -132,10 +102,25 @@ void Settings::remove(const std::string& key) {
 bool Settings::flush() {
     ensureLoaded();
     const std::string path = filePath();
+    if (status_ == PlayerFile::Status::Unreadable) {
+        // The player's file is there but was not read: read it again before
+        // writing anything over it.
+        PropertyValue::Dictionary stored;
+        status_ = PlayerFile::loadDictionary(path, kLabel, stored);
+        if (status_ == PlayerFile::Status::Unreadable) {
+            log("Failed to save settings to '%s': the file there could not be read", path.c_str());
+            return false;
+        }
+        // What the file holds wins: this session's value of a stored key was
+        // worked out from a default. Keys the file lacks are kept.
+        for (auto& entry : values_) stored.insert(entry);
+        values_ = std::move(stored);
+    }
     if (!PropertyList::write(PropertyValue(PropertyValue::Dictionary(values_)), path)) {
         log("Failed to save settings to '%s'", path.c_str());
         return false;
     }
+    status_ = PlayerFile::Status::Loaded;
     return true;
 }
 
@@ -147,6 +132,7 @@ void Settings::reload() {
 void Settings::clearAll() {
     values_.clear();
     loaded_ = true;
+    status_ = PlayerFile::Status::Missing;
     const Files& files = Files::instance();
     const std::string path = filePath();
     if (files.exists(path)) files.remove(path);

@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 
+#include "engine/platform/PlayerFile.h"
 #include "engine/platform/PropertyValue.h"
 
 namespace engine {
@@ -33,10 +34,14 @@ public:
     void remove(const std::string& key);
 
     // Writes the store; false and a log line when the file cannot be written.
+    // A file that is there but could not be read is read again first and never
+    // written over while it stays unreadable (false, logged); once it reads,
+    // its values win over this session's for the keys it holds.
     bool flush();
-    // Drops what is in memory and reads the file again, as a restart does.
-    // A damaged or empty file is moved aside ("settings.plist.damaged") with a
-    // log line and the store starts empty.
+    // Drops what is in memory and reads the file again, as a restart does:
+    // temporary files an interrupted save left are removed, and a damaged or
+    // empty file is moved aside ("settings.plist.damaged", earlier copies
+    // numbered, a few kept) with a log line and the store starts empty.
     void reload();
     // Forgets everything in memory and on disk (tests).
     void clearAll();
@@ -52,6 +57,7 @@ private:
     // Read lazily from const getters, hence mutable.
     mutable std::map<std::string, PropertyValue> values_;
     mutable bool loaded_ = false;
+    mutable PlayerFile::Status status_ = PlayerFile::Status::Missing;
 };
 
 } // namespace engine

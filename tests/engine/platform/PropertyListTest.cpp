@@ -101,7 +101,7 @@ TEST(PropertyList, DamagedTextGivesNullAndOneLogLineNamingTheFile) {
         std::string(head) + "<real>1.5.5</real></plist>",
         std::string(head) + "<string>a &bogus; b</string></plist>",
         std::string(head) + "<string>a & b</string></plist>",
-        std::string(head) + "<string>&#0;</string></plist>",
+        std::string(head) + "<string>&#1114112;</string></plist>", // beyond Unicode
         std::string(head) + "<string>x</strin></plist>",
         std::string(head) + "<widget/></plist>",
         std::string(head) + "<true>yes</true></plist>",

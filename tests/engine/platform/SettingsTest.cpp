@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <limits>
 
 #include "TempFolder.h"
 #include "engine/base/Log.h"
@@ -202,6 +206,130 @@ TEST_F(SettingsTest, ReadsAFileWrittenBeforeTheFirstUse) {
             "</dict>\n</plist>\n");
     EXPECT_FALSE(settings_.getBool("KEY_FIRST_INSTALL", true));
     EXPECT_EQ(settings_.getInt("gold"), 35);
+}
+
+// Every byte value, alone, inside a text and inside a key, and the reals
+// without a plain decimal form: what the store takes, it reads back.
+TEST_F(SettingsTest, EveryByteValueAndRealSurvivesAReload) {
+    std::string all;
+    for (int c = 0; c < 256; ++c) {
+        const char ch = static_cast<char>(c);
+        all += ch;
+        settings_.setString("alone " + std::to_string(c), std::string(1, ch));
+        settings_.setString("inside " + std::to_string(c), std::string("a") + ch + "b");
+        settings_.setInt(std::string("key") + ch + "end", c);
+    }
+    settings_.setString("all", all);
+    const double reals[] = {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                            std::numeric_limits<double>::denorm_min(), std::numeric_limits<double>::max(),
+                            -0.0};
+    for (std::size_t i = 0; i < std::size(reals); ++i)
+        settings_.setDouble("real " + std::to_string(i), reals[i]);
+    settings_.setDouble("nan", std::numeric_limits<double>::quiet_NaN());
+    ASSERT_TRUE(settings_.flush());
+
+    engine::LogCapture log;
+    settings_.reload();
+    EXPECT_EQ(log.lines(), std::vector<std::string>{});
+    for (int c = 0; c < 256; ++c) {
+        const char ch = static_cast<char>(c);
+        EXPECT_EQ(settings_.getString("alone " + std::to_string(c), "lost"), std::string(1, ch)) << c;
+        EXPECT_EQ(settings_.getString("inside " + std::to_string(c), "lost"), std::string("a") + ch + "b")
+            << c;
+        EXPECT_EQ(settings_.getInt(std::string("key") + ch + "end", -1), c) << c;
+    }
+    EXPECT_EQ(settings_.getString("all"), all);
+    for (std::size_t i = 0; i < std::size(reals); ++i) {
+        const double back = settings_.getDouble("real " + std::to_string(i), 1);
+        EXPECT_EQ(back, reals[i]) << i;
+        EXPECT_EQ(std::signbit(back), std::signbit(reals[i])) << i;
+    }
+    EXPECT_TRUE(std::isnan(settings_.getDouble("nan", 1)));
+}
+
+// Something is where the file should be but cannot be read (here a link to
+// itself; as root, permissions do not stop a read). The store never writes
+// over it, tries again at each flush, and once the file reads, its values
+// win over what the session worked out from defaults.
+TEST_F(SettingsTest, UnreadableFileIsNeverSavedOver) {
+    const std::string path = writable_.path() + "settings.plist";
+    std::filesystem::create_symlink("settings.plist", path);
+    engine::LogCapture log;
+    settings_.reload();
+    EXPECT_TRUE(log.contains("Settings file '" + path + "' could not be read"));
+    EXPECT_EQ(settings_.getInt("gold", -1), -1);
+
+    settings_.setInt("gold", 50);        // the file holds 1000: this was worked out from a default
+    settings_.setInt("new_this_run", 7); // the file lacks it
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        log.clear();
+        EXPECT_FALSE(settings_.flush());
+        EXPECT_TRUE(
+            log.contains("Failed to save settings to '" + path + "': the file there could not be read"));
+        EXPECT_TRUE(std::filesystem::is_symlink(path));
+        EXPECT_EQ(writable_.entries(), std::vector<std::string>{"settings.plist"});
+    }
+
+    // The file becomes readable.
+    std::filesystem::remove(path);
+    putFile("settings.plist", "<plist version=\"1.0\"><dict><key>gold</key><integer>1000</integer>"
+                              "<key>player_level</key><integer>9</integer></dict></plist>");
+    ASSERT_TRUE(settings_.flush());
+    settings_.reload();
+    EXPECT_EQ(settings_.getInt("gold"), 1000);
+    EXPECT_EQ(settings_.getInt("player_level"), 9);
+    EXPECT_EQ(settings_.getInt("new_this_run"), 7);
+
+    // Unreadable again, then found damaged: it is moved aside and the store saves.
+    std::filesystem::remove(path);
+    std::filesystem::create_symlink("settings.plist", path);
+    settings_.reload();
+    settings_.setInt("gold", 5);
+    EXPECT_FALSE(settings_.flush());
+    std::filesystem::remove(path);
+    putFile("settings.plist", "<plist version=\"1.0\"><dict><key>gold</key>");
+    ASSERT_TRUE(settings_.flush());
+    EXPECT_EQ(fileText("settings.plist.damaged"), "<plist version=\"1.0\"><dict><key>gold</key>");
+    settings_.reload();
+    EXPECT_EQ(settings_.getInt("gold"), 5);
+}
+
+TEST_F(SettingsTest, DamagedCopiesAreNumberedAndBounded) {
+    for (int i = 0; i < 7; ++i) {
+        putFile("settings.plist", "damaged " + std::to_string(i));
+        settings_.reload();
+    }
+    EXPECT_EQ(writable_.entries(),
+              (std::vector<std::string>{"settings.plist.damaged", "settings.plist.damaged.1",
+                                        "settings.plist.damaged.2", "settings.plist.damaged.3",
+                                        "settings.plist.damaged.4"}));
+    EXPECT_EQ(fileText("settings.plist.damaged"), "damaged 6"); // the newest keeps the plain name
+    for (int n = 1; n <= 4; ++n)
+        EXPECT_EQ(fileText("settings.plist.damaged." + std::to_string(n)),
+                  "damaged " + std::to_string(6 - n));
+}
+
+// A kill during a save leaves the atomic write's temporary file; the next
+// start removes those of the settings file and nothing else.
+TEST_F(SettingsTest, StaleTemporaryFilesAreRemovedAtStart) {
+    settings_.setInt("gold", 3);
+    ASSERT_TRUE(settings_.flush());
+    const char* const stale[] = {"settings.plist.tmp-AbC123", "settings.plist.tmp-zzzzzz"};
+    const char* const others[] = {"settings.plist.tmp-short", "settings.plist.tmp-AbC1234",
+                                  "settings.plist.tmp-ab.def", "DressDataFileName.plist.tmp-AbC123"};
+    for (const char* name : stale) putFile(name, "<plist version=\"1.0\"><dict>");
+    for (const char* name : others) putFile(name, "kept");
+    std::filesystem::create_directory(writable_.path() + "settings.plist.tmp-Folder");
+
+    engine::LogCapture log;
+    settings_.reload();
+    EXPECT_EQ(settings_.getInt("gold"), 3);
+    EXPECT_TRUE(log.contains("Removed 2 temporary file(s) left by an interrupted save of '" +
+                             writable_.path() + "settings.plist'"));
+    std::vector<std::string> expected = {"settings.plist", "settings.plist.tmp-Folder"};
+    for (const char* name : others) expected.push_back(name);
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(writable_.entries(), expected);
 }
 
 } // namespace
