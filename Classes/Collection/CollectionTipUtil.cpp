@@ -3,7 +3,6 @@
 #include <string>
 
 #include "GameData/AchivementManager.h"
-#include "MetaScreens/DialogFlow.h"
 #include "VimbaFramework/Util/Localization.h"
 #include "VimbaFramework/Util/TQAudioUtil.h"
 #include "engine/base/Log.h"
@@ -44,12 +43,9 @@ void CollectionTipUtil::showCollectionGetAnimation(long id, CollectionType type,
                                                    std::function<void()> callback) {
     Announcement announcement{};
     if (!announcementOf(type, &announcement)) return;
-    engine::Scene* scene = engine::Director::instance().runningScene();
-    if (!scene) {
-        engine::log("CollectionTipUtil: no running scene to announce %ld of type %d", id,
-                    static_cast<int>(type));
-        return;
-    }
+    engine::Scene* scene = PopupFlow::runningScene(
+        "CollectionTipUtil: no running scene to announce %ld of type %d", id, static_cast<int>(type));
+    if (!scene) return;
     if (scene->childByTag(kPopupTag)) {
         if (_pendingIds.insert(id).second) _pending.emplace_back(id, type);
         return;
@@ -61,7 +57,7 @@ void CollectionTipUtil::showCollectionGetAnimation(long id, CollectionType type,
     popup->setTag(kPopupTag);
     scene->addChild(popup, kPopupZOrder);
     _popup = popup;
-    _closing = false;
+    _flow.reset();
     _timeline = engine::LayoutReader::loadTimeline(kLayoutFile);
     if (_timeline) popup->runAction(_timeline);
 
@@ -77,13 +73,12 @@ void CollectionTipUtil::showCollectionGetAnimation(long id, CollectionType type,
             if (popup == _popup) onCongratulateEvent(sender);
         });
     }
-    TQAudioUtil::getInstance()->playEffect("sound/ui/pay_to_unlock.mp3", false);
     if (_timeline) {
         _timeline->setLastFrameCallback([this, popup] {
             if (popup == _popup) onStandby();
         });
-        _timeline->play("in", false);
     }
+    PopupFlow::playIn(_timeline, "sound/ui/pay_to_unlock.mp3", PopupFlow::SOUND_BEFORE_IN);
 }
 
 void CollectionTipUtil::onStandby() {
@@ -93,12 +88,11 @@ void CollectionTipUtil::onStandby() {
 }
 
 void CollectionTipUtil::onCongratulateEvent(engine::Ref* sender) {
-    if (_closing || !_popup) return;
-    _closing = true;
-    TQAudioUtil::getInstance()->playEffect("sound/ui/bt_pop.mp3", false);
+    if (!_popup || !_flow.beginClosing()) return;
+    TQAudioUtil::getInstance()->playEffect(PopupFlow::kPopSound, false);
     if (auto* ok = dynamic_cast<engine::Widget*>(sender)) ok->setTouchEnabled(false);
     engine::Node* popup = _popup;
-    metascreens::playOutThen(_timeline, [this, popup] {
+    PopupFlow::playOutThen(_timeline, [this, popup] {
         if (popup == _popup) onDrain();
     });
 }
@@ -108,7 +102,7 @@ void CollectionTipUtil::onDrain() {
     engine::Node* popup = _popup;
     _popup = nullptr;
     _timeline = nullptr;
-    _closing = false;
+    _flow.reset();
     if (popup) popup->removeFromParent(true);
 
     if (_completion) {

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "GameData/CollectionDelegate.h"
+#include "VimbaFramework/LayerBase/PopupFlow.h"
 #include "VimbaFramework/Util/SingleTon.h"
 
 namespace engine {
@@ -24,7 +25,7 @@ public:
     static constexpr const char* kLayoutFile = "csb/gain.csb";
     // The popup root's tag: a popup is on screen when the running scene has a child with it.
     static constexpr int kPopupTag = 13345;
-    static constexpr int kPopupZOrder = 2147483647;
+    static constexpr int kPopupZOrder = PopupFlow::kTopZOrder;
 
     CollectionTipUtil() = default;
     ~CollectionTipUtil() override;
@@ -52,5 +53,5 @@ private:
     std::deque<std::pair<int64_t, CollectionType>> _pending;
     std::set<int64_t> _pendingIds;
     bool _suitShown = false;
-    bool _closing = false;
+    PopupFlow _flow;
 };

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "MetaScreens/DialogFlow.h"
 #include "MetaScreens/VirtualCurrencyLayer.h"
 #include "VimbaFramework/Util/Localization.h"
 #include "engine/base/Log.h"
@@ -38,12 +37,10 @@ const Grade* gradeOf(ACHI_FLAG flag) {
 
 AchivementPopup* AchivementPopup::show(ACHI_TYPE type, ACHI_FLAG flag) {
     if (flag == ACHI_FLAG_NONE) return nullptr;
-    engine::Scene* scene = engine::Director::instance().runningScene();
-    if (!scene) {
-        engine::log("AchivementPopup::show no running scene for the award %d of type %d",
-                    static_cast<int>(flag), static_cast<int>(type));
-        return nullptr;
-    }
+    engine::Scene* scene =
+        PopupFlow::runningScene("AchivementPopup::show no running scene for the award %d of type %d",
+                                static_cast<int>(flag), static_cast<int>(type));
+    if (!scene) return nullptr;
     AchivementPopup* popup = create(type, flag);
     if (!popup) return nullptr;
     scene->addChild(popup, kZOrder);
@@ -86,14 +83,13 @@ bool AchivementPopup::init(ACHI_TYPE type, ACHI_FLAG flag) {
 }
 
 void AchivementPopup::onButtonClick(engine::Ref* sender, int type) {
-    if (!metascreens::endedPress(sender, type, _closing)) return;
+    if (!_flow.closingPress(sender, type)) return;
     metascreens::payIntoStrip(engine::Director::instance().runningScene(), _diamonds, CURRENCY_DIAMOND,
                               false);
     dismiss();
 }
 
 void AchivementPopup::dismiss() {
-    if (_closing) return;
-    _closing = true;
-    metascreens::playOutAndRemove(this, _timeline);
+    if (!_flow.beginClosing()) return;
+    PopupFlow::playOutAndRemove(this, _timeline);
 }

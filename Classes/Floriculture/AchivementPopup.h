@@ -4,12 +4,13 @@
 #pragma once
 
 #include "GameData/AchivementManager.h"
+#include "VimbaFramework/LayerBase/PopupFlow.h"
 #include "VimbaFramework/LayerBase/StudioLayer.h"
 
 class AchivementPopup : public StudioLayer {
 public:
     static constexpr const char* kLayoutFile = "csb/grade_get.csb";
-    static constexpr int kZOrder = 2147483647;
+    static constexpr int kZOrder = PopupFlow::kTopZOrder;
 
     // Nothing for ACHI_FLAG_NONE; else adds a new popup to the running scene.
     // Null when nothing was shown.
@@ -29,5 +30,5 @@ protected:
 
 private:
     int _diamonds = 0;
-    bool _closing = false;
+    PopupFlow _flow;
 };

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "GameData/PlayerController.h"
-#include "MetaScreens/DialogFlow.h"
 #include "MetaScreens/VirtualCurrencyLayer.h"
 #include "VimbaFramework/CrossPlatformAPI/ZorvikLibrary/Ads/TQAdsManager.h"
 #include "engine/base/Log.h"
@@ -20,11 +19,8 @@ void setNumber(engine::Node* root, const char* name, int value) {
 } // namespace
 
 PlayerLevelUpPopup* PlayerLevelUpPopup::show() {
-    engine::Scene* scene = engine::Director::instance().runningScene();
-    if (!scene) {
-        engine::log("PlayerLevelUpPopup::show no running scene");
-        return nullptr;
-    }
+    engine::Scene* scene = PopupFlow::runningScene("PlayerLevelUpPopup::show no running scene");
+    if (!scene) return nullptr;
     PlayerLevelUpPopup* popup = create();
     if (!popup) return nullptr;
     scene->addChild(popup, kZOrder);
@@ -71,21 +67,18 @@ void PlayerLevelUpPopup::onEnter() {
 }
 
 void PlayerLevelUpPopup::onButtonClick(engine::Ref* sender, int type) {
-    // dismiss ignores the presses after the first.
-    if (metascreens::endedPress(sender, type, false)) dismiss();
+    if (_flow.closingPress(sender, type)) dismiss();
 }
 
 void PlayerLevelUpPopup::dismiss() {
     // A press during "out" is ignored, so the diamonds are paid once.
-    if (_closing) return;
-    _closing = true;
+    if (!_flow.beginClosing()) return;
     const int level = PlayerController::getInstance()->getLevel();
-    const auto finish = [this, level] {
-        removeFromParent(true);
+    const auto afterRemoval = [level] {
         if (level % 2 == 0) TQAdsManager::getInstance()->showInterstitialVideoAds("grade");
     };
     engine::RefPtr<PlayerLevelUpPopup> keep(this);
-    metascreens::playOutThen(_timeline, finish);
+    PopupFlow::playOutAndRemove(this, _timeline, afterRemoval);
 
     metascreens::payIntoStrip(engine::Director::instance().runningScene(), _diamonds, CURRENCY_DIAMOND,
                               false);

@@ -3,12 +3,13 @@
 // level-up callback.
 #pragma once
 
+#include "VimbaFramework/LayerBase/PopupFlow.h"
 #include "VimbaFramework/LayerBase/StudioLayer.h"
 
 class PlayerLevelUpPopup : public StudioLayer {
 public:
     static constexpr const char* kLayoutFile = "csb/upgrade.csb";
-    static constexpr int kZOrder = 2147483647;
+    static constexpr int kZOrder = PopupFlow::kTopZOrder;
 
     // Adds a new popup to the running scene; null when none is running or the
     // layout cannot be loaded.
@@ -29,5 +30,5 @@ protected:
 
 private:
     int _diamonds = 0;
-    bool _closing = false;
+    PopupFlow _flow;
 };

@@ -5,13 +5,10 @@
 #include <string>
 
 #include "GameData/StoredValue.h"
+#include "VimbaFramework/LayerBase/AmountPopup.h"
 #include "VimbaFramework/Util/CSVParse.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Settings.h"
-#include "engine/scene/Director.h"
-#include "engine/scene/Scene.h"
-#include "engine/ui/LayoutReader.h"
-#include "engine/ui/WidgetKinds.h"
 
 const char* LEVEL_KEY = "player_level";
 const char* EXP_KEY = "player_exp";
@@ -19,8 +16,6 @@ const char* EXP_KEY = "player_exp";
 namespace {
 
 const char* const kLevelTable = "config/playInfo.csv";
-const char* const kGainLayout = "csb/get.csb";
-const int kPopupZOrder = 2147483647;
 
 } // namespace
 
@@ -82,26 +77,9 @@ void PlayerController::addExpWithAnimation(int amount, engine::Vec2 position) {
 }
 
 void PlayerController::showExpAnimation(int amount, engine::Vec2) {
-    engine::Scene* scene = engine::Director::instance().runningScene();
-    if (!scene) return;
-    engine::Node* root = engine::LayoutReader::load(kGainLayout);
-    if (!root) return;
-    if (engine::Node* seed = root->findByName("seed_icon")) seed->setVisible(false);
-    if (engine::Node* gold = root->findByName("gold")) gold->setVisible(false);
-    if (auto* quantity = engine::findAs<engine::TextWidget>(root, "quantity"))
-        quantity->setString(std::to_string(amount));
-    scene->addChild(root, kPopupZOrder);
-    engine::Timeline* timeline = engine::LayoutReader::loadTimeline(kGainLayout);
-    if (!timeline) {
-        root->removeFromParent(true);
-        return;
-    }
-    root->runAction(timeline);
-    timeline->setLastFrameCallback([root, timeline] {
-        timeline->clearLastFrameCallback();
-        root->removeFromParent(true);
-    });
-    if (!timeline->play("in", false)) root->removeFromParent(true);
+    AmountPopup::Options options;
+    options.hidden = {AmountPopup::kSeedIcon, AmountPopup::kGoldIcon};
+    AmountPopup::show(amount, options);
 }
 
 void PlayerController::levelUp() {

@@ -35,7 +35,8 @@ public:
     void addExp(int amount);
     // The gain animation first, then addExp.
     void addExpWithAnimation(int amount, engine::Vec2 position);
-    // Shows "csb/get.csb" with the amount; skipped when no scene is running.
+    // The amount popup with the experience icon; logged and skipped when no
+    // scene is running.
     void showExpAnimation(int amount, engine::Vec2 position);
     void levelUp();
     void init();

@@ -1,17 +1,14 @@
 #include "MetaScreens/MessageAlertView.h"
 
-#include "MetaScreens/DialogFlow.h"
 #include "VimbaFramework/Util/TQAudioUtil.h"
 #include "engine/base/Log.h"
-#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/WidgetKinds.h"
 
 MessageAlertView* MessageAlertView::show(const std::string& message, Callback callback) {
-    engine::Scene* scene = engine::Director::instance().runningScene();
-    if (!scene) {
-        engine::log("MessageAlertView::show no running scene for '%s'", message.c_str());
-        return nullptr;
-    }
+    engine::Scene* scene =
+        PopupFlow::runningScene("MessageAlertView::show no running scene for '%s'", message.c_str());
+    if (!scene) return nullptr;
     MessageAlertView* view = create(message, std::move(callback));
     if (!view) {
         engine::log("MessageAlertView::show the dialog could not be built");
@@ -45,11 +42,11 @@ void MessageAlertView::onEnter() {
 
 void MessageAlertView::onEnterTransitionDidFinish() {
     StudioLayer::onEnterTransitionDidFinish();
-    metascreens::playInWithPopSound(_timeline);
+    PopupFlow::playIn(_timeline);
 }
 
 void MessageAlertView::onButtonClick(engine::Ref* sender, int type) {
-    engine::Button* button = metascreens::endedPress(sender, type, _closing);
+    engine::Button* button = _flow.closingPress(sender, type);
     if (!button) return;
     TQAudioUtil::getInstance()->playEffect("sound/ui/bt_folder.mp3", false);
     if (button->name() == "btn_confirm")
@@ -59,9 +56,8 @@ void MessageAlertView::onButtonClick(engine::Ref* sender, int type) {
 }
 
 void MessageAlertView::close(EventType type) {
-    if (_closing) return;
-    _closing = true;
+    if (!_flow.beginClosing()) return;
     Callback callback = _callback;
     if (callback) callback(type);
-    metascreens::playOutAndRemove(this, _timeline);
+    PopupFlow::playOutAndRemove(this, _timeline);
 }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "VimbaFramework/LayerBase/PopupFlow.h"
 #include "VimbaFramework/LayerBase/StudioLayer.h"
 
 class MessageAlertView : public StudioLayer {
@@ -16,7 +17,7 @@ public:
     using Callback = std::function<void(EventType)>;
 
     static constexpr const char* kLayoutFile = "csb/affirm_0.csb";
-    static constexpr int kZOrder = 2147483647;
+    static constexpr int kZOrder = PopupFlow::kTopZOrder;
 
     // Adds a new dialog to the running scene at the top z-order; null when
     // no scene is running or the dialog cannot be built.
@@ -33,7 +34,7 @@ public:
     // Only the first call acts.
     void close(EventType type);
 
-    bool isClosing() const { return _closing; }
+    bool isClosing() const { return _flow.isClosing(); }
 
 protected:
     MessageAlertView() = default;
@@ -41,5 +42,5 @@ protected:
 private:
     std::string _message;
     Callback _callback;
-    bool _closing = false;
+    PopupFlow _flow;
 };

@@ -1,8 +1,6 @@
 #include "MetaScreens/PurchaseEnsureLayer.h"
 
 #include "GameData/VirtualCurrencyManager.h"
-#include "MetaScreens/DialogFlow.h"
-#include "VimbaFramework/Util/TQAudioUtil.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/WidgetKinds.h"
@@ -55,13 +53,12 @@ void PurchaseEnsureLayer::onEnterTransitionDidFinish() {
     StudioLayer::onEnterTransitionDidFinish();
     // The price dialog pops before its entrance starts (the message and
     // question dialogs after theirs).
-    TQAudioUtil::getInstance()->playEffect("sound/ui/bt_pop.mp3", false);
-    if (_timeline) _timeline->play("in", false);
+    PopupFlow::playIn(_timeline, PopupFlow::kPopSound, PopupFlow::SOUND_BEFORE_IN);
 }
 
 void PurchaseEnsureLayer::onButtonClick(engine::Ref* sender, int type) {
     // Once closing, neither button acts: one dialog pays at most once.
-    engine::Button* button = metascreens::endedPress(sender, type, _closing);
+    engine::Button* button = _flow.closingPress(sender, type);
     if (!button) return;
     if (button->name() == "btn_cancel") {
         close();
@@ -76,7 +73,6 @@ void PurchaseEnsureLayer::onButtonClick(engine::Ref* sender, int type) {
 }
 
 void PurchaseEnsureLayer::close() {
-    if (_closing) return;
-    _closing = true;
-    metascreens::playOutAndRemove(this, _timeline);
+    if (!_flow.beginClosing()) return;
+    PopupFlow::playOutAndRemove(this, _timeline);
 }

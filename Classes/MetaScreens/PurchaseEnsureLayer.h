@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "VimbaFramework/LayerBase/PopupFlow.h"
 #include "VimbaFramework/LayerBase/StudioLayer.h"
 
 // Currency of a price; any value other than 0 pays diamonds.
@@ -43,5 +44,5 @@ private:
     PurchaseType _type = PURCHASE_GOLD;
     int _price = 0;
     Callback _callback;
-    bool _closing = false;
+    PopupFlow _flow;
 };

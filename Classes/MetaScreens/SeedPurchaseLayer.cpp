@@ -8,8 +8,8 @@
 #include "GameData/PlayerController.h"
 #include "GameData/SeedInfoManager.h"
 #include "GameData/VirtualCurrencyManager.h"
-#include "MetaScreens/DialogFlow.h"
 #include "VimbaFramework/CrossPlatformAPI/ZorvikLibrary/Ads/TQAdsManager.h"
+#include "VimbaFramework/LayerBase/AmountPopup.h"
 #include "VimbaFramework/Util/TQAudioUtil.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
@@ -20,7 +20,6 @@
 
 namespace {
 
-const char* const kAmountLayoutFile = "csb/get.csb";
 const char* const kRowBackground = "ui/store/store_bg3.png";
 const int kInfoZOrder = 100;
 const int kAmountZOrder = 200;
@@ -274,21 +273,14 @@ void ShopLayer::SeedPurchaseLayer::showSeedInfo(SeedInfo* seed) {
 }
 
 void ShopLayer::SeedPurchaseLayer::showGetAnimation(SeedInfo* seed, int count) {
-    engine::Node* scene = engine::Director::instance().runningScene();
-    if (!seed || !scene) return;
-    engine::Node* popup = engine::LayoutReader::load(kAmountLayoutFile);
-    if (!popup) return;
-    scene->addChild(popup, kAmountZOrder);
-    popup->setContentSize(engine::Director::instance().visibleSize());
-    engine::LayoutReader::layout(popup);
-    if (auto* icon = engine::findAs<engine::Sprite>(popup, "seed_icon"))
-        icon->setPicture(seedPicture(seed->get_id()));
-    for (const char* hidden : {"gold", "exp_icon"}) {
-        if (engine::Node* node = popup->findByName(hidden)) node->setVisible(false);
-    }
-    if (auto* quantity = engine::findAs<engine::TextWidget>(popup, "quantity"))
-        quantity->setString(std::to_string(count));
-    metascreens::playInAndRemove(popup, kAmountLayoutFile);
+    if (!seed) return;
+    AmountPopup::Options options;
+    options.hidden = {AmountPopup::kGoldIcon, AmountPopup::kExpIcon};
+    options.icon = AmountPopup::kSeedIcon;
+    options.picture = seedPicture(seed->get_id());
+    options.zOrder = kAmountZOrder;
+    options.fitToVisibleSize = true;
+    AmountPopup::show(count, options);
 }
 
 void ShopLayer::SeedPurchaseLayer::onButtonClick(engine::Ref* sender, int type) {

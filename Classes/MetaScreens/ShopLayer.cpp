@@ -3,7 +3,6 @@
 #include <cstdlib>
 
 #include "GameData/VirtualCurrencyManager.h"
-#include "MetaScreens/DialogFlow.h"
 #include "MetaScreens/GoldExchangeLayer.h"
 #include "MetaScreens/SeedPurchaseLayer.h"
 #include "MetaScreens/VirtualCurrencyLayer.h"
@@ -35,11 +34,9 @@ ShopLayer* ShopLayer::show(StoreType type, int zOrder) {
         engine::log("ShopLayer::show no store page of type %d; nothing opened", static_cast<int>(type));
         return nullptr;
     }
-    engine::Scene* scene = engine::Director::instance().runningScene();
-    if (!scene) {
-        engine::log("ShopLayer::show no running scene for the store of type %d", static_cast<int>(type));
-        return nullptr;
-    }
+    engine::Scene* scene = PopupFlow::runningScene(
+        "ShopLayer::show no running scene for the store of type %d", static_cast<int>(type));
+    if (!scene) return nullptr;
     ShopLayer* shop = create(type);
     if (!shop) return nullptr;
     scene->addChild(shop, zOrder);
@@ -86,7 +83,7 @@ void ShopLayer::onEnter() {
 
 void ShopLayer::onEnterTransitionDidFinish() {
     StudioLayer::onEnterTransitionDidFinish();
-    TQAudioUtil::getInstance()->playEffect("sound/ui/bt_pop.mp3", false);
+    TQAudioUtil::getInstance()->playEffect(PopupFlow::kPopSound, false);
 }
 
 void ShopLayer::changeStoreType(StoreType type) {
@@ -128,7 +125,7 @@ void ShopLayer::onCheckBoxClick(engine::Ref* sender, int type) {
 }
 
 void ShopLayer::onButtonClick(engine::Ref* sender, int type) {
-    engine::Button* button = metascreens::endedPress(sender, type, _closing);
+    engine::Button* button = _flow.closingPress(sender, type);
     if (button && button->name() == "btn_close") {
         TQAudioUtil::getInstance()->playEffect("sound/ui/button_previous.mp3", false);
         close();
@@ -148,13 +145,9 @@ void ShopLayer::onPurchaseAction(const std::string& item) {
 }
 
 void ShopLayer::close() {
-    if (_closing) return;
-    _closing = true;
-    auto finish = [this] {
-        removeFromParent(true);
-        TQAdsManager::getInstance()->showFullAds("closeShop");
-    };
+    if (!_flow.beginClosing()) return;
+    const auto afterRemoval = [] { TQAdsManager::getInstance()->showFullAds("closeShop"); };
     // Removed at once without "out": nothing of the store may be touched after.
-    if (!metascreens::playOutThen(_timeline, finish)) return;
+    if (!PopupFlow::playOutAndRemove(this, _timeline, afterRemoval)) return;
     if (_currentPage) _currentPage->closeContainer();
 }

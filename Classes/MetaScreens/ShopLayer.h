@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "VimbaFramework/LayerBase/PopupFlow.h"
 #include "VimbaFramework/LayerBase/StudioLayer.h"
 
 class VirtualCurrencyLayer;
@@ -58,5 +59,5 @@ private:
     std::string _currentTabName;
     PurchaseContainer* _currentPage = nullptr;
     VirtualCurrencyLayer* _currencyLayer = nullptr;
-    bool _closing = false;
+    PopupFlow _flow;
 };

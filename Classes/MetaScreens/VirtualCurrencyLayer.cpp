@@ -1,7 +1,7 @@
 #include "MetaScreens/VirtualCurrencyLayer.h"
 
-#include "MetaScreens/DialogFlow.h"
 #include "MetaScreens/ShopLayer.h"
+#include "VimbaFramework/LayerBase/AmountPopup.h"
 #include "VimbaFramework/Util/LaunchDelegate.h"
 #include "VimbaFramework/Util/TQAudioUtil.h"
 #include "engine/actions/Actions.h"
@@ -14,11 +14,9 @@
 
 namespace {
 
-const char* const kAmountLayoutFile = "csb/get.csb";
 const char* const kGoldIcon = "ui/plant/currency/gold.png";
 const char* const kDiamondIcon = "ui/plant/currency/diamond.png";
 const char* const kCoinSound = "sound/ui/coin_in_bag.mp3";
-const int kAmountZOrder = 2147483647;
 const int kFlyingIcons = 5;
 
 const char* iconOf(CurrencyType type) { return type == CURRENCY_GOLD ? kGoldIcon : kDiamondIcon; }
@@ -126,21 +124,11 @@ void VirtualCurrencyLayer::addVirtualCurrencyWithAction(int amount, CurrencyType
 }
 
 void VirtualCurrencyLayer::showText(int amount, CurrencyType type) {
-    engine::Node* scene = engine::Director::instance().runningScene();
-    if (!scene) {
-        engine::log("VirtualCurrencyLayer::showText no running scene for the amount %d", amount);
-        return;
-    }
-    engine::Node* popup = engine::LayoutReader::load(kAmountLayoutFile);
-    if (!popup) return;
-    scene->addChild(popup, kAmountZOrder);
-    if (auto* seed = engine::findAs<engine::Sprite>(popup, "seed_icon")) seed->setVisible(false);
-    if (auto* exp = engine::findAs<engine::Sprite>(popup, "exp_icon")) exp->setVisible(false);
-    if (auto* gold = engine::findAs<engine::Sprite>(popup, "gold")) gold->setPicture(iconOf(type));
-    if (auto* quantity = engine::findAs<engine::TextWidget>(popup, "quantity"))
-        quantity->setString(std::to_string(amount));
-
-    metascreens::playInAndRemove(popup, kAmountLayoutFile);
+    AmountPopup::Options options;
+    options.hidden = {AmountPopup::kSeedIcon, AmountPopup::kExpIcon};
+    options.icon = AmountPopup::kGoldIcon;
+    options.picture = iconOf(type);
+    AmountPopup::show(amount, options);
 }
 
 namespace metascreens {

@@ -32,7 +32,7 @@ public:
     // from start (a world point) to the icon of the currency's panel.
     // An amount of 0 does nothing.
     void addVirtualCurrencyWithAction(int amount, CurrencyType type, engine::Vec2 start, bool alreadyAdded);
-    // The amount popup "csb/get.csb" on the running scene.
+    // The amount popup on the running scene, with the currency's icon.
     void showText(int amount, CurrencyType type);
 
     // World position of the icon the last fly-in aimed at.

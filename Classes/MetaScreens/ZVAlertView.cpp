@@ -1,6 +1,5 @@
 #include "MetaScreens/ZVAlertView.h"
 
-#include "MetaScreens/DialogFlow.h"
 #include "MetaScreens/ShopLayer.h"
 #include "VimbaFramework/Util/Localization.h"
 #include "engine/base/Log.h"
@@ -10,7 +9,6 @@
 namespace {
 
 const int kGoldShortageText = 500100101;
-const int kStoreZOrder = 2147483647;
 
 // The gold page helps with a gold shortage: the Chinese texts name gold
 // ("金币"), and in any language the gold-shortage text itself.
@@ -28,11 +26,9 @@ void setShown(engine::Node* root, const char* name, bool shown) {
 } // namespace
 
 ZVAlertView* ZVAlertView::show(const std::string& message, bool goStore, Callback callback) {
-    engine::Scene* scene = engine::Director::instance().runningScene();
-    if (!scene) {
-        engine::log("ZVAlertView::show no running scene for '%s'", message.c_str());
-        return nullptr;
-    }
+    engine::Scene* scene =
+        PopupFlow::runningScene("ZVAlertView::show no running scene for '%s'", message.c_str());
+    if (!scene) return nullptr;
     ZVAlertView* view = create(message, goStore, std::move(callback));
     if (!view) {
         engine::log("ZVAlertView::show the dialog could not be built");
@@ -73,11 +69,11 @@ void ZVAlertView::onEnter() {
 
 void ZVAlertView::onEnterTransitionDidFinish() {
     StudioLayer::onEnterTransitionDidFinish();
-    metascreens::playInWithPopSound(_timeline);
+    PopupFlow::playIn(_timeline);
 }
 
 void ZVAlertView::onButtonClick(engine::Ref* sender, int type) {
-    engine::Button* button = metascreens::endedPress(sender, type, _closing);
+    engine::Button* button = _flow.closingPress(sender, type);
     if (!button) return;
     const std::string& name = button->name();
     if (name == "btn_confirm") {
@@ -91,15 +87,14 @@ void ZVAlertView::onButtonClick(engine::Ref* sender, int type) {
             if (engine::Node* store = scene->findByName(ShopLayer::kCommonName))
                 store->removeFromParent(true);
         }
-        if (isAboutGold(_message)) ShopLayer::show(STORE_GOLD, kStoreZOrder);
+        if (isAboutGold(_message)) ShopLayer::show(STORE_GOLD, PopupFlow::kTopZOrder);
     }
 }
 
 void ZVAlertView::close(EventType type) {
-    if (_closing) return;
-    _closing = true;
+    if (!_flow.beginClosing()) return;
     // Taken out first: the callback may open other screens.
     Callback callback = _callback;
     if (callback) callback(type);
-    metascreens::playOutAndRemove(this, _timeline);
+    PopupFlow::playOutAndRemove(this, _timeline);
 }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "VimbaFramework/LayerBase/PopupFlow.h"
 #include "VimbaFramework/LayerBase/StudioLayer.h"
 
 class ZVAlertView : public StudioLayer {
@@ -17,7 +18,7 @@ public:
     using Callback = std::function<void(EventType)>;
 
     static constexpr const char* kLayoutFile = "csb/affirm_1.csb";
-    static constexpr int kZOrder = 2147483647;
+    static constexpr int kZOrder = PopupFlow::kTopZOrder;
 
     // Adds a new dialog to the running scene at the top z-order; null when
     // no scene is running or the dialog cannot be built.
@@ -36,7 +37,7 @@ public:
     void close(EventType type);
 
     const std::string& message() const { return _message; }
-    bool isClosing() const { return _closing; }
+    bool isClosing() const { return _flow.isClosing(); }
 
 protected:
     ZVAlertView() = default;
@@ -45,5 +46,5 @@ private:
     std::string _message;
     bool _goStore = false;
     Callback _callback;
-    bool _closing = false;
+    PopupFlow _flow;
 };
