@@ -52,15 +52,20 @@ std::unordered_map<const Node*, int> stageRanks() {
     return ranks;
 }
 
+bool firstOnNode(const TouchListener* l) { return l->isFirstOnNode(); }
+bool firstOnNode(const KeyListener*) { return false; }
+
 // Listeners asked in turn: fixed priorities below zero, then scene-graph
-// listeners front-most first, then fixed priorities from zero up. Ties keep
-// the order the listeners were added in. Scene-graph listeners off stage are left out.
+// listeners front-most first, then fixed priorities from zero up. Of one
+// node's listeners those first on it come first; other ties keep the order
+// the listeners were added in. Scene-graph listeners off stage are left out.
 template <class L>
 std::vector<RefPtr<L>> orderListeners(const std::vector<RefPtr<L>>& all,
                                       const std::unordered_map<const Node*, int>& ranks) {
     struct Item {
         int group; // 0 negative fixed, 1 scene graph, 2 other fixed
         int key;   // priority, or minus the draw rank
+        bool first;
         std::size_t arrival;
         L* listener;
     };
@@ -71,15 +76,16 @@ std::vector<RefPtr<L>> orderListeners(const std::vector<RefPtr<L>>& all,
         if (l->node()) {
             auto it = ranks.find(l->node());
             if (it == ranks.end()) continue;
-            items.push_back({1, -it->second, i, l});
+            items.push_back({1, -it->second, firstOnNode(l), i, l});
         } else {
             int p = l->fixedPriority();
-            items.push_back({p < 0 ? 0 : 2, p, i, l});
+            items.push_back({p < 0 ? 0 : 2, p, false, i, l});
         }
     }
     std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
         if (a.group != b.group) return a.group < b.group;
         if (a.key != b.key) return a.key < b.key;
+        if (a.first != b.first) return a.first;
         return a.arrival < b.arrival;
     });
     std::vector<RefPtr<L>> ordered;
@@ -271,14 +277,19 @@ void InputDispatcher::dispatchTouch(TouchPhase phase, int touchId, Vec2 location
 
         InputEvent event;
         std::vector<RefPtr<TouchListener>> order = orderListeners(impl_->touchListeners, stageRanks());
+        const Node* swallowedOn = nullptr; // swallowed by a listener first on this node
         for (const auto& l : order) {
             if (l->removed_ || l->paused_ || !l->enabled_ || !l->onBegan || leftStage(l.get())) continue;
+            if (swallowedOn && l->node_ != swallowedOn) break;
             RefPtr<Node> node(l->node_);
             auto handler = l->onBegan; // the handler may clear or replace itself
             bool claimed = handler(touch, &event);
             if (claimed && !l->removed_) {
                 l->claimed_.push_back(touchId);
-                if (l->swallow_) break;
+                if (l->swallow_) {
+                    if (!l->firstOnNode_ || !l->node_) break;
+                    swallowedOn = l->node_;
+                }
             }
             if (event.isStopped()) break;
         }

@@ -57,6 +57,12 @@ public:
     void setSwallowTouches(bool swallow) { swallow_ = swallow; }
     bool isEnabled() const { return enabled_; }
     void setEnabled(bool enabled) { enabled_ = enabled; }
+    // A scene-graph listener first on its node is asked before the node's
+    // other listeners, and its swallowing keeps the touch from the listeners
+    // of other nodes only: it hears every touch that begins on its node
+    // whatever else listens there, and they still hear it too.
+    bool isFirstOnNode() const { return firstOnNode_; }
+    void setFirstOnNode(bool first) { firstOnNode_ = first; }
     Node* node() const { return node_; }
     // Meaningful for listeners added with a fixed priority (node() is null).
     int fixedPriority() const { return fixedPriority_; }
@@ -66,6 +72,7 @@ private:
     TouchListener() = default;
     bool swallow_ = false;
     bool enabled_ = true;
+    bool firstOnNode_ = false;
     Node* node_ = nullptr; // scene-graph listeners only; not retained
     int fixedPriority_ = 0;
     bool paused_ = false;

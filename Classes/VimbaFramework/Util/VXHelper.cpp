@@ -213,6 +213,9 @@ engine::TouchListener* VXHelper::setNodeEvent(engine::Node* node, bool drag, Nod
     if (!node) return nullptr;
     engine::TouchListener* listener = engine::TouchListener::create();
     listener->setSwallowTouches(swallow);
+    // Asked before the node's own listeners (a layout button's, added when it
+    // was loaded), so that theirs swallowing never hides the touch from it.
+    listener->setFirstOnNode(true);
     // The listener goes with the node, so the node outlives every call here.
     auto report = [node, callback](int32_t type, engine::Touch* touch, engine::InputEvent* event) {
         if (callback) callback(_EventParams{node, type, touch, event});

@@ -172,12 +172,42 @@ TEST_F(VXHelperTouchTest, AddCSBEventWiresTheNamedWidgetOfALayout) {
     EXPECT_EQ(helper->addCSBEvent(nullptr, "btn_go", record(seen)), nullptr);
     auto* button = engine::findAs<engine::Widget>(root, "btn_go");
     ASSERT_NE(button, nullptr);
-    // The button's own listener would take the touch first.
-    button->setTouchEnabled(false);
+    ASSERT_TRUE(button->isTouchEnabled());
     ASSERT_NE(helper->addCSBEvent(root, "btn_go", record(seen)), nullptr);
     engine::inject::tap(Vec2(100, 50));
     ASSERT_EQ(types(seen), std::vector<int>({0, 2}));
     EXPECT_EQ(seen[0].node, button);
+}
+
+// The button's own listener, added when the layout was loaded, swallows its
+// touches; the helper's callback still hears every phase, and the button
+// still clicks. A click that takes the layout off the stage comes after the
+// helper heard the end.
+TEST_F(VXHelperTouchTest, TheHelperHearsEveryPhaseOfATouchOnALayoutButtonThatClicksAsBefore) {
+    engine::Node* root = helper->loadCSB("csb/still.csb");
+    ASSERT_NE(root, nullptr);
+    engine::RefPtr<engine::Node> keep(root);
+    scene->addChild(root);
+    auto* button = engine::findAs<engine::Widget>(root, "btn_go");
+    ASSERT_NE(button, nullptr);
+    std::vector<Seen> seen;
+    int clicks = 0;
+    button->setClickCallback([&clicks, root](engine::Ref*) {
+        ++clicks;
+        root->removeFromParent();
+    });
+    engine::Node* behind = box(scene, Vec2(100, 50), Size(400, 400), -1);
+    std::vector<Seen> behindSeen;
+    helper->addNodeEvent(behind, record(behindSeen), false);
+    ASSERT_NE(helper->addCSBEvent(root, "btn_go", record(seen)), nullptr);
+
+    engine::inject::touchBegan(Vec2(100, 50));
+    engine::inject::touchCancelled(Vec2(100, 50));
+    engine::inject::drag(Vec2(100, 50), Vec2(110, 55), 2);
+    EXPECT_EQ(types(seen), std::vector<int>({0, 3, 0, 1, 1, 2}));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(root->parent(), nullptr);
+    EXPECT_TRUE(behindSeen.empty());
 }
 
 TEST_F(VXHelperTouchTest, TheNodeRectStartsAtTheWorldOrigin) {

@@ -182,6 +182,38 @@ TEST_F(InputTest, SwallowFlagHoldsForTheTouchItWasReadFor) {
     EXPECT_EQ(events_, (Events{"front:began", "back:began", "front:ended", "back:ended"}));
 }
 
+// A listener first on its node hears every touch of that node, before the
+// node's own listener that swallows (added earlier), which still hears it;
+// either swallowing still keeps the touch from the nodes behind.
+TEST_F(InputTest, AListenerFirstOnItsNodeHearsTouchesItsNodesOtherListenersSwallow) {
+    Node* backNode = addNode(scene_, 0, "back");
+    Node* node = addNode(scene_, 1, "node");
+    listen(backNode, "back", true);
+    listen(node, "own", true, true);
+    TouchListener* first = listen(node, "first", true, true);
+    first->setFirstOnNode(true);
+    inject::drag(Vec2(0, 0), Vec2(10, 0), 1);
+    EXPECT_EQ(events_,
+              (Events{"first:began", "own:began", "first:moved", "own:moved", "first:ended", "own:ended"}));
+
+    // Without the flag the listener added later is never asked.
+    events_.clear();
+    first->setFirstOnNode(false);
+    inject::tap(Vec2(0, 0));
+    EXPECT_EQ(events_, (Events{"own:began", "own:ended"}));
+
+    // A first listener that does not swallow lets the touch go on behind as before.
+    events_.clear();
+    first->setFirstOnNode(true);
+    first->setSwallowTouches(false);
+    input().removeListenersForNode(node);
+    listen(node, "own", true, false);
+    input().addListener(first, node);
+    inject::tap(Vec2(0, 0));
+    EXPECT_EQ(events_,
+              (Events{"first:began", "own:began", "back:began", "first:ended", "own:ended", "back:ended"}));
+}
+
 TEST_F(InputTest, TouchCarriesItsLocations) {
     Node* n = addNode(scene_, 0, "n");
     std::vector<Vec2> seen;
