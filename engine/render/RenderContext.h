@@ -75,6 +75,9 @@ public:
     RenderContext& operator=(const RenderContext&) = delete;
 
     CanvasPixels canvas() const { return canvas_; }
+    // False for a context without pixels (the frame's own pass over the
+    // running scene): nodes are visited but nothing is drawn.
+    bool rasterises() const { return canvas_.data != nullptr; }
     const AffineTransform& worldToCanvas() const { return worldToCanvas_; }
 
     // Sets every pixel (scissor and stencil ignored).

@@ -5,6 +5,7 @@
 #include "engine/actions/Action.h"
 #include "engine/base/Log.h"
 #include "engine/input/Input.h"
+#include "engine/render/RenderContext.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/Transition.h"
@@ -214,6 +215,14 @@ void Director::tick(float dt) {
     if (next_ || popToEmpty_) switchToNextScene();
     scheduler_->update(dt);
     actionManager_->update(dt * scheduler_->timeScale());
+    // A device draws the running scene every frame; the frame visits it the
+    // same way, so what nodes do in their draw pass (a list laid out again,
+    // items refreshed) happens on the next frame. Nothing is rasterised.
+    if (running_) {
+        RefPtr<Scene> keep(running_);
+        RenderContext pass{CanvasPixels{}};
+        running_->visit(pass, AffineTransform::identity());
+    }
     AutoreleasePool::drain();
     elapsed_ += dt;
     ++frames_;

@@ -77,7 +77,8 @@ public:
     std::size_t sceneStackSize() const { return stack_.size(); }
 
     // One frame of the main loop: switch to a pending scene, run the engine
-    // thread queue, scheduler (timers, then actions), then drain the autorelease pool.
+    // thread queue, scheduler (timers, then actions), visit the running scene
+    // as a draw pass that rasterises nothing, then drain the autorelease pool.
     void tick(float dt);
     // tick(frameInterval()) n times.
     void stepFrames(int n);

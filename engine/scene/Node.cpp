@@ -6,6 +6,7 @@
 #include "engine/actions/Action.h"
 #include "engine/base/Log.h"
 #include "engine/input/Input.h"
+#include "engine/render/RenderContext.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 
@@ -445,7 +446,7 @@ void Node::visit(RenderContext& context, const AffineTransform& parentToWorld) {
     const std::vector<Node*>& kids = children();
     const std::size_t behind = childrenBehind();
     for (std::size_t i = 0; i < behind; ++i) kids[i]->visit(context, toWorld);
-    draw(context, toWorld);
+    if (context.rasterises()) draw(context, toWorld);
     for (std::size_t i = behind; i < kids.size(); ++i) kids[i]->visit(context, toWorld);
 }
 

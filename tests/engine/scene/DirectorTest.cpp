@@ -3,6 +3,8 @@
 #include "EngineTest.h"
 #include "Recorder.h"
 #include "engine/base/Log.h"
+#include "engine/render/RenderContext.h"
+#include "engine/render/RenderTarget.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transition.h"
@@ -208,6 +210,53 @@ TEST_F(DirectorTest, StepFramesCountsTimeAtTheFrameInterval) {
     director().stepFrames(30);
     EXPECT_EQ(director().frameCount(), 30u);
     EXPECT_NEAR(director().elapsed(), 1.0, 1e-4);
+}
+
+// Counts its visits and draws, and notes whether its timer ran before the visit.
+class VisitCounter : public engine::Node {
+public:
+    static VisitCounter* create() {
+        auto* node = new VisitCounter();
+        node->init();
+        node->autorelease();
+        return node;
+    }
+    void visit(engine::RenderContext& context, const engine::AffineTransform& parentToWorld) override {
+        ++visits;
+        updatedBeforeVisit = updated;
+        updated = false;
+        engine::Node::visit(context, parentToWorld);
+    }
+    void draw(engine::RenderContext&, const engine::AffineTransform&) override { ++draws; }
+    void update(float) override { updated = true; }
+    int visits = 0, draws = 0;
+    bool updated = false, updatedBeforeVisit = false;
+};
+
+TEST_F(DirectorTest, EveryFrameVisitsTheRunningSceneAfterItsTimersWithoutDrawing) {
+    Scene* scene = Scene::create();
+    director().runWithScene(scene);
+    auto* shown = VisitCounter::create();
+    auto* hiddenParent = engine::Node::create();
+    hiddenParent->setVisible(false);
+    auto* hidden = VisitCounter::create();
+    hiddenParent->addChild(hidden);
+    scene->addChild(shown);
+    scene->addChild(hiddenParent);
+    shown->scheduleUpdate();
+    frames(3);
+    EXPECT_EQ(shown->visits, 3);
+    EXPECT_TRUE(shown->updatedBeforeVisit);
+    EXPECT_EQ(shown->draws, 0) << "the frame's own pass rasterises nothing";
+    EXPECT_EQ(hidden->visits, 0) << "a hidden node's subtree is skipped, as in a drawing";
+
+    // A picture asked for still draws.
+    engine::RenderTarget* target = engine::RenderTarget::create(8, 8);
+    ASSERT_NE(target, nullptr);
+    target->begin();
+    target->drawNode(shown);
+    target->end();
+    EXPECT_EQ(shown->draws, 1);
 }
 
 struct PolicyCase {
