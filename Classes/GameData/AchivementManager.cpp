@@ -4,7 +4,6 @@
 #include <climits>
 #include <string>
 
-#include "Floriculture/AchivementPopup.h"
 #include "GameData/StoredValue.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/Director.h"
@@ -102,8 +101,14 @@ bool AchivementManager::isAchived(int step) {
     return false;
 }
 
+vimbaFramework::Seam<void(ACHI_TYPE type, ACHI_FLAG flag)>& AchivementManager::awardPopup() {
+    static vimbaFramework::Seam<void(ACHI_TYPE, ACHI_FLAG)> seam(
+        "AchivementManager: no award popup installed; the award stays untaken");
+    return seam;
+}
+
 void AchivementManager::offerAward(ACHI_TYPE type, ACHI_FLAG flag) {
     // Without a scene the award stays untaken and is offered at a later update.
     if (flag == ACHI_FLAG_NONE || !engine::Director::instance().runningScene()) return;
-    AchivementPopup::show(type, flag);
+    awardPopup()(type, flag);
 }

@@ -3,6 +3,7 @@
 // flags of the awards already given. Everything lives in the settings store.
 #pragma once
 
+#include "VimbaFramework/Util/Seam.h"
 #include "VimbaFramework/Util/SingleTon.h"
 
 enum ACHI_TYPE : int {
@@ -38,9 +39,14 @@ public:
     // level number is at least the step's rank within its three.
     bool isAchived(int step);
 
+    // Opens the award popup of (type, level) on the running scene; the popup
+    // marks the award as given. Installed by the screens' layer; until then
+    // an award logs once and stays untaken, to be offered at a later update.
+    static vimbaFramework::Seam<void(ACHI_TYPE type, ACHI_FLAG flag)>& awardPopup();
+
 private:
     static const char* counterKey(ACHI_TYPE type);
     ACHI_FLAG levelOf(ACHI_TYPE type);
-    // Opens the award popup on the running scene; skipped without one.
+    // Asks for the award popup; skipped without a running scene.
     static void offerAward(ACHI_TYPE type, ACHI_FLAG flag);
 };

@@ -1,12 +1,16 @@
 #include "GameData/CollectionDelegateManager.h"
 
-#include "Collection/CollectionTipUtil.h"
+#include "engine/base/Log.h"
 
-CollectionDelegateManager::CollectionDelegateManager() {
-    // The collected-item notices listen from the first use of the channel on.
-    addDelegate(SingleTon<CollectionTipUtil>::getInstance());
+void CollectionDelegateManager::setCollectedItemListener(CollectionDelegate* listener) {
+    if (_collectedItemListener) removeDelegate(_collectedItemListener);
+    _collectedItemListener = listener;
+    if (listener) addDelegate(listener);
 }
 
-CollectionDelegateManager::~CollectionDelegateManager() {
-    removeDelegate(SingleTon<CollectionTipUtil>::getInstance());
+void CollectionDelegateManager::noteMissingListener() {
+    if (_missingLogged) return;
+    _missingLogged = true;
+    engine::log("CollectionDelegateManager: no collected-item listener installed; the event reaches the "
+                "other listeners only");
 }

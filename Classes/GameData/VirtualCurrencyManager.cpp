@@ -6,7 +6,6 @@
 #include "GameData/AchivementManager.h"
 #include "GameData/MissionManager.h"
 #include "GameData/RecordFields.h"
-#include "MetaScreens/ZVAlertView.h"
 #include "VimbaFramework/Util/CSVParse.h"
 #include "VimbaFramework/Util/Localization.h"
 #include "engine/platform/Notifications.h"
@@ -113,8 +112,14 @@ VirtualCurrencyManager::ExchangeData VirtualCurrencyManager::getExchangeData(int
     return found == _packages.end() ? ExchangeData() : found->second;
 }
 
+vimbaFramework::Seam<void(const std::string& message)>& VirtualCurrencyManager::shortageDialog() {
+    static vimbaFramework::Seam<void(const std::string&)> seam(
+        "VirtualCurrencyManager: no shortage dialog installed; a short balance only refuses the spend");
+    return seam;
+}
+
 void VirtualCurrencyManager::showShortageDialog(CurrencyType type) {
     if (!engine::Director::instance().runningScene()) return;
     const int textId = type == CURRENCY_DIAMOND ? kDiamondShortageText : kGoldShortageText;
-    ZVAlertView::show(vimbaFramework::Localization::getInstance()->getString(textId), true, nullptr);
+    shortageDialog()(vimbaFramework::Localization::getInstance()->getString(textId));
 }

@@ -9,6 +9,7 @@
 #include <map>
 #include <string>
 
+#include "VimbaFramework/Util/Seam.h"
 #include "VimbaFramework/Util/SingleTon.h"
 
 enum CurrencyType : int {
@@ -68,9 +69,15 @@ public:
     // All zeros for an id without a package.
     ExchangeData getExchangeData(int packageId);
 
+    // Opens the shortage dialog (with its go-to-store button) showing the
+    // message, on the running scene. Installed by the screens' layer; until
+    // then a shortage logs once and only refuses the spend.
+    static vimbaFramework::Seam<void(const std::string& message)>& shortageDialog();
+
 private:
     static const char* keyOf(CurrencyType type);
-    // Opens the shortage dialog on the running scene; skipped without one.
+    // Asks for the shortage dialog with the currency's text; skipped without
+    // a running scene.
     static void showShortageDialog(CurrencyType type);
 
     std::map<int, ExchangeData> _packages;

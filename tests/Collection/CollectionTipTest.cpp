@@ -38,10 +38,6 @@ void PrintTo(const Shown& shown, std::ostream* out) {
 
 class CollectionTipTest : public ScreensTest {
 protected:
-    void SetUp() override {
-        ScreensTest::SetUp();
-        CollectionDelegateManager::getInstance(); // registers the notices
-    }
     static CollectionTipUtil* tips() { return SingleTon<CollectionTipUtil>::getInstance(); }
     engine::Node* popup() const { return scene_->childByTag(13345); }
     static std::string text(int id) { return vimbaFramework::Localization::getInstance()->getString(id); }

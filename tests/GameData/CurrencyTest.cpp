@@ -5,13 +5,12 @@
 
 #include <climits>
 
-#include "Floriculture/AchivementPopup.h"
 #include "GameData/AchivementManager.h"
 #include "GameData/MissionManager.h"
 #include "GameData/VirtualCurrencyManager.h"
 #include "GameDataTest.h"
-#include "MetaScreens/ZVAlertView.h"
 #include "VimbaFramework/Util/VXHelper.h"
+#include "engine/base/Log.h"
 #include "engine/platform/Notifications.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/Director.h"
@@ -160,63 +159,64 @@ TEST_F(CurrencyTest, ASpendOfATypeThatIsNeitherCurrencyCountsForNoMissionOrAchie
     MissionManager::getInstance()->missionCompleteCallback = nullptr;
 }
 
-template <typename T>
-std::vector<T*> childrenOf(engine::Node* scene) {
-    std::vector<T*> found;
-    for (engine::Node* child : scene->children()) {
-        if (auto* typed = dynamic_cast<T*>(child)) found.push_back(typed);
-    }
-    return found;
-}
-
-TEST_F(CurrencyTest, AShortageOpensTheStoreDialogWithItsCurrencysText) {
+TEST_F(CurrencyTest, AShortageAsksForTheDialogWithItsCurrencysTextOnlyWithARunningScene) {
     VirtualCurrencyManager* money = VirtualCurrencyManager::getInstance();
-    money->costGold(1); // no scene running: nothing opens, nothing changes
+    std::vector<std::string> asked;
+    VirtualCurrencyManager::shortageDialog().install([&](const std::string& text) { asked.push_back(text); });
+    money->costGold(1); // no scene running: nothing is asked, nothing changes
     EXPECT_EQ(money->getGoldValue(), 0);
+    EXPECT_TRUE(asked.empty());
 
-    engine::Scene* scene = engine::Scene::create();
-    engine::Director::instance().runWithScene(scene);
+    engine::Director::instance().runWithScene(engine::Scene::create());
     frames(1);
-    struct Case {
-        CurrencyType type;
-        const char* text;
-    };
-    const Case cases[] = {{CURRENCY_GOLD, "Not enough gold"}, {CURRENCY_DIAMOND, "Not enough diamonds"}};
-    for (const Case& c : cases) {
-        balances(100, 100);
-        EXPECT_FALSE(money->costVitrualCurrency(c.type, 101));
-        EXPECT_EQ(money->getVitrualCurrencyValue(c.type), 100);
-        EXPECT_TRUE(posts.empty());
-        const std::vector<ZVAlertView*> dialogs = childrenOf<ZVAlertView>(scene);
-        ASSERT_EQ(dialogs.size(), 1u) << c.text;
-        EXPECT_EQ(dialogs[0]->message(), c.text);
-        EXPECT_EQ(dialogs[0]->localZOrder(), 2147483647);
-        dialogs[0]->removeFromParent(true);
-    }
+    balances(100, 100);
+    EXPECT_FALSE(money->costGold(101));
+    EXPECT_FALSE(money->costDiamond(101));
     EXPECT_TRUE(money->costGold(100));
-    EXPECT_TRUE(childrenOf<ZVAlertView>(scene).empty());
+    EXPECT_EQ(asked, (std::vector<std::string>{"Not enough gold", "Not enough diamonds"}));
+    EXPECT_EQ(money->getDiamondValue(), 100);
 }
 
-TEST_F(CurrencyTest, AnAwardIsOfferedForTheLevelReachedUntilItIsTaken) {
+TEST_F(CurrencyTest, AnAwardAsksForItsPopupForTheLevelReachedUntilItIsTaken) {
     AchivementManager* achievements = AchivementManager::getInstance();
+    std::vector<std::pair<ACHI_TYPE, ACHI_FLAG>> asked;
+    AchivementManager::awardPopup().install([&](ACHI_TYPE type, ACHI_FLAG flag) {
+        asked.emplace_back(type, flag);
+        achievements->setAwardsGained(type, flag); // as the popup does
+    });
     achievements->updateAchivement(ACHI_DIAMOND, 400); // no scene: the counter still moves
     EXPECT_EQ(achievements->getAchivementCounts(ACHI_DIAMOND), 400);
+    EXPECT_TRUE(asked.empty());
 
-    engine::Scene* scene = engine::Scene::create();
-    engine::Director::instance().runWithScene(scene);
+    engine::Director::instance().runWithScene(engine::Scene::create());
     frames(1);
-    achievements->updateAchivement(ACHI_FLOWER, 10); // below level 1: nothing to offer
-    EXPECT_TRUE(childrenOf<AchivementPopup>(scene).empty());
-    achievements->updateAchivement(ACHI_DIAMOND, 700); // 400 -> 1100: one popup, for B only
-    std::vector<AchivementPopup*> popups = childrenOf<AchivementPopup>(scene);
-    ASSERT_EQ(popups.size(), 1u);
-    EXPECT_EQ(popups[0]->diamonds(), 100); // the B award
-    EXPECT_TRUE(achievements->isAwardsGained(ACHI_DIAMOND, ACHI_FLAG_B));
-    EXPECT_FALSE(achievements->isAwardsGained(ACHI_DIAMOND, ACHI_FLAG_C));
-    popups[0]->removeFromParent(true);
+    achievements->updateAchivement(ACHI_FLOWER, 10);   // below level 1: nothing to offer
+    achievements->updateAchivement(ACHI_DIAMOND, 700); // 400 -> 1100: B only
+    achievements->updateAchivement(ACHI_DIAMOND, 1);   // taken once: not offered again
+    EXPECT_EQ(asked, (std::vector<std::pair<ACHI_TYPE, ACHI_FLAG>>{{ACHI_DIAMOND, ACHI_FLAG_B}}));
+}
 
-    achievements->updateAchivement(ACHI_DIAMOND, 1); // taken once: not offered again
-    EXPECT_TRUE(childrenOf<AchivementPopup>(scene).empty());
+TEST_F(CurrencyTest, WithoutTheScreensTheShortageAndTheAwardLogOnceAndKeepTheirDataPart) {
+    engine::Director::instance().runWithScene(engine::Scene::create());
+    frames(1);
+    engine::LogCapture log;
+    VirtualCurrencyManager* money = VirtualCurrencyManager::getInstance();
+    AchivementManager* achievements = AchivementManager::getInstance();
+    balances(10, 10);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_FALSE(money->costGold(11));
+        achievements->updateAchivement(ACHI_FLOWER, 30); // level C at 60
+    }
+    EXPECT_EQ(money->getGoldValue(), 10);
+    EXPECT_EQ(achievements->getAchivementCounts(ACHI_FLOWER), 60);
+    EXPECT_FALSE(achievements->isAwardsGained(ACHI_FLOWER, ACHI_FLAG_C)); // still to be offered
+    const std::vector<std::string> expected = {
+        "VirtualCurrencyManager: no shortage dialog installed; a short balance only refuses the spend",
+        "AchivementManager: no award popup installed; the award stays untaken"};
+    std::vector<std::string> seamLines;
+    for (const std::string& line : log.lines())
+        if (line.find(" installed; ") != std::string::npos) seamLines.push_back(line);
+    EXPECT_EQ(seamLines, expected);
 }
 
 TEST_F(CurrencyTest, ExchangesTradeDiamondsForGoldWithoutAnAchievement) {

@@ -3,7 +3,9 @@
 // happens when the database cannot be opened or updated.
 #include <gtest/gtest.h>
 
-#include "Collection/CollectionTipUtil.h"
+#include <algorithm>
+
+#include "GameData/CollectionDelegateManager.h"
 #include "GameData/GirlInfoManager.h"
 #include "GameData/SuitDataManager.h"
 #include "GameDataTest.h"
@@ -56,14 +58,39 @@ TEST_F(WardrobeTest, CompletingASuitAnnouncesItAndUnlocksItsGirl) {
     EXPECT_EQ(recorder.events.size(), 2u);
 }
 
-TEST_F(WardrobeTest, TheCollectedNoticesListenFromTheFirstUseOfTheChannel) {
-    engine::Scene* scene = engine::Scene::create();
-    engine::Director::instance().runWithScene(scene);
-    frames(1);
+TEST_F(WardrobeTest, TheCollectedItemListenerHearsTheChannelAndIsLoggedOnceWhileMissing) {
+    CollectionRecorder recorder;
+    engine::LogCapture log;
     SuitDataManager::getInstance()->unlockSuitComponentByID(1109);
-    CollectionTipUtil* notices = SingleTon<CollectionTipUtil>::getInstance();
-    EXPECT_NE(notices->popup(), nullptr);   // the completed suit
-    EXPECT_EQ(notices->pendingCount(), 1u); // its girl, behind it
+    SuitDataManager::getInstance()->unlockSuitComponentByID(1201);
+    EXPECT_EQ(recorder.events, (Events{{11, 2, true}, {9001, 3, true}, {12, 2, false}})); // all reach it
+    const std::string missing = "CollectionDelegateManager: no collected-item listener installed; the event "
+                                "reaches the other listeners only";
+    const auto missingLines = [&] {
+        const std::vector<std::string> lines = log.lines();
+        return std::count(lines.begin(), lines.end(), missing);
+    };
+    EXPECT_EQ(missingLines(), 1);
+
+    struct Listener : CollectionDelegate {
+        void onCollectionItemStatusChanged(long id, int type, bool flag) override {
+            events.push_back({id, type, flag});
+        }
+        Events events;
+    };
+    Listener first;
+    Listener second;
+    CollectionDelegateManager* channel = CollectionDelegateManager::getInstance();
+    channel->setCollectedItemListener(&first);
+    channel->setCollectedItemListener(&second); // replaces the first
+    EXPECT_EQ(channel->collectedItemListener(), &second);
+    recorder.events.clear();
+    SuitDataManager::getInstance()->unlockSuitComponentByID(1201);
+    EXPECT_TRUE(first.events.empty());
+    EXPECT_EQ(second.events, (Events{{12, 2, false}}));
+    EXPECT_EQ(recorder.events, (Events{{12, 2, false}}));
+    EXPECT_EQ(missingLines(), 1);
+    channel->setCollectedItemListener(nullptr);
 }
 
 TEST_F(WardrobeTest, OwnershipSurvivesARestart) {

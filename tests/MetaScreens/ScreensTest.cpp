@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "AppShell/GameSeams.h"
 #include "GameDataTest.h"
 #include "MetaScreens/VirtualCurrencyLayer.h"
 #include "VimbaFramework/Util/LaunchDelegate.h"
@@ -23,6 +24,7 @@ void ScreensTest::SetUp() {
     vimbaFramework::SCREEN_SIZE = engine::Size(640, 960);
     vimbaFramework::IPHONE_X = false;
     useLanguage("zh");
+    GameSeams::install();
     scene_ = engine::Scene::create();
     engine::Director::instance().runWithScene(scene_);
     frames(1);

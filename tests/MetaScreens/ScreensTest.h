@@ -1,7 +1,8 @@
 // Fixture of the screen tests: the shipped resources and a copy of the
 // packaged game database in the temporary writable folder, the text table of
-// one language, the 640 x 960 screen fit and a running scene, plus helpers to
-// find what is on stage and to touch a node where the player would.
+// one language, the 640 x 960 screen fit, the seams the screens install into
+// the layers below and a running scene, plus helpers to find what is on stage
+// and to touch a node where the player would.
 #pragma once
 
 #include <string>

@@ -48,7 +48,7 @@ TEST_F(AdsFacadeTest, BannerCountFollowsShowsAndHidesWithoutFloor) {
 struct GateCase {
     const char* name;
     bool running;
-    bool done; // "key_init_guidance"
+    bool done; // ever got through it
     bool heldBack;
 };
 
@@ -58,8 +58,7 @@ class AdsGateTest : public AdsFacadeTest, public ::testing::WithParamInterface<G
 
 TEST_P(AdsGateTest, HeldBackRequestsDoNothingWhileTheTutorialRunsOrWasNeverFinished) {
     const GateCase& c = GetParam();
-    engine::Settings::instance().setBool("key_init_guidance", c.done);
-    GuidanceControllerTestAccess::setRunning(c.running);
+    bridge_test::setTutorial(c.running, c.done);
 
     ads()->showBannerAds();
     EXPECT_EQ(ads()->bannerCount, c.heldBack ? 0 : 1);

@@ -77,7 +77,7 @@ TEST_F(AdsJniTest, AnswersComeBackAsTheAndroidSideGivesThem) {
 TEST_F(AdsJniTest, TutorialHoldsBackOnlyTheGatedRequests) {
     StandIn android(kAds);
     ASSERT_TRUE(android.registerSelf());
-    engine::Settings::instance().setBool("key_init_guidance", false);
+    bridge_test::setTutorial(false, false);
     android.answerBool("showRewardedAds", true);
 
     ads()->showBannerAds();

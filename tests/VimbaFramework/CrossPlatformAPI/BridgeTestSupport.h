@@ -1,26 +1,29 @@
 // Helpers shared by the bridge tests: the tutorial states of the ads gate and
 // a listener that records the ad events it hears with the thread they ran on.
+// The tutorial lives in the screens' layer, so these tests install the gate's
+// answer themselves.
 #pragma once
 
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "MetaScreens/GuidanceController.h"
+#include "VimbaFramework/CrossPlatformAPI/ZorvikLibrary/Ads/TQAdsManager.h"
 #include "VimbaFramework/CrossPlatformAPI/ZorvikLibrary/Ads/ZVAdsDelegate.h"
-#include "engine/platform/Settings.h"
-
-struct GuidanceControllerTestAccess {
-    static void setRunning(bool running) { GuidanceController::getInstance()->m_bRunning = running; }
-};
 
 namespace bridge_test {
 
-// The tutorial is over and not running, so the ads gate is open.
-inline void tutorialDone() {
-    engine::Settings::instance().setBool("key_init_guidance", true);
-    GuidanceControllerTestAccess::setRunning(false);
+// The tutorial as the ads gate hears it: its overlay runs, and whether the
+// player ever got through it.
+inline void setTutorial(bool running, bool done) {
+    TQAdsManager::TutorialState state;
+    state.running = running;
+    state.neverFinished = !done;
+    TQAdsManager::tutorialGate().install([state] { return state; });
 }
+
+// The tutorial is over and not running, so the ads gate is open.
+inline void tutorialDone() { setTutorial(false, true); }
 
 // Records "tag:event(args)" into a shared journal, and whether every event
 // ran on the thread that made the recorder (the engine thread).

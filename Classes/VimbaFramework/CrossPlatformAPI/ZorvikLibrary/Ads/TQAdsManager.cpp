@@ -1,6 +1,5 @@
 #include "VimbaFramework/CrossPlatformAPI/ZorvikLibrary/Ads/TQAdsManager.h"
 
-#include "MetaScreens/GuidanceController.h"
 #include "VimbaFramework/CrossPlatformAPI/ZorvikLibrary/Ads/android/TQAdsManagerJNI.h"
 #include "VimbaFramework/Util/LaunchDelegate.h"
 
@@ -23,10 +22,18 @@ TQAdsManager* TQAdsManager::getInstance() {
     return instance;
 }
 
-bool TQAdsManager::heldBack() {
-    GuidanceController* guidance = GuidanceController::getInstance();
-    return guidance->isProgramGuiding() || guidance->isInitialGuidance();
+vimbaFramework::Seam<TQAdsManager::TutorialState()>& TQAdsManager::tutorialGate() {
+    static vimbaFramework::Seam<TutorialState()> seam(
+        "TQAdsManager: no tutorial gate installed; ads are not held back");
+    return seam;
 }
+
+bool TQAdsManager::heldBack() {
+    const TutorialState tutorial = tutorialGate()();
+    return tutorial.running || tutorial.neverFinished;
+}
+
+bool TQAdsManager::tutorialRunning() { return tutorialGate()().running; }
 
 void TQAdsManager::preload() { half()->preload(); }
 
@@ -59,7 +66,7 @@ void TQAdsManager::showFullAds(const char* placement) {
 }
 
 void TQAdsManager::showHomePageInterstitial() {
-    if (GuidanceController::getInstance()->isProgramGuiding()) return;
+    if (tutorialRunning()) return;
     half()->showHomePageInterstitial();
 }
 

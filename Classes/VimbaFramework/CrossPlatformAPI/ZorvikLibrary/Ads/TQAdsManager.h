@@ -11,6 +11,7 @@
 
 #include "VimbaFramework/CrossPlatformAPI/ZorvikLibrary/Ads/ZVAdsDelegate.h"
 #include "VimbaFramework/Util/DelegateManager.h"
+#include "VimbaFramework/Util/Seam.h"
 
 // Where the Android side places the banner; passed on as an int.
 enum LAYOUT_TYPE {
@@ -20,7 +21,18 @@ enum LAYOUT_TYPE {
 
 class TQAdsManager : public DelegateManager<ZVAdsDelegate> {
 public:
+    // What the first-run tutorial tells the ads gate.
+    struct TutorialState {
+        bool running = false;       // its overlay runs now
+        bool neverFinished = false; // the player has never got through it
+    };
+
     static TQAdsManager* getInstance();
+
+    // The tutorial's answer, installed by the screens' layer (the tutorial
+    // lives there). Until then the first gated request logs once and no
+    // request is held back.
+    static vimbaFramework::Seam<TutorialState()>& tutorialGate();
 
     void preload();
     void showBannerAds();
@@ -68,4 +80,5 @@ private:
     TQAdsManager() = default;
     // The tutorial is running, or has never been finished.
     static bool heldBack();
+    static bool tutorialRunning();
 };
