@@ -3,12 +3,32 @@
 // include it: the JSON library is not part of the engine's interface.
 #pragma once
 
+#include <exception>
 #include <nlohmann/json.hpp>
 #include <string>
 
 namespace engine::json_fields {
 
 using Json = nlohmann::json;
+
+// Parses text into out. Never throws: damaged text, a number beyond the
+// double range (which the library throws for even when asked not to throw on
+// errors elsewhere) and a failed allocation all answer false, with why set to
+// what a log line should say.
+inline bool parseJson(const std::string& text, Json& out, std::string& why) {
+    try {
+        out = Json::parse(text);
+        return true;
+    } catch (const Json::parse_error& e) {
+        why = "not valid JSON (byte " + std::to_string(e.byte) + ")";
+    } catch (const Json::out_of_range&) {
+        why = "not valid JSON (a number beyond the double range)";
+    } catch (const std::exception& e) {
+        why = std::string("not valid JSON (") + e.what() + ")";
+    }
+    out = Json();
+    return false;
+}
 
 // The number under key, or fallback when it is missing or not a number.
 inline float numberOr(const Json& o, const char* key, float fallback) {

@@ -1,6 +1,7 @@
 #include "engine/skeleton/ArmatureModel.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "engine/base/JsonFields.h"
 #include "engine/base/Log.h"
@@ -82,7 +83,7 @@ std::shared_ptr<const ArmatureModel> ArmatureModel::readFile(const std::string& 
 }
 
 std::shared_ptr<const ArmatureModel> ArmatureModel::parse(const std::string& content,
-                                                          const std::string& nameForLog) {
+                                                          const std::string& nameForLog) try {
     const Json root = Json::parse(content, nullptr, false);
     auto model = std::make_shared<ArmatureModel>();
     std::string error;
@@ -142,6 +143,10 @@ std::shared_ptr<const ArmatureModel> ArmatureModel::parse(const std::string& con
         }
     }
     return model;
+} catch (const std::exception& e) {
+    // Whatever the JSON library or an allocation throws refuses the file.
+    log("Failed to load armature '%s': %s", nameForLog.c_str(), e.what());
+    return nullptr;
 }
 
 const ArmatureBoneData* ArmatureModel::boneData(const std::string& boneName) const {

@@ -58,6 +58,10 @@ float ParticleEmitter::random01() {
 
 float ParticleEmitter::randomMinus1To1() { return random01() * 2 - 1; }
 
+void ParticleEmitter::setEmissionRate(float perSecond) {
+    settings_.emissionRate = perSecond > 0 ? std::min(perSecond, ParticleSettings::kMaxEmissionRate) : 0;
+}
+
 void ParticleEmitter::resetSystem() {
     active_ = true;
     elapsed_ = 0;
@@ -112,9 +116,15 @@ void ParticleEmitter::update(float dt) {
         elapsed_ += dt;
         if (settings_.emissionRate > 0) {
             emitCounter_ += settings_.emissionRate * dt;
-            while (emitCounter_ >= 1) {
-                emitCounter_ -= 1;
-                if (static_cast<int>(particles_.size()) < settings_.maxParticles) emit();
+            if (emitCounter_ >= 1) {
+                // Those due beyond what can still live are dropped, as they
+                // would be one by one: a long frame or a fast rate emits at
+                // most the room left.
+                const float due = std::floor(emitCounter_);
+                emitCounter_ = std::isfinite(emitCounter_) ? emitCounter_ - due : 0;
+                const int room = settings_.maxParticles - static_cast<int>(particles_.size());
+                const int count = due < static_cast<float>(room) ? static_cast<int>(due) : room;
+                for (int i = 0; i < count; ++i) emit();
             }
         }
         if (settings_.duration >= 0 && elapsed_ >= settings_.duration) stopSystem();

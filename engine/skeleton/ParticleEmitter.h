@@ -29,7 +29,8 @@ public:
     float duration() const { return settings_.duration; }
     void setDuration(float seconds) { settings_.duration = seconds < 0 ? -1 : seconds; }
     float emissionRate() const { return settings_.emissionRate; }
-    void setEmissionRate(float perSecond) { settings_.emissionRate = perSecond < 0 ? 0 : perSecond; }
+    // Held to 0 .. ParticleSettings::kMaxEmissionRate (NaN gives 0).
+    void setEmissionRate(float perSecond);
     float life() const { return settings_.life; }
     void setLife(float seconds) { settings_.life = seconds; }
     float lifeVariance() const { return settings_.lifeVariance; }

@@ -1,5 +1,7 @@
 #include "engine/skeleton/ParticleSettings.h"
 
+#include <exception>
+
 #include "engine/base/JsonFields.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Files.h"
@@ -40,6 +42,10 @@ bool validate(ParticleSettings& s, std::string& error) {
     }
     if (s.life < 0 || s.emissionRate < 0) {
         error = "negative life or emission rate";
+        return false;
+    }
+    if (!(s.emissionRate <= ParticleSettings::kMaxEmissionRate)) { // NaN too
+        error = "emission rate not a number or above 1000000 a second";
         return false;
     }
     if (s.duration < 0) s.duration = -1;
@@ -84,7 +90,7 @@ bool ParticleSettings::readFile(const std::string& path, ParticleSettings& out) 
 }
 
 bool ParticleSettings::fromPropertyList(const PropertyValue& dictionary, const std::string& nameForLog,
-                                        ParticleSettings& out) {
+                                        ParticleSettings& out) try {
     const PropertyValue::Dictionary& d = dictionary.asDictionary();
     auto has = [&](const char* key) { return d.count(key) != 0; };
     auto real = [&](const char* key, float fallback) {
@@ -147,10 +153,14 @@ bool ParticleSettings::fromPropertyList(const PropertyValue& dictionary, const s
     }
     out = s;
     return true;
+} catch (const std::exception& e) {
+    // Whatever the JSON library or an allocation throws refuses the file.
+    log("Failed to load particles '%s': %s", nameForLog.c_str(), e.what());
+    return false;
 }
 
 bool ParticleSettings::fromJson(const std::string& text, const std::string& nameForLog,
-                                ParticleSettings& out) {
+                                ParticleSettings& out) try {
     const Json root = Json::parse(text, nullptr, false);
     if (root.is_discarded() || !root.is_object()) {
         log("Failed to load particles '%s': not a JSON object", nameForLog.c_str());
@@ -228,6 +238,10 @@ bool ParticleSettings::fromJson(const std::string& text, const std::string& name
     }
     out = s;
     return true;
+} catch (const std::exception& e) {
+    // Whatever the JSON library or an allocation throws refuses the file.
+    log("Failed to load particles '%s': %s", nameForLog.c_str(), e.what());
+    return false;
 }
 
 } // namespace engine

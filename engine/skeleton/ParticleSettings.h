@@ -18,6 +18,10 @@ struct ParticleColor {
 };
 
 struct ParticleSettings {
+    // Faster emission is refused: a frame would emit more than the largest
+    // effect can hold, and a non-finite rate never stops counting.
+    static constexpr float kMaxEmissionRate = 1e6f;
+
     int maxParticles = 100;              // alive at once
     float duration = -1;                 // seconds of emission; -1 emits until stopped
     float emissionRate = 10;             // particles a second

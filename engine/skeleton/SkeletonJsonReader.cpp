@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <exception>
 #include <vector>
 
 #include "engine/base/JsonFields.h"
@@ -535,7 +536,7 @@ spSkeletonData* SkeletonJsonReader::readFile(const std::string& path, spAtlas* a
 }
 
 spSkeletonData* SkeletonJsonReader::parse(const std::string& content, spAtlas* atlas, float scale,
-                                          const std::string& nameForLog) {
+                                          const std::string& nameForLog) try {
     if (!atlas) {
         log("Failed to load skeleton '%s': no atlas", nameForLog.c_str());
         return nullptr;
@@ -553,13 +554,22 @@ spSkeletonData* SkeletonJsonReader::parse(const std::string& content, spAtlas* a
         r.data->width = numberOr(s, "width", 0) * scale;
         r.data->height = numberOr(s, "height", 0) * scale;
     }
-    const bool ok = r.bones(root) && r.slots(root) && r.skins(root) && r.animations(root);
+    bool ok = false;
+    try {
+        ok = r.bones(root) && r.slots(root) && r.skins(root) && r.animations(root);
+    } catch (const std::exception& e) {
+        // Whatever the JSON library or an allocation throws refuses the file.
+        r.error = e.what();
+    }
     if (!ok) {
         log("Failed to load skeleton '%s': %s", nameForLog.c_str(), r.error.c_str());
         spSkeletonData_dispose(r.data);
         return nullptr;
     }
     return r.data;
+} catch (const std::exception& e) {
+    log("Failed to load skeleton '%s': %s", nameForLog.c_str(), e.what());
+    return nullptr;
 }
 
 } // namespace engine

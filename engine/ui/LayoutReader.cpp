@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/JsonFields.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Files.h"
 #include "engine/ui/Button.h"
@@ -28,11 +29,9 @@ namespace {
 
 // Parses a layout's JSON; logs (naming source) and answers false on failure.
 bool parseDocument(const std::string& text, const std::string& source, json& out) {
-    try {
-        out = json::parse(text);
-    } catch (const json::parse_error& e) {
-        log("Failed to load layout '%s': not valid JSON (byte %zu)", source.c_str(),
-            static_cast<std::size_t>(e.byte));
+    std::string why;
+    if (!json_fields::parseJson(text, out, why)) {
+        log("Failed to load layout '%s': %s", source.c_str(), why.c_str());
         return false;
     }
     if (!out.is_object()) {
@@ -52,7 +51,40 @@ bool readDocument(const std::string& path, json& out) {
     return parseDocument(text, path, out);
 }
 
-Node* loadTree(const std::string& path, int depth);
+// Runs one file's reading: whatever the JSON library (or an allocation)
+// throws on the way refuses the file with its one log line instead of ending
+// the game.
+template <class Result, class Read>
+Result guarded(const std::string& source, Read read) {
+    try {
+        return read();
+    } catch (const std::exception& e) {
+        log("Failed to load layout '%s': %s", source.c_str(), e.what());
+        return Result();
+    }
+}
+
+// What one load may still build. Files that include each other several times
+// multiply: besides the nesting depth, the nodes of the whole load are capped.
+struct Budget {
+    int nodesLeft = LayoutReader::kMaxNodes;
+    bool reported = false;
+
+    bool take(const std::string& source) {
+        if (nodesLeft > 0) {
+            --nodesLeft;
+            return true;
+        }
+        if (!reported) {
+            log("Layout '%s': more than %d nodes in one load; the rest skipped", source.c_str(),
+                LayoutReader::kMaxNodes);
+            reported = true;
+        }
+        return false;
+    }
+};
+
+Node* loadTree(const std::string& path, int depth, Budget& budget);
 
 // Deeper node trees are cut off: the reader recurses per level.
 constexpr int kMaxTreeDepth = 200;
@@ -60,6 +92,7 @@ constexpr int kMaxTreeDepth = 200;
 struct Reader {
     std::string source;
     int depth = 0;
+    Budget& budget;
     int level = 0;
 
     Node* build(const json& j) {
@@ -72,6 +105,7 @@ struct Reader {
             log("Layout '%s': a node is not a JSON object; skipped", source.c_str());
             return nullptr;
         }
+        if (!budget.take(source)) return nullptr;
         std::string name;
         if (j.contains("name") && j["name"].is_string()) name = j["name"].get<std::string>();
         Fields f(j, source, name);
@@ -163,7 +197,8 @@ struct Reader {
                 LayoutReader::kMaxNesting, source.c_str());
             return LayoutNode::create();
         }
-        Node* nested = loadTree(file, depth + 1);
+        if (budget.nodesLeft == 0) return LayoutNode::create(); // the budget logs where it ran out
+        Node* nested = loadTree(file, depth + 1, budget);
         return nested ? nested : LayoutNode::create();
     }
 
@@ -481,12 +516,12 @@ struct Reader {
     }
 };
 
-Node* treeFromDocument(const json& doc, const std::string& source, int depth) {
+Node* treeFromDocument(const json& doc, const std::string& source, int depth, Budget& budget) {
     if (!doc.contains("root") || !doc["root"].is_object()) {
         log("Failed to load layout '%s': no root node", source.c_str());
         return nullptr;
     }
-    Reader reader{source, depth};
+    Reader reader{source, depth, budget};
     Node* root = reader.build(doc["root"]);
     if (!root) {
         log("Failed to load layout '%s': the root node cannot be built", source.c_str());
@@ -496,10 +531,12 @@ Node* treeFromDocument(const json& doc, const std::string& source, int depth) {
     return root;
 }
 
-Node* loadTree(const std::string& path, int depth) {
-    json doc;
-    if (!readDocument(path, doc)) return nullptr;
-    return treeFromDocument(doc, path, depth);
+Node* loadTree(const std::string& path, int depth, Budget& budget) {
+    return guarded<Node*>(path, [&]() -> Node* {
+        json doc;
+        if (!readDocument(path, doc)) return nullptr;
+        return treeFromDocument(doc, path, depth, budget);
+    });
 }
 
 void layoutNode(Node* node) {
@@ -514,31 +551,36 @@ void layoutNode(Node* node) {
 
 } // namespace
 
-Node* LayoutReader::load(const std::string& path) { return loadTree(path, 0); }
+Node* LayoutReader::load(const std::string& path) {
+    Budget budget;
+    return loadTree(path, 0, budget);
+}
 
 Node* LayoutReader::loadFromText(const std::string& text, const std::string& source) {
-    json doc;
-    if (!parseDocument(text, source, doc)) return nullptr;
-    return treeFromDocument(doc, source, 0);
+    return guarded<Node*>(source, [&]() -> Node* {
+        json doc;
+        if (!parseDocument(text, source, doc)) return nullptr;
+        Budget budget;
+        return treeFromDocument(doc, source, 0, budget);
+    });
 }
 
 std::shared_ptr<const TimelineData> LayoutReader::timelineFromText(const std::string& text,
                                                                    const std::string& source) {
     json doc;
-    try {
-        doc = json::parse(text);
-    } catch (const json::parse_error&) {
-        return nullptr;
-    }
-    if (!doc.is_object()) return nullptr;
-    return timelineFromDocument(doc, source);
+    std::string why;
+    if (!json_fields::parseJson(text, doc, why) || !doc.is_object()) return nullptr;
+    return guarded<std::shared_ptr<const TimelineData>>(source,
+                                                        [&] { return timelineFromDocument(doc, source); });
 }
 
 Timeline* LayoutReader::loadTimeline(const std::string& path) {
-    json doc;
-    if (!readDocument(path, doc)) return nullptr;
-    std::shared_ptr<TimelineData> data = timelineFromDocument(doc, path);
-    return data ? Timeline::create(std::move(data)) : nullptr;
+    return guarded<Timeline*>(path, [&]() -> Timeline* {
+        json doc;
+        if (!readDocument(path, doc)) return nullptr;
+        std::shared_ptr<TimelineData> data = timelineFromDocument(doc, path);
+        return data ? Timeline::create(std::move(data)) : nullptr;
+    });
 }
 
 Widget* LayoutReader::loadWidgetFile(const std::string& path) {

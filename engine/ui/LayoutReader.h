@@ -18,6 +18,9 @@ class LayoutReader {
 public:
     // How deep layout files may nest other layout files.
     static constexpr int kMaxNesting = 8;
+    // How many nodes one load may build, its nested files included; the
+    // nodes beyond are skipped with a log line.
+    static constexpr int kMaxNodes = 10000;
 
     // The file's node tree (autoreleased), laid out for the sizes in the file.
     static Node* load(const std::string& path);

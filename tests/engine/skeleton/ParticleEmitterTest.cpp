@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "SkeletonTestSupport.h"
 #include "engine/base/Log.h"
+#include "engine/platform/PropertyValue.h"
+#include "engine/scene/Director.h"
 #include "engine/skeleton/ParticleEmitter.h"
 
 namespace {
@@ -128,6 +131,78 @@ TEST_F(ParticleEmitterTest, DrawsParticlesAsTexturedQuads) {
     EXPECT_EQ(shot.at(16, 16), engine::Color4B(255, 0, 0, 255)); // white star tinted red
     EXPECT_EQ(shot.at(13, 18), engine::Color4B(255, 0, 0, 255));
     EXPECT_EQ(shot.at(24, 24), engine::Color4B(0, 0, 0, 0));
+}
+
+// A rate of 2e9 or more (or infinite) never counted down in the emitter's
+// update, and 1e9 cost a long loop every frame: such files are refused.
+TEST(ParticleSettingsTest, NonFiniteAndAbsurdEmissionRatesAreRefused) {
+    struct Case {
+        const char* name;
+        std::string json;  // our format: the value of "emissionRate"
+        std::string plist; // the property-list format: the value element
+        bool loads;
+    };
+    const Case cases[] = {
+        {"infinite", "1e39", "<real>inf</real>", false}, // 1e39 is beyond a float
+        {"not a number", "", "<real>nan</real>", false},
+        {"two billion", "2e9", "<real>2e9</real>", false},
+        {"just above the limit", "1000001", "<integer>1000001</integer>", false},
+        {"at the limit", "1e6", "<real>1e6</real>", true},
+        {"usual", "30", "<integer>30</integer>", true},
+    };
+    const std::string line = "emission rate not a number or above 1000000 a second";
+    for (const Case& c : cases) {
+        ParticleSettings s;
+        if (!c.json.empty()) {
+            engine::LogCapture log;
+            EXPECT_EQ(ParticleSettings::fromJson("{\"maxParticles\": 10, \"emissionRate\": " + c.json + "}",
+                                                 "rate.json", s),
+                      c.loads)
+                << c.name;
+            EXPECT_EQ(log.contains("Failed to load particles 'rate.json': " + line), !c.loads) << c.name;
+        }
+        engine::LogCapture log;
+        const engine::PropertyValue dict = engine::PropertyList::parse(
+            "<plist version=\"1.0\"><dict><key>maxParticles</key><integer>10</integer>"
+            "<key>particleLifespan</key><real>1</real><key>emissionRate</key>" +
+                c.plist + "</dict></plist>",
+            "rate.plist");
+        EXPECT_EQ(ParticleSettings::fromPropertyList(dict, "rate.plist", s), c.loads) << c.name;
+        EXPECT_EQ(log.contains("Failed to load particles 'rate.plist': " + line), !c.loads) << c.name;
+    }
+    // Without a rate the property-list format derives one from the life.
+    engine::LogCapture log;
+    const engine::PropertyValue shortLived = engine::PropertyList::parse(
+        "<plist version=\"1.0\"><dict><key>maxParticles</key><integer>10</integer>"
+        "<key>particleLifespan</key><real>1e-9</real></dict></plist>",
+        "short.plist");
+    ParticleSettings s;
+    EXPECT_FALSE(ParticleSettings::fromPropertyList(shortLived, "short.plist", s));
+    EXPECT_TRUE(log.contains("Failed to load particles 'short.plist': " + line));
+}
+
+// However long the frame and fast the rate, a frame emits at most the room
+// left under the particle limit.
+TEST_F(ParticleEmitterTest, AFrameEmitsAtMostWhatCanStillLive) {
+    ParticleSettings s;
+    s.maxParticles = 50;
+    s.emissionRate = ParticleSettings::kMaxEmissionRate;
+    s.life = 1e5f; // outlives the long frame
+    ParticleEmitter* e = ParticleEmitter::createWithSettings(s);
+    ASSERT_NE(e, nullptr);
+    scene_->addChild(e);
+    engine::Director::instance().tick(1000); // one frame of 1000 s: 1e9 due
+    EXPECT_EQ(e->particleCount(), 50u);
+    e->setEmissionRate(std::numeric_limits<float>::infinity()); // held to the limit
+    frames(3);
+    EXPECT_EQ(e->particleCount(), 50u);
+    e->setEmissionRate(std::nanf(""));
+    e->resetSystem();
+    frames(3);
+    EXPECT_EQ(e->particleCount(), 0u);
+    e->setEmissionRate(60);
+    frames(60);
+    EXPECT_EQ(e->particleCount(), 50u); // counting goes on after all that
 }
 
 struct BadParticles {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/base/Log.h"
+#include "engine/skeleton/ArmatureModel.h"
 #include "engine/skeleton/SkeletonJsonReader.h"
 #include "engine/skeleton/SkeletonTimelines.h"
 
@@ -172,6 +173,31 @@ TEST(SkeletonReaderDamageTest, CutAndAlteredFilesLoadOrFailCleanly) {
     for (size_t i = 0; i < atlasText.size(); ++i) {
         if (atlasText[i] < '0' || atlasText[i] > '9') continue;
         spAtlas_dispose(parseAtlas(atlasText.substr(0, i) + "-9" + atlasText.substr(i + 1)));
+    }
+    spAtlas_dispose(atlas);
+}
+
+} // namespace
+
+namespace {
+
+// Numbers beyond the double range, in each JSON reader of models: refused
+// with one log line, never a throw out of the reader.
+TEST(SkeletonReaderDamageTest, NumbersBeyondTheDoubleRangeAreRefused) {
+    spAtlas* atlas = parseAtlas("page.png\nsize: 4,4\n");
+    ASSERT_NE(atlas, nullptr);
+    for (const char* number : {"1e999", "-1e400"}) {
+        engine::LogCapture log;
+        const std::string skeleton =
+            std::string("{ \"bones\": [ { \"name\": \"root\", \"x\": ") + number + " } ] }";
+        EXPECT_EQ(engine::SkeletonJsonReader::parse(skeleton, atlas, 1, "huge.json"), nullptr) << number;
+        const std::string armature =
+            std::string("{ \"bones\": [ { \"name\": \"root\", \"rotation\": ") + number + " } ] }";
+        EXPECT_EQ(engine::ArmatureModel::parse(armature, "huge.json"), nullptr) << number;
+        EXPECT_EQ(log.lines(),
+                  (std::vector<std::string>{"Failed to load skeleton 'huge.json': not a JSON object",
+                                            "Failed to load armature 'huge.json': not a JSON object"}))
+            << number;
     }
     spAtlas_dispose(atlas);
 }

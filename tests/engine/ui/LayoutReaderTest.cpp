@@ -146,6 +146,54 @@ TEST_F(UiTest, SelfNestingFileStopsAtTheDepthLimit) {
     EXPECT_TRUE(logs.contains("nested more than 8 files deep"));
 }
 
+int countNodes(Node* node) {
+    int n = 1;
+    for (Node* child : node->children()) n += countNodes(child);
+    return n;
+}
+
+// A 300-byte file that includes itself five times would build 5^8 trees.
+TEST_F(UiTest, SelfMultiplyingFileStopsAtTheNodeLimit) {
+    LogCapture logs;
+    Node* root = LayoutReader::load("csb/bomb.csb");
+    ASSERT_NE(root, nullptr);
+    EXPECT_LE(countNodes(root), LayoutReader::kMaxNodes);
+    EXPECT_GE(countNodes(root), LayoutReader::kMaxNodes / 2);
+    int reports = 0;
+    for (const std::string& line : logs.lines())
+        reports += line.find("more than 10000 nodes in one load; the rest skipped") != std::string::npos;
+    EXPECT_EQ(reports, 1);
+}
+
+// The JSON library throws a range error for such numbers even where it is
+// asked for no parse exceptions; the file is refused like any damaged one.
+TEST_F(UiTest, NumberBeyondTheDoubleRangeRefusesTheFile) {
+    const char* const texts[] = {
+        R"({"root":{"kind":"node","size":[1e400,10]}})",
+        R"({"root":{"kind":"node","x":-1e999}})",
+        R"({"root":{"kind":"node"},"timeline":{"duration":1e999}})",
+        R"([1e999])",
+    };
+    const std::string line =
+        "Failed to load layout 'mem.csb': not valid JSON (a number beyond the double range)";
+    for (const char* text : texts) {
+        LogCapture logs;
+        EXPECT_EQ(LayoutReader::loadFromText(text, "mem.csb"), nullptr) << text;
+        EXPECT_EQ(logs.lines(), std::vector<std::string>{line}) << text;
+        EXPECT_EQ(LayoutReader::timelineFromText(text, "mem.csb"), nullptr) << text;
+    }
+    LogCapture logs;
+    EXPECT_EQ(LayoutReader::load("csb/huge_number.csb"), nullptr);
+    EXPECT_EQ(LayoutReader::loadTimeline("csb/huge_number.csb"), nullptr);
+    EXPECT_EQ(logs.lines(),
+              std::vector<std::string>(2, "Failed to load layout 'csb/huge_number.csb': not valid "
+                                          "JSON (a number beyond the double range)"));
+    // Nested, the damaged file leaves its placeholder and the rest loads.
+    Node* outer = LayoutReader::load("csb/includes_huge.csb");
+    ASSERT_NE(outer, nullptr);
+    EXPECT_NE(outer->findByName("inner"), nullptr);
+}
+
 struct BadFileCase {
     const char* path;
     const char* logLine;
