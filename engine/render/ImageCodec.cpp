@@ -62,10 +62,14 @@ void jpegFail(j_common_ptr info) {
     std::longjmp(err->jump, 1);
 }
 
-// Warnings are quiet, except running out of data: the library would fill the
-// missing rows with grey and call the picture good.
+// A warning about damaged data refuses the picture: the library would fill
+// what it could not decode with grey and call the picture good. Only the two
+// warnings about unknown format revisions pass; traces are quiet.
 void jpegWarning(j_common_ptr info, int level) {
-    if (level < 0 && info->err->msg_code == JWRN_JPEG_EOF) jpegFail(info);
+    if (level >= 0) return;
+    const int code = info->err->msg_code;
+    if (code == JWRN_JFIF_MAJOR || code == JWRN_ADOBE_XFORM) return;
+    jpegFail(info);
 }
 
 // Kept apart from decodeJpeg so that no object with a destructor lives in the
@@ -76,6 +80,13 @@ bool readJpeg(jpeg_decompress_struct& info, JpegError& err, const uint8_t* bytes
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, bytes, static_cast<unsigned long>(size));
     jpeg_read_header(&info, TRUE);
+    // Before decompression starts: a progressive picture allocates its
+    // coefficients for the whole size there.
+    if (!sizeAccepted(info.image_width, info.image_height)) {
+        std::snprintf(err.message, sizeof err.message, "picture too large (%u x %u)", info.image_width,
+                      info.image_height);
+        return false;
+    }
     info.out_color_space = JCS_EXT_RGBA;
     jpeg_start_decompress(&info);
     uint8_t* pixels = grow(target, static_cast<int>(info.output_width), static_cast<int>(info.output_height));

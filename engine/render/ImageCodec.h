@@ -18,9 +18,10 @@ struct PixelBuffer {
 
 namespace codec {
 
-// Largest picture accepted (each side), so that a damaged header cannot ask
-// for an absurd allocation.
-constexpr int kMaxSide = 16384;
+// Largest picture accepted (each side): what a phone holds in one texture.
+// Decoders check the header's size against it before allocating anything
+// the picture's size, so a few damaged bytes cannot ask for 1 GiB.
+constexpr int kMaxSide = 4096;
 
 // Both sides positive and within kMaxSide.
 constexpr bool sizeAccepted(long long width, long long height) {

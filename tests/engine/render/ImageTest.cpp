@@ -52,6 +52,12 @@ TEST_F(ImageTest, ReadsPngRowsTopFirstAndJpegPictures) {
     EXPECT_EQ(jpeg->height(), 8);
     EXPECT_TRUE(render_test::near(jpeg->pixel(5, 4), Color4B(200, 40, 40, 255), 6))
         << render_test::describe(jpeg->pixel(5, 4));
+
+    // The largest side a phone holds in one texture is accepted.
+    Image* widest = Image::createFromFile("widest.png");
+    ASSERT_NE(widest, nullptr);
+    EXPECT_EQ(widest->width(), 4096);
+    EXPECT_EQ(widest->pixel(4095, 0), Color4B(255, 255, 255, 255));
 }
 
 TEST_F(ImageTest, SavingRefusesFormatsOtherThanPng) {
@@ -97,18 +103,27 @@ TEST_P(BadPictureTest, EveryLoaderReportsAndSurvives) {
     EXPECT_NE(sprite->texture(), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, BadPictureTest,
-                         ::testing::Values(BadPicture{"missing.png", "no such file"},
-                                           BadPicture{"empty.png", "empty file"},
-                                           BadPicture{"not-a-picture.png", "not a PNG or JPEG picture"},
-                                           BadPicture{"truncated.png", "damaged PNG data"},
-                                           BadPicture{"corrupt.png", "damaged PNG data"},
-                                           BadPicture{"truncated.jpg", "damaged JPEG data"}),
-                         [](const ::testing::TestParamInfo<BadPicture>& info) {
-                             std::string n = info.param.file;
-                             for (char& ch : n)
-                                 if (ch == '.' || ch == '-') ch = '_';
-                             return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Files, BadPictureTest,
+    ::testing::Values(BadPicture{"missing.png", "no such file"}, BadPicture{"empty.png", "empty file"},
+                      BadPicture{"not-a-picture.png", "not a PNG or JPEG picture"},
+                      BadPicture{"truncated.png", "damaged PNG data"},
+                      BadPicture{"corrupt.png", "damaged PNG data"},
+                      BadPicture{"truncated.jpg", "damaged JPEG data"},
+                      // Scan data missing or cut short, yet ending with the
+                      // end-of-image marker: the decoder only warns.
+                      BadPicture{"scan-missing.jpg", "damaged JPEG data"},
+                      BadPicture{"scan-cut.jpg", "damaged JPEG data"},
+                      // A few bytes claiming 16384 x 16384: refused before
+                      // anything the size of the picture is allocated.
+                      BadPicture{"huge.png", "picture too large (16384 x 16384)"},
+                      BadPicture{"huge.jpg", "damaged JPEG data (picture too large (16384 x 16384))"},
+                      BadPicture{"wide.png", "picture too large (4097 x 1)"}),
+    [](const ::testing::TestParamInfo<BadPicture>& info) {
+        std::string n = info.param.file;
+        for (char& ch : n)
+            if (ch == '.' || ch == '-') ch = '_';
+        return n;
+    });
 
 } // namespace
