@@ -10,6 +10,7 @@
 #include "EngineTest.h"
 #include "VimbaFramework/CrossPlatformAPI/ZorvikLibrary/Ads/TQAdsManager.h"
 #include "VimbaFramework/CrossPlatformAPI/ZorvikLibrary/Ads/android/TQAdsManagerJNI.h"
+#include "engine/base/Log.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scheduler.h"
@@ -75,6 +76,17 @@ INSTANTIATE_TEST_SUITE_P(TutorialStates, AdsGateTest,
                                            GateCase{"RunningNeverFinished", true, false, true},
                                            GateCase{"RunningAfterStepFive", true, true, true}),
                          [](const ::testing::TestParamInfo<GateCase>& info) { return info.param.name; });
+
+TEST_F(AdsFacadeTest, WithoutATutorialGateNothingIsHeldBackAndTheMissingGateIsLoggedOnce) {
+    TQAdsManager::tutorialGate().install(nullptr);
+    engine::LogCapture log;
+    ads()->showBannerAds();
+    ads()->showBannerAds();
+    ads()->showHomePageInterstitial();
+    EXPECT_EQ(ads()->bannerCount, 2);
+    EXPECT_EQ(log.lines(),
+              (std::vector<std::string>{"TQAdsManager: no tutorial gate installed; ads are not held back"}));
+}
 
 TEST_F(AdsFacadeTest, EventsReachListenersInAddressOrderThenTheCallbackOnTheEngineThread) {
     std::vector<std::string> journal;
