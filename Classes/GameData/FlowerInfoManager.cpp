@@ -30,30 +30,23 @@ void FlowerInfoManager::releaseInstance() {
 
 FlowerInfoManager::FlowerInfoManager() { loadFlowerInfo(); }
 
-FlowerInfoManager::~FlowerInfoManager() {
-    for (auto& entry : _flowers) delete entry.second;
-    for (auto& entry : _levels) delete entry.second;
-}
+FlowerInfoManager::~FlowerInfoManager() = default;
 
 void FlowerInfoManager::loadFlowerInfo() {
-    gamedata::loadCSVRecords<FlowerInfo>(kFlowerTable, [this](FlowerInfo* flower) {
+    gamedata::loadCSVRecords<FlowerInfo>(kFlowerTable, [this](std::unique_ptr<FlowerInfo> flower) {
+        const int id = flower->getId();
         // The first row of an id wins.
-        if (!_flowers.emplace(flower->getId(), flower).second) delete flower;
+        _flowers.addFirst(id, std::move(flower));
     });
 }
 
 FlowerInfo* FlowerInfoManager::getInfo(int id) {
-    const auto found = _flowers.find(id);
-    if (found != _flowers.end()) return found->second;
+    if (FlowerInfo* flower = _flowers.find(id)) return flower;
     engine::log("can not find flower info with id = %d", id);
     return nullptr;
 }
 
-std::vector<FlowerInfo*> FlowerInfoManager::getAllFlowerInfo() {
-    std::vector<FlowerInfo*> flowers;
-    for (auto& entry : _flowers) flowers.push_back(entry.second);
-    return flowers;
-}
+std::vector<FlowerInfo*> FlowerInfoManager::getAllFlowerInfo() { return _flowers.byId(); }
 
 std::string FlowerInfoManager::levelKey(int flowerId, int plotId) {
     return std::to_string(flowerId) + std::to_string(plotId);
@@ -61,20 +54,17 @@ std::string FlowerInfoManager::levelKey(int flowerId, int plotId) {
 
 LevelInfo* FlowerInfoManager::getLevelInfo(int flowerId, int plotId) {
     const std::string key = levelKey(flowerId, plotId);
-    const auto found = _levels.find(key);
-    if (found != _levels.end()) return found->second;
-    LevelInfo* level = new LevelInfo();
+    if (LevelInfo* held = _levels.find(key)) return held;
+    auto level = std::make_unique<LevelInfo>();
     level->intDataWithFlowerID(flowerId, plotId);
-    _levels.emplace(key, level);
-    return level;
+    return _levels.add(key, std::move(level));
 }
 
 void FlowerInfoManager::destroyLevelInfo(int flowerId, int plotId) {
-    const auto found = _levels.find(levelKey(flowerId, plotId));
-    if (found == _levels.end()) return;
-    found->second->resetData();
-    delete found->second;
-    _levels.erase(found);
+    LevelInfo* level = _levels.find(levelKey(flowerId, plotId));
+    if (!level) return;
+    level->resetData();
+    _levels.remove(level);
 }
 
 void FlowerInfoManager::addFullGrowedFlower(int id) {

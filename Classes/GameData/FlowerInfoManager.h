@@ -4,12 +4,12 @@
 // read it.
 #pragma once
 
-#include <map>
 #include <string>
 #include <vector>
 
 #include "GameData/FlowerInfo.h"
 #include "GameData/LevelInfo.h"
+#include "GameData/RecordList.h"
 
 class FlowerInfoManager {
 public:
@@ -42,6 +42,6 @@ private:
 
     static FlowerInfoManager* _instance;
 
-    std::map<int, FlowerInfo*> _flowers;
-    std::map<std::string, LevelInfo*> _levels;
+    gamedata::RecordList<FlowerInfo, int> _flowers;
+    gamedata::RecordList<LevelInfo, std::string> _levels;
 };

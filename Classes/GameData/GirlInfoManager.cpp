@@ -1,7 +1,5 @@
 #include "GameData/GirlInfoManager.h"
 
-#include <algorithm>
-
 #include "GameData/CollectionDelegateManager.h"
 #include "GameData/RecordLoad.h"
 
@@ -12,24 +10,15 @@ const char* const kGirlTable = "config/girl_des_cn.csv";
 } // namespace
 
 GirlInfoManager::GirlInfoManager() {
-    gamedata::loadCSVRecords<GirlInfo>(kGirlTable, [this](GirlInfo* girl) { _girls.push_back(girl); });
-    std::stable_sort(_girls.begin(), _girls.end(),
-                     [](GirlInfo* a, GirlInfo* b) { return a->getId() < b->getId(); });
+    gamedata::loadCSVRecords<GirlInfo>(kGirlTable, [this](std::unique_ptr<GirlInfo> girl) {
+        const long id = girl->getId();
+        _girls.add(id, std::move(girl));
+    });
 }
 
-GirlInfoManager::~GirlInfoManager() {
-    for (GirlInfo* girl : _girls) delete girl;
-    _girls.clear();
-}
+std::vector<GirlInfo*> GirlInfoManager::getAllGirlInfo() { return _girls.byId(); }
 
-std::vector<GirlInfo*> GirlInfoManager::getAllGirlInfo() { return _girls; }
-
-GirlInfo* GirlInfoManager::getGirlInfoByID(long id) {
-    for (GirlInfo* girl : _girls) {
-        if (girl->getId() == id) return girl;
-    }
-    return nullptr;
-}
+GirlInfo* GirlInfoManager::getGirlInfoByID(long id) { return _girls.find(id); }
 
 void GirlInfoManager::unlockGirl(long id) {
     GirlInfo* girl = getGirlInfoByID(id);
@@ -40,10 +29,7 @@ void GirlInfoManager::unlockGirl(long id) {
 }
 
 bool GirlInfoManager::isGirlUnlocked(long id) {
-    GirlInfo* last = nullptr;
-    for (GirlInfo* girl : _girls) {
-        if (girl->getId() == id) last = girl;
-    }
+    GirlInfo* last = _girls.findLast(id);
     return last ? last->isUnlock() : true;
 }
 

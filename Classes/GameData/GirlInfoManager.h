@@ -5,12 +5,13 @@
 #include <vector>
 
 #include "GameData/GirlInfo.h"
+#include "GameData/RecordList.h"
 #include "VimbaFramework/Util/SingleTon.h"
 
 class GirlInfoManager : public SingleTon<GirlInfoManager> {
 public:
     GirlInfoManager();
-    ~GirlInfoManager() override;
+    ~GirlInfoManager() override = default;
 
     // Ascending by id.
     std::vector<GirlInfo*> getAllGirlInfo();
@@ -22,5 +23,5 @@ public:
     int getAllGirlCount();
 
 private:
-    std::vector<GirlInfo*> _girls;
+    gamedata::RecordList<GirlInfo, long> _girls;
 };

@@ -22,11 +22,6 @@ const int kDailyCount = 3;
 
 } // namespace
 
-MissionManager::~MissionManager() {
-    for (MissionDailyInfo* mission : _missions) delete mission;
-    for (MissionDailyInfo* mission : _retired) delete mission;
-}
-
 void MissionManager::loadTable() {
     if (!_table) _table.reset(vimbaFramework::CSVParse::create(kMissionTable, false));
 }
@@ -44,9 +39,12 @@ bool MissionManager::storedPicks(std::vector<int>* picks) {
     return true;
 }
 
-void MissionManager::retireMissions() {
-    _retired.insert(_retired.end(), _missions.begin(), _missions.end());
-    _missions.clear();
+void MissionManager::retireMissions() { _missions.clear(); }
+
+void MissionManager::addMission(int pick) {
+    auto mission = std::make_unique<MissionDailyInfo>();
+    mission->initFromCSV(_table.get(), pick);
+    _missions.push_back(_records.add(pick, std::move(mission)));
 }
 
 void MissionManager::drawMissions(bool newDay) {
@@ -61,9 +59,7 @@ void MissionManager::drawMissions(bool newDay) {
         drawn[i] = picks[index];
         picks.erase(picks.begin() + index);
         weights.erase(weights.begin() + index);
-        MissionDailyInfo* mission = new MissionDailyInfo();
-        mission->initFromCSV(_table.get(), drawn[i]);
-        _missions.push_back(mission);
+        addMission(drawn[i]);
     }
     char text[48];
     std::snprintf(text, sizeof text, "%d,%d,%d", drawn[0], drawn[1], drawn[2]);
@@ -86,11 +82,7 @@ std::vector<MissionDailyInfo*>& MissionManager::getMissionDaily() {
     std::vector<int> picks;
     if (_missions.empty() && !newDay && storedPicks(&picks)) {
         loadTable();
-        for (int pick : picks) {
-            MissionDailyInfo* mission = new MissionDailyInfo();
-            mission->initFromCSV(_table.get(), pick);
-            _missions.push_back(mission);
-        }
+        for (int pick : picks) addMission(pick);
         return _missions;
     }
     // A new day, or stored picks that do not name three missions.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "GameData/MissionDailyInfo.h"
+#include "GameData/RecordList.h"
 #include "VimbaFramework/Util/CSVParse.h"
 #include "VimbaFramework/Util/SingleTon.h"
 #include "engine/base/Ref.h"
@@ -20,7 +21,7 @@ extern const char* KEY_ALL_MISSION;
 class MissionManager : public SingleTon<MissionManager> {
 public:
     MissionManager() = default;
-    ~MissionManager() override;
+    ~MissionManager() override = default;
 
     // Assigned by the garden and the dressing room when they are built.
     std::function<void()> missionCompleteCallback;
@@ -42,9 +43,14 @@ private:
     void retireMissions();
     void drawMissions(bool newDay);
 
+    // Adds a mission of the pick (1 to 4) to today's.
+    void addMission(int pick);
+
+    // Today's missions, held in _records.
     std::vector<MissionDailyInfo*> _missions;
-    // Missions of an earlier day; a screen may still hold them.
-    std::vector<MissionDailyInfo*> _retired;
+    // Every mission made, by pick: those of an earlier day stay, as a screen
+    // may still hold them.
+    gamedata::RecordList<MissionDailyInfo, int> _records;
     engine::RefPtr<vimbaFramework::CSVParse> _table;
     bool _allAwardsGained = false;
 };

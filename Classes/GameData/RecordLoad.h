@@ -1,9 +1,10 @@
 // How the catalogue managers fill their records: one new record for every
 // data row of a configuration table or of a game-database query, handed to
-// the manager, which owns it from then on.
+// the manager, which keeps it in its record list.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "GameData/DatabaseRead.h"
 #include "VimbaFramework/Util/CSVParse.h"
@@ -18,9 +19,9 @@ bool loadCSVRecords(const char* path, Keep keep) {
     vimbaFramework::CSVParse* table = vimbaFramework::CSVParse::create(path, false);
     if (!table) return false;
     for (uint64_t row = 1; row < table->getRows(); ++row) {
-        T* record = new T();
+        auto record = std::make_unique<T>();
         record->initFromCSV(table, static_cast<int>(row));
-        keep(record);
+        keep(std::move(record));
     }
     return true;
 }
@@ -32,9 +33,9 @@ bool loadDBRecords(DatabaseRead& read, Keep keep) {
     if (!read.opened) return false;
     SQLResult result(read.table);
     for (int row = 0; row < result.getRows(); ++row) {
-        T* record = new T();
+        auto record = std::make_unique<T>();
         record->initFromDB(&result, row);
-        keep(record);
+        keep(std::move(record));
     }
     return true;
 }

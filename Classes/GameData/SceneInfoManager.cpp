@@ -22,36 +22,28 @@ std::string picturePath(long id) { return kPicturePrefix + std::to_string(id) + 
 } // namespace
 
 SceneInfoManager::SceneInfoManager() {
-    gamedata::loadCSVRecords<SceneInfo>(kSceneTable, [this](SceneInfo* scene) { _scenes.push_back(scene); });
+    gamedata::loadCSVRecords<SceneInfo>(kSceneTable, [this](std::unique_ptr<SceneInfo> scene) {
+        const long id = scene->getId();
+        _scenes.add(id, std::move(scene));
+    });
 }
 
-SceneInfoManager::~SceneInfoManager() {
-    for (SceneInfo* scene : _scenes) delete scene;
-    _scenes.clear();
-}
+std::vector<SceneInfo*> SceneInfoManager::getAllSceneInfo() { return _scenes.all(); }
 
-std::vector<SceneInfo*> SceneInfoManager::getAllSceneInfo() { return _scenes; }
-
-SceneInfo* SceneInfoManager::getSceneInfoByID(long id) {
-    for (SceneInfo* scene : _scenes) {
-        if (scene->getId() == id) return scene;
-    }
-    return nullptr;
-}
+SceneInfo* SceneInfoManager::getSceneInfoByID(long id) { return _scenes.find(id); }
 
 std::vector<SceneInfo*> SceneInfoManager::getSceneInfoByType(SceneType type) {
     std::vector<SceneInfo*> scenes;
     if (type != SCENE_TYPE_GARDEN && type != SCENE_TYPE_DRESS) return scenes;
     const bool garden = type == SCENE_TYPE_GARDEN;
-    for (SceneInfo* scene : _scenes) {
+    for (SceneInfo* scene : _scenes.all()) {
         if (scene->getIsGarden() == garden) scenes.push_back(scene);
     }
     return scenes;
 }
 
 void SceneInfoManager::unlockScene(long id) {
-    for (SceneInfo* scene : _scenes) {
-        if (scene->getId() != id) continue;
+    for (SceneInfo* scene : _scenes.findAll(id)) {
         scene->unlock();
         CollectionDelegateManager::getInstance()->dispatchDelegateEvent(
             &CollectionDelegate::onCollectionItemStatusChanged, id, static_cast<int>(COLLECTION_SCENE), true);
@@ -87,10 +79,7 @@ bool SceneInfoManager::setCurrentBackground(long id) {
 }
 
 bool SceneInfoManager::isSceneUnlocked(long id) {
-    SceneInfo* last = nullptr;
-    for (SceneInfo* scene : _scenes) {
-        if (scene->getId() == id) last = scene;
-    }
+    SceneInfo* last = _scenes.findLast(id);
     return last ? last->isUnlock() : true;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "GameData/RecordList.h"
 #include "GameData/SceneInfo.h"
 #include "VimbaFramework/Util/SingleTon.h"
 
@@ -18,7 +19,7 @@ class SceneInfoManager : public SingleTon<SceneInfoManager> {
 public:
     // Reads the table; a free background is unlocked as it is read.
     SceneInfoManager();
-    ~SceneInfoManager() override;
+    ~SceneInfoManager() override = default;
 
     // In the table's row order.
     std::vector<SceneInfo*> getAllSceneInfo();
@@ -42,5 +43,5 @@ public:
     int getAllSceneCount();
 
 private:
-    std::vector<SceneInfo*> _scenes;
+    gamedata::RecordList<SceneInfo, long> _scenes;
 };

@@ -15,15 +15,11 @@ const char* const kSeedTable = "SeedInfo";
 
 SeedInfoManager::SeedInfoManager() {
     gamedata::DatabaseRead read = gamedata::readAll(kSeedTable, "order by id Asc");
-    gamedata::loadDBRecords<SeedInfo>(read, [this](SeedInfo* seed) {
+    gamedata::loadDBRecords<SeedInfo>(read, [this](std::unique_ptr<SeedInfo> seed) {
+        const long id = seed->get_id();
         // A later row with an id already read is dropped.
-        if (!_seeds.emplace(seed->get_id(), seed).second) delete seed;
+        _seeds.addFirst(id, std::move(seed));
     });
-}
-
-SeedInfoManager::~SeedInfoManager() {
-    for (auto& entry : _seeds) delete entry.second;
-    _seeds.clear();
 }
 
 std::vector<SeedInfo*> SeedInfoManager::getAllSeedInfo() {
@@ -33,17 +29,9 @@ std::vector<SeedInfo*> SeedInfoManager::getAllSeedInfo() {
     return seeds;
 }
 
-std::vector<SeedInfo*> SeedInfoManager::getAllSeedInfoOrderById() {
-    std::vector<SeedInfo*> seeds;
-    seeds.reserve(_seeds.size());
-    for (auto& entry : _seeds) seeds.push_back(entry.second);
-    return seeds;
-}
+std::vector<SeedInfo*> SeedInfoManager::getAllSeedInfoOrderById() { return _seeds.byId(); }
 
-SeedInfo* SeedInfoManager::getSeedInfoByID(long id) {
-    const auto found = _seeds.find(id);
-    return found == _seeds.end() ? nullptr : found->second;
-}
+SeedInfo* SeedInfoManager::getSeedInfoByID(long id) { return _seeds.find(id); }
 
 int SeedInfoManager::getSeedCount(long id) {
     SeedInfo* seed = getSeedInfoByID(id);
@@ -53,7 +41,7 @@ int SeedInfoManager::getSeedCount(long id) {
 int SeedInfoManager::getAllSeedCount() {
     // Summed in 64 bits and held to the int range rather than wrapping.
     long long total = 0;
-    for (auto& entry : _seeds) total += entry.second->get_seedcount();
+    for (SeedInfo* seed : _seeds.all()) total += seed->get_seedcount();
     return static_cast<int>(std::min<long long>(total, INT_MAX));
 }
 

@@ -3,9 +3,9 @@
 // last, through which the garden's seed tray refreshes that one entry.
 #pragma once
 
-#include <map>
 #include <vector>
 
+#include "GameData/RecordList.h"
 #include "GameData/SeedInfo.h"
 #include "VimbaFramework/Util/SingleTon.h"
 
@@ -13,7 +13,7 @@ class SeedInfoManager : public SingleTon<SeedInfoManager> {
 public:
     // Reads every seed of the database.
     SeedInfoManager();
-    ~SeedInfoManager() override;
+    ~SeedInfoManager() override = default;
 
     // Ascending by "index"; seeds of equal index in no fixed order.
     std::vector<SeedInfo*> getAllSeedInfo();
@@ -29,6 +29,6 @@ public:
     void cleanDirty() { _dirtyId = -1; }
 
 private:
-    std::map<long, SeedInfo*> _seeds;
+    gamedata::RecordList<SeedInfo, long> _seeds;
     int _dirtyId = -1;
 };

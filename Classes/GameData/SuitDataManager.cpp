@@ -37,49 +37,34 @@ const std::vector<std::string>& SuitDataManager::categoryKeys() {
 
 SuitDataManager::SuitDataManager() {
     gamedata::DatabaseRead read = gamedata::readAll(kSuitInfoTable, "order by suit_id Asc");
-    gamedata::loadDBRecords<SuitInfo>(read, [this](SuitInfo* suit) { _suits.push_back(suit); });
+    gamedata::loadDBRecords<SuitInfo>(read, [this](std::unique_ptr<SuitInfo> suit) {
+        const long suitId = suit->get_suit_id();
+        _suits.add(suitId, std::move(suit));
+    });
 }
 
-SuitDataManager::~SuitDataManager() {
-    for (SuitInfo* suit : _suits) delete suit;
-    _suits.clear();
-    _unlockedCache.clear();
-    _lockedComponents.clear();
-    for (auto& entry : _records) {
-        for (SuitComponent* record : entry.second) delete record;
+SuitComponent* SuitDataManager::intern(std::unique_ptr<SuitComponent> fresh) {
+    const long id = fresh->get_id();
+    for (SuitComponent* record : _records.findAll(id)) {
+        if (sameRecord(record, fresh.get())) return record;
     }
-    _records.clear();
-}
-
-SuitComponent* SuitDataManager::intern(SuitComponent* fresh) {
-    std::vector<SuitComponent*>& held = _records[fresh->get_id()];
-    for (SuitComponent* record : held) {
-        if (sameRecord(record, fresh)) {
-            delete fresh;
-            return record;
-        }
-    }
-    held.push_back(fresh);
-    return fresh;
+    return _records.add(id, std::move(fresh));
 }
 
 std::vector<SuitComponent*> SuitDataManager::readComponents(const std::string& condition, bool* opened) {
     std::vector<SuitComponent*> components;
     gamedata::DatabaseRead read = gamedata::readWhere(kSuitComponentTable, condition.c_str());
     const bool loaded = gamedata::loadDBRecords<SuitComponent>(
-        read, [this, &components](SuitComponent* component) { components.push_back(intern(component)); });
+        read, [this, &components](std::unique_ptr<SuitComponent> component) {
+            components.push_back(intern(std::move(component)));
+        });
     if (opened) *opened = loaded;
     return components;
 }
 
-std::vector<SuitInfo*> SuitDataManager::getAllSuitInfo() { return _suits; }
+std::vector<SuitInfo*> SuitDataManager::getAllSuitInfo() { return _suits.all(); }
 
-SuitInfo* SuitDataManager::getSuitInfoByID(long suitId) {
-    for (SuitInfo* suit : _suits) {
-        if (suit->get_suit_id() == suitId) return suit;
-    }
-    return nullptr;
-}
+SuitInfo* SuitDataManager::getSuitInfoByID(long suitId) { return _suits.find(suitId); }
 
 std::vector<SuitComponent*> SuitDataManager::getUnlockedComponentsByType(const char* category) {
     std::vector<SuitComponent*> components;
@@ -216,7 +201,7 @@ int SuitDataManager::getAllSuitCount() { return static_cast<int>(_suits.size());
 
 int SuitDataManager::getUnlockedSuitCount() {
     int count = 0;
-    for (SuitInfo* suit : _suits) {
+    for (SuitInfo* suit : _suits.all()) {
         if (isSuitUnlocked(suit->get_suit_id())) ++count;
     }
     return count;
@@ -226,11 +211,9 @@ void SuitDataManager::clearComponentsCacheData() {
     for (auto& category : _unlockedCache) {
         for (auto& entry : category.second) {
             SuitComponent* record = entry.second;
-            std::vector<SuitComponent*>& held = _records[record->get_id()];
-            held.erase(std::remove(held.begin(), held.end(), record), held.end());
             _lockedComponents.erase(std::remove(_lockedComponents.begin(), _lockedComponents.end(), record),
                                     _lockedComponents.end());
-            delete record;
+            _records.remove(record);
         }
     }
     _unlockedCache.clear();

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "GameData/RecordList.h"
 #include "GameData/SuitComponent.h"
 #include "GameData/SuitInfo.h"
 #include "VimbaFramework/Util/SingleTon.h"
@@ -16,7 +17,7 @@ class SuitDataManager : public SingleTon<SuitDataManager> {
 public:
     // Reads every suit, ascending by suit id.
     SuitDataManager();
-    ~SuitDataManager() override;
+    ~SuitDataManager() override = default;
 
     std::vector<SuitInfo*> getAllSuitInfo();
     SuitInfo* getSuitInfoByID(long suitId);
@@ -58,13 +59,14 @@ private:
     // Rows of "SuitComponent" that match the condition, as records the
     // manager owns; opened is false when the database could not be opened.
     std::vector<SuitComponent*> readComponents(const std::string& condition, bool* opened);
-    // An owned record equal to the row's, reused, or a new one.
-    SuitComponent* intern(SuitComponent* fresh);
+    // A held record equal to the row's, reused, or the new one, kept.
+    SuitComponent* intern(std::unique_ptr<SuitComponent> fresh);
 
-    std::vector<SuitInfo*> _suits;
+    gamedata::RecordList<SuitInfo, long> _suits;
     std::map<std::string, std::map<long, SuitComponent*>> _unlockedCache;
     std::vector<SuitComponent*> _lockedComponents;
     // Every item record handed out, by item id; records stay valid until
-    // the manager goes at exit, and an equal row reuses its record.
-    std::map<int, std::vector<SuitComponent*>> _records;
+    // the cache is cleared or the manager goes at exit, and an equal row
+    // reuses its record.
+    gamedata::RecordList<SuitComponent, long> _records;
 };
