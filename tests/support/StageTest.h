@@ -10,11 +10,14 @@
 
 namespace testing_support {
 
+// The folder of the running test executable's sources (TestSourceDir.cpp).
+const char* testSourceDir();
+
 class StageTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        useResources(std::string(TEST_SOURCE_DIR) + "/fixtures/");
+        useResources(std::string(testSourceDir()) + "/fixtures/");
         scene_ = engine::Scene::create();
         engine::Director::instance().runWithScene(scene_);
         frames(1);

@@ -1,9 +1,9 @@
-// Fixture for the screen-base tests: the fixtures folder as resources, a
-// running scene, the screen fit of a 640 x 960 frame, and a StudioLayer that
-// records what its handlers receive.
+// Fixture for the screen-base tests: the screen-test kit (the fixtures folder
+// as resources, a running scene) with the screen fit of a 640 x 960 frame, and
+// a StudioLayer that records what its handlers receive.
 #pragma once
 
-#include "EngineTest.h"
+#include "ScreenTest.h"
 
 #include <string>
 #include <utility>
@@ -11,8 +11,6 @@
 
 #include "VimbaFramework/LayerBase/StudioLayer.h"
 #include "VimbaFramework/Util/LaunchDelegate.h"
-#include "engine/scene/Director.h"
-#include "engine/scene/Scene.h"
 
 // What a handler received: the widget's name and the event type.
 using Event = std::pair<std::string, int>;
@@ -42,16 +40,10 @@ private:
     }
 };
 
-class LayerBaseTest : public testing_support::EngineTest {
+class LayerBaseTest : public testing_support::ScreenTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        useResources(std::string(TEST_SOURCE_DIR) + "/fixtures/");
+        ScreenTest::SetUp();
         vimbaFramework::SCREEN_SIZE = engine::Size(640, 960);
-        scene_ = engine::Scene::create();
-        engine::Director::instance().runWithScene(scene_);
-        frames(1);
     }
-
-    engine::Scene* scene_ = nullptr;
 };

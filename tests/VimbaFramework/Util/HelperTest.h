@@ -1,27 +1,23 @@
-// Fixture for the helper singleton's scene tests: the helpers fixtures as
-// resources, a running scene of the view's size, and a log capture.
+// Fixture for the helper singleton's scene tests: the screen-test kit with the
+// helpers fixtures as resources, and a log capture.
 #pragma once
 
-#include "EngineTest.h"
+#include "ScreenTest.h"
 
 #include <string>
 
 #include "VimbaFramework/Util/VXHelper.h"
 #include "engine/base/Log.h"
-#include "engine/scene/Director.h"
-#include "engine/scene/Scene.h"
 
-class HelperTest : public testing_support::EngineTest {
+class HelperTest : public testing_support::ScreenTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        useResources(std::string(TEST_SOURCE_DIR) + "/fixtures/helpers/");
-        scene = engine::Scene::create();
-        engine::Director::instance().runWithScene(scene);
-        frames(1);
+        ScreenTest::SetUp();
+        useResources(std::string(testing_support::testSourceDir()) + "/fixtures/helpers/");
     }
 
     VXHelper* helper = VXHelper::getInstance();
-    engine::Scene* scene = nullptr;
+    // The kit's running scene under the name these tests use.
+    engine::Scene*& scene = scene_;
     engine::LogCapture log;
 };
