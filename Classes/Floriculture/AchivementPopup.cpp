@@ -48,13 +48,7 @@ AchivementPopup* AchivementPopup::show(ACHI_TYPE type, ACHI_FLAG flag) {
 }
 
 AchivementPopup* AchivementPopup::create(ACHI_TYPE type, ACHI_FLAG flag) {
-    auto* popup = new AchivementPopup();
-    if (!popup->init(type, flag)) {
-        delete popup;
-        return nullptr;
-    }
-    popup->autorelease();
-    return popup;
+    return engine::initCreated(new AchivementPopup(), type, flag);
 }
 
 bool AchivementPopup::init(ACHI_TYPE type, ACHI_FLAG flag) {

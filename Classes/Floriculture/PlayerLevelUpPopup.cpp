@@ -27,15 +27,7 @@ PlayerLevelUpPopup* PlayerLevelUpPopup::show() {
     return popup;
 }
 
-PlayerLevelUpPopup* PlayerLevelUpPopup::create() {
-    auto* popup = new PlayerLevelUpPopup();
-    if (!popup->init()) {
-        delete popup;
-        return nullptr;
-    }
-    popup->autorelease();
-    return popup;
-}
+PlayerLevelUpPopup* PlayerLevelUpPopup::create() { return engine::initCreated(new PlayerLevelUpPopup()); }
 
 bool PlayerLevelUpPopup::init() {
     // Without its layout there is nothing to show.

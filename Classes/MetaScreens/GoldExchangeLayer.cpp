@@ -12,13 +12,7 @@ bool onTablet() { return engine::Application::platform() == engine::Application:
 } // namespace
 
 ShopLayer::GoldExchangeLayer* ShopLayer::GoldExchangeLayer::create() {
-    auto* page = new GoldExchangeLayer();
-    if (!page->init()) {
-        delete page;
-        return nullptr;
-    }
-    page->autorelease();
-    return page;
+    return engine::initCreated(new GoldExchangeLayer());
 }
 
 bool ShopLayer::GoldExchangeLayer::init() { return initWithCSBFile(kLayoutFile); }

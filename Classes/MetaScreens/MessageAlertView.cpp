@@ -19,13 +19,7 @@ MessageAlertView* MessageAlertView::show(const std::string& message, Callback ca
 }
 
 MessageAlertView* MessageAlertView::create(const std::string& message, Callback callback) {
-    auto* view = new MessageAlertView();
-    if (!view->init(message, std::move(callback))) {
-        delete view;
-        return nullptr;
-    }
-    view->autorelease();
-    return view;
+    return engine::initCreated(new MessageAlertView(), message, std::move(callback));
 }
 
 bool MessageAlertView::init(const std::string& message, Callback callback) {

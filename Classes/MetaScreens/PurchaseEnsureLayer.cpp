@@ -21,13 +21,7 @@ PurchaseEnsureLayer* PurchaseEnsureLayer::show(engine::Node* parent, PurchaseTyp
 }
 
 PurchaseEnsureLayer* PurchaseEnsureLayer::create(PurchaseType type, int price, Callback callback) {
-    auto* layer = new PurchaseEnsureLayer();
-    if (!layer->init(type, price, std::move(callback))) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return engine::initCreated(new PurchaseEnsureLayer(), type, price, std::move(callback));
 }
 
 bool PurchaseEnsureLayer::init(PurchaseType type, int price, Callback callback) {

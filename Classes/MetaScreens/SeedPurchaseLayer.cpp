@@ -35,13 +35,7 @@ int totalOf(int price, int count) {
 } // namespace
 
 ShopLayer::SeedPurchaseLayer* ShopLayer::SeedPurchaseLayer::create() {
-    auto* page = new SeedPurchaseLayer();
-    if (!page->init()) {
-        delete page;
-        return nullptr;
-    }
-    page->autorelease();
-    return page;
+    return engine::initCreated(new SeedPurchaseLayer());
 }
 
 bool ShopLayer::SeedPurchaseLayer::init() { return initWithCSBFile(kLayoutFile); }

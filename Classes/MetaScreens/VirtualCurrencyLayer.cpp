@@ -32,13 +32,7 @@ void setQuantity(engine::Node* root, const char* panelName, int value) {
 } // namespace
 
 VirtualCurrencyLayer* VirtualCurrencyLayer::create() {
-    auto* layer = new VirtualCurrencyLayer();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return engine::initCreated(new VirtualCurrencyLayer());
 }
 
 bool VirtualCurrencyLayer::init() {

@@ -39,13 +39,7 @@ ZVAlertView* ZVAlertView::show(const std::string& message, bool goStore, Callbac
 }
 
 ZVAlertView* ZVAlertView::create(const std::string& message, bool goStore, Callback callback) {
-    auto* view = new ZVAlertView();
-    if (!view->init(message, goStore, std::move(callback))) {
-        delete view;
-        return nullptr;
-    }
-    view->autorelease();
-    return view;
+    return engine::initCreated(new ZVAlertView(), message, goStore, std::move(callback));
 }
 
 bool ZVAlertView::init(const std::string& message, bool goStore, Callback callback) {

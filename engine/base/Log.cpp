@@ -2,6 +2,8 @@
 
 #include <cstdarg>
 #include <cstdio>
+
+#include "engine/base/Format.h"
 #include <memory>
 #include <mutex>
 
@@ -19,24 +21,12 @@ LogSink& sink() {
 } // namespace
 
 void log(const char* format, ...) {
-    char stackBuffer[1024];
     va_list args;
     va_start(args, format);
-    va_list copy;
-    va_copy(copy, args);
-    int n = std::vsnprintf(stackBuffer, sizeof stackBuffer, format, args);
+    bool failed = false;
+    std::string line = formatTextV(format, args, &failed);
     va_end(args);
-    std::string line;
-    if (n < 0) {
-        line = format;
-    } else if (static_cast<size_t>(n) < sizeof stackBuffer) {
-        line.assign(stackBuffer, static_cast<size_t>(n));
-    } else {
-        line.resize(static_cast<size_t>(n) + 1);
-        std::vsnprintf(&line[0], line.size(), format, copy);
-        line.resize(static_cast<size_t>(n));
-    }
-    va_end(copy);
+    if (failed) line = format; // the format as it stands rather than nothing
 
     std::lock_guard<std::mutex> lock(sinkMutex());
     if (sink()) {

@@ -36,6 +36,29 @@ T* autoreleased(T* object) {
     return object;
 }
 
+// The body of the usual static create function: the new object, autoreleased
+// once its init(args...) succeeded, else released (so deleted) and null.
+template <class T, class... Args>
+T* initCreated(T* object, Args&&... args) {
+    if (!object->init(std::forward<Args>(args)...)) {
+        object->release();
+        return nullptr;
+    }
+    object->autorelease();
+    return object;
+}
+
+// The same with another init step: a member function of T returning bool.
+template <class T, class Init, class... Args>
+T* initCreatedBy(T* object, Init init, Args&&... args) {
+    if (!(object->*init)(std::forward<Args>(args)...)) {
+        object->release();
+        return nullptr;
+    }
+    object->autorelease();
+    return object;
+}
+
 // Objects made by static create functions sit here until the end of the frame.
 class AutoreleasePool {
 public:

@@ -29,23 +29,11 @@ Image* Image::create(int width, int height, Color4B fill) {
 }
 
 Image* Image::createFromFile(const std::string& path) {
-    auto* image = new Image();
-    if (!image->initWithFile(path)) {
-        image->release();
-        return nullptr;
-    }
-    image->autorelease();
-    return image;
+    return engine::initCreatedBy(new Image(), &Image::initWithFile, path);
 }
 
 Image* Image::createFromBytes(const uint8_t* bytes, std::size_t size, const std::string& name) {
-    auto* image = new Image();
-    if (!image->initWithBytes(bytes, size, name)) {
-        image->release();
-        return nullptr;
-    }
-    image->autorelease();
-    return image;
+    return engine::initCreatedBy(new Image(), &Image::initWithBytes, bytes, size, name);
 }
 
 Image* Image::createFromPixels(PixelBuffer&& pixels) {

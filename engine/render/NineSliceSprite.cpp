@@ -10,23 +10,12 @@
 namespace engine {
 
 NineSliceSprite* NineSliceSprite::create(const std::string& picturePath, const Rect& capInsets) {
-    auto* sprite = new NineSliceSprite();
-    if (!sprite->initWithFile(picturePath, capInsets)) {
-        sprite->release();
-        return nullptr;
-    }
-    sprite->autorelease();
-    return sprite;
+    return engine::initCreatedBy(new NineSliceSprite(), &NineSliceSprite::initWithFile, picturePath,
+                                 capInsets);
 }
 
 NineSliceSprite* NineSliceSprite::createWithFrame(SpriteFrame* frame, const Rect& capInsets) {
-    auto* sprite = new NineSliceSprite();
-    if (!sprite->initWithFrame(frame, capInsets)) {
-        sprite->release();
-        return nullptr;
-    }
-    sprite->autorelease();
-    return sprite;
+    return engine::initCreatedBy(new NineSliceSprite(), &NineSliceSprite::initWithFrame, frame, capInsets);
 }
 
 NineSliceSprite::~NineSliceSprite() {

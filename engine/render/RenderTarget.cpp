@@ -12,13 +12,8 @@ RenderTarget::RenderTarget() = default;
 
 RenderTarget* RenderTarget::create(int width, int height, PixelFormat format,
                                    DepthStencilFormat depthStencil) {
-    auto* target = new RenderTarget();
-    if (!target->initWithSize(width, height, format, depthStencil)) {
-        target->release();
-        return nullptr;
-    }
-    target->autorelease();
-    return target;
+    return engine::initCreatedBy(new RenderTarget(), &RenderTarget::initWithSize, width, height, format,
+                                 depthStencil);
 }
 
 bool RenderTarget::initWithSize(int width, int height, PixelFormat format, DepthStencilFormat depthStencil) {

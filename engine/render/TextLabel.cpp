@@ -4,13 +4,8 @@ namespace engine {
 
 TextLabel* TextLabel::create(const std::string& text, const std::string& fontFile, float fontSize, Size box,
                              TextAlignH alignH, TextAlignV alignV) {
-    auto* label = new TextLabel();
-    if (!label->initWithText(text, fontFile, fontSize, box, alignH, alignV)) {
-        label->release();
-        return nullptr;
-    }
-    label->autorelease();
-    return label;
+    return engine::initCreatedBy(new TextLabel(), &TextLabel::initWithText, text, fontFile, fontSize, box,
+                                 alignH, alignV);
 }
 
 bool TextLabel::initWithText(const std::string& text, const std::string& fontFile, float fontSize, Size box,

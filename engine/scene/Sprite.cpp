@@ -22,13 +22,7 @@ Sprite* Sprite::create() {
 }
 
 Sprite* Sprite::create(const std::string& picturePath) {
-    auto* sprite = new Sprite();
-    if (!sprite->initWithFile(picturePath)) {
-        sprite->release();
-        return nullptr;
-    }
-    sprite->autorelease();
-    return sprite;
+    return engine::initCreatedBy(new Sprite(), &Sprite::initWithFile, picturePath);
 }
 
 bool Sprite::initWithFile(const std::string& picturePath) {

@@ -12,13 +12,7 @@ ArmatureNode* ArmatureNode::create(const std::string& path) {
 }
 
 ArmatureNode* ArmatureNode::createWithModel(std::shared_ptr<const ArmatureModel> model) {
-    auto* node = new ArmatureNode();
-    if (!node->initWithModel(std::move(model))) {
-        node->release();
-        return nullptr;
-    }
-    node->autorelease();
-    return node;
+    return engine::initCreatedBy(new ArmatureNode(), &ArmatureNode::initWithModel, std::move(model));
 }
 
 bool ArmatureNode::initWithModel(std::shared_ptr<const ArmatureModel> model) {

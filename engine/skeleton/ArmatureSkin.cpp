@@ -3,13 +3,7 @@
 namespace engine {
 
 ArmatureSkin* ArmatureSkin::create(const std::string& picturePath) {
-    auto* skin = new ArmatureSkin();
-    if (!skin->initWithFile(picturePath)) {
-        skin->release();
-        return nullptr;
-    }
-    skin->autorelease();
-    return skin;
+    return engine::initCreatedBy(new ArmatureSkin(), &ArmatureSkin::initWithFile, picturePath);
 }
 
 bool ArmatureSkin::takePictureOf(const Sprite* sprite) {

@@ -24,13 +24,7 @@ ParticleEmitter* ParticleEmitter::create(const std::string& path) {
 }
 
 ParticleEmitter* ParticleEmitter::createWithSettings(const ParticleSettings& settings) {
-    auto* e = new ParticleEmitter();
-    if (!e->initWithSettings(settings)) {
-        e->release();
-        return nullptr;
-    }
-    e->autorelease();
-    return e;
+    return engine::initCreatedBy(new ParticleEmitter(), &ParticleEmitter::initWithSettings, settings);
 }
 
 bool ParticleEmitter::initWithSettings(const ParticleSettings& settings) {

@@ -33,13 +33,8 @@ BlendFunc slotBlend(spBlendMode mode, BlendFunc normal) {
 
 SkeletonModel* SkeletonModel::create(const std::string& skeletonPath, const std::string& atlasPath,
                                      float scale) {
-    auto* model = new SkeletonModel();
-    if (!model->initWithFiles(skeletonPath, atlasPath, scale)) {
-        model->release();
-        return nullptr;
-    }
-    model->autorelease();
-    return model;
+    return engine::initCreatedBy(new SkeletonModel(), &SkeletonModel::initWithFiles, skeletonPath, atlasPath,
+                                 scale);
 }
 
 bool SkeletonModel::initWithFiles(const std::string& skeletonPath, const std::string& atlasPath,

@@ -4,15 +4,7 @@
 
 namespace engine {
 
-CheckBox* CheckBox::create() {
-    auto* c = new CheckBox();
-    if (!c->init()) {
-        delete c;
-        return nullptr;
-    }
-    c->autorelease();
-    return c;
-}
+CheckBox* CheckBox::create() { return engine::initCreated(new CheckBox()); }
 
 bool CheckBox::init() {
     if (!Widget::init()) return false;

@@ -67,34 +67,12 @@ const AudioComponent* audioComponentOf(Node* node, const std::string& name) {
     return data ? data->audioComponent(name) : nullptr;
 }
 
-LayoutNode* LayoutNode::create() {
-    auto* n = new LayoutNode();
-    if (!n->init()) {
-        delete n;
-        return nullptr;
-    }
-    n->autorelease();
-    return n;
-}
+LayoutNode* LayoutNode::create() { return engine::initCreated(new LayoutNode()); }
 
-LayoutSprite* LayoutSprite::create() {
-    auto* s = new LayoutSprite();
-    if (!s->init()) {
-        delete s;
-        return nullptr;
-    }
-    s->autorelease();
-    return s;
-}
+LayoutSprite* LayoutSprite::create() { return engine::initCreated(new LayoutSprite()); }
 
 LayoutSprite* LayoutSprite::create(const std::string& picturePath) {
-    auto* s = new LayoutSprite();
-    if (!s->initWithFile(picturePath)) {
-        delete s;
-        return nullptr;
-    }
-    s->autorelease();
-    return s;
+    return engine::initCreatedBy(new LayoutSprite(), &LayoutSprite::initWithFile, picturePath);
 }
 
 } // namespace engine

@@ -6,15 +6,7 @@
 
 namespace engine {
 
-ImageWidget* ImageWidget::create() {
-    auto* w = new ImageWidget();
-    if (!w->init()) {
-        delete w;
-        return nullptr;
-    }
-    w->autorelease();
-    return w;
-}
+ImageWidget* ImageWidget::create() { return engine::initCreated(new ImageWidget()); }
 
 ImageWidget* ImageWidget::create(const std::string& picture) {
     ImageWidget* w = create();

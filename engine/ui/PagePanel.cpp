@@ -4,15 +4,7 @@
 
 namespace engine {
 
-PagePanel* PagePanel::create() {
-    auto* p = new PagePanel();
-    if (!p->init()) {
-        delete p;
-        return nullptr;
-    }
-    p->autorelease();
-    return p;
-}
+PagePanel* PagePanel::create() { return engine::initCreated(new PagePanel()); }
 
 PagePanel* PagePanel::create(Size viewSize) {
     PagePanel* p = create();

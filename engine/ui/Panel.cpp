@@ -5,15 +5,7 @@
 
 namespace engine {
 
-Panel* Panel::create() {
-    auto* p = new Panel();
-    if (!p->init()) {
-        delete p;
-        return nullptr;
-    }
-    p->autorelease();
-    return p;
-}
+Panel* Panel::create() { return engine::initCreated(new Panel()); }
 
 Panel* Panel::create(Size size) {
     Panel* p = create();

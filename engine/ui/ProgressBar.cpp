@@ -8,15 +8,7 @@
 
 namespace engine {
 
-ProgressBar* ProgressBar::create() {
-    auto* p = new ProgressBar();
-    if (!p->init()) {
-        delete p;
-        return nullptr;
-    }
-    p->autorelease();
-    return p;
-}
+ProgressBar* ProgressBar::create() { return engine::initCreated(new ProgressBar()); }
 
 ProgressBar* ProgressBar::create(const std::string& picture, float percent) {
     ProgressBar* p = create();

@@ -10,15 +10,7 @@ namespace {
 const char* const kAutoScrollKey = "ui_auto_scroll";
 }
 
-ScrollPanel* ScrollPanel::create() {
-    auto* s = new ScrollPanel();
-    if (!s->init()) {
-        delete s;
-        return nullptr;
-    }
-    s->autorelease();
-    return s;
-}
+ScrollPanel* ScrollPanel::create() { return engine::initCreated(new ScrollPanel()); }
 
 ScrollPanel* ScrollPanel::create(Size viewSize) {
     ScrollPanel* s = create();

@@ -8,15 +8,7 @@
 
 namespace engine {
 
-Slider* Slider::create() {
-    auto* s = new Slider();
-    if (!s->init()) {
-        delete s;
-        return nullptr;
-    }
-    s->autorelease();
-    return s;
-}
+Slider* Slider::create() { return engine::initCreated(new Slider()); }
 
 bool Slider::init() {
     if (!Widget::init()) return false;

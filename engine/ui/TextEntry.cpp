@@ -5,15 +5,7 @@
 
 namespace engine {
 
-TextEntry* TextEntry::create() {
-    auto* t = new TextEntry();
-    if (!t->init()) {
-        delete t;
-        return nullptr;
-    }
-    t->autorelease();
-    return t;
-}
+TextEntry* TextEntry::create() { return engine::initCreated(new TextEntry()); }
 
 TextEntry* TextEntry::create(const std::string& placeholder, const std::string& font, float fontSize) {
     TextEntry* t = create();

@@ -40,15 +40,7 @@ namespace {
 const char* const kRevealKey = "ui_text_reveal";
 }
 
-TextWidget* TextWidget::create() {
-    auto* t = new TextWidget();
-    if (!t->init()) {
-        delete t;
-        return nullptr;
-    }
-    t->autorelease();
-    return t;
-}
+TextWidget* TextWidget::create() { return engine::initCreated(new TextWidget()); }
 
 TextWidget* TextWidget::create(const std::string& text, const std::string& font, float fontSize) {
     TextWidget* t = create();

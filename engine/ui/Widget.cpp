@@ -7,15 +7,7 @@ namespace engine {
 
 Widget::Widget() = default;
 
-Widget* Widget::create() {
-    auto* w = new Widget();
-    if (!w->init()) {
-        delete w;
-        return nullptr;
-    }
-    w->autorelease();
-    return w;
-}
+Widget* Widget::create() { return engine::initCreated(new Widget()); }
 
 bool Widget::init() {
     if (!Node::init()) return false;

@@ -2,15 +2,7 @@
 
 #include "VimbaFramework/LayerBase/KeypadDispatchCenter.h"
 
-CFLayer* CFLayer::create() {
-    auto* layer = new CFLayer();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
+CFLayer* CFLayer::create() { return engine::initCreated(new CFLayer()); }
 
 CFLayer::~CFLayer() = default;
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "VimbaFramework/Util/TQAudioUtil.h"
+#include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Director.h"
@@ -15,12 +16,11 @@
 engine::Scene* PopupFlow::runningScene(const char* format, ...) {
     engine::Scene* scene = engine::Director::instance().runningScene();
     if (scene) return scene;
-    char line[512];
     va_list args;
     va_start(args, format);
-    std::vsnprintf(line, sizeof line, format, args);
+    const std::string line = engine::formatTextV(format, args);
     va_end(args);
-    engine::log("%s", line);
+    engine::log("%s", line.c_str());
     return nullptr;
 }
 

@@ -21,23 +21,11 @@ void walkTree(engine::Node* node, const Visit& visit) {
 } // namespace
 
 StudioLayer* StudioLayer::createWithCSB(const std::string& path) {
-    auto* layer = new StudioLayer();
-    if (!layer->initWithCSBFile(path)) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return engine::initCreatedBy(new StudioLayer(), &StudioLayer::initWithCSBFile, path);
 }
 
 StudioLayer* StudioLayer::create(const std::string& path) {
-    auto* layer = new StudioLayer();
-    if (!layer->initWithFile(path)) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return engine::initCreatedBy(new StudioLayer(), &StudioLayer::initWithFile, path);
 }
 
 StudioLayer::~StudioLayer() {

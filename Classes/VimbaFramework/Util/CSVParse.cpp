@@ -8,13 +8,7 @@
 namespace vimbaFramework {
 
 CSVParse* CSVParse::create(const std::string& path, bool scrambled) {
-    CSVParse* reader = new CSVParse();
-    if (!reader->loadFile(path, scrambled)) {
-        reader->release();
-        return nullptr;
-    }
-    reader->autorelease();
-    return reader;
+    return engine::initCreatedBy(new CSVParse(), &CSVParse::loadFile, path, scrambled);
 }
 
 bool CSVParse::loadFile(const std::string& path, bool scrambled) {

@@ -11,6 +11,7 @@
 #include <list>
 
 #include "engine/actions/Actions.h"
+#include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Clock.h"
@@ -460,16 +461,7 @@ VXHelper::kDate VXHelper::currentTimeDate() { return convertToDate(currentTimeMi
 
 std::string VXHelper::convertToDateFormat(const kDate& date, const char* format) {
     if (!format) return "";
-    char small[128];
-    const int n = std::snprintf(small, sizeof small, format, date.year, date.month, date.day, date.hour,
-                                date.minute, date.second);
-    if (n < 0) return "";
-    if (static_cast<std::size_t>(n) < sizeof small) return std::string(small, static_cast<std::size_t>(n));
-    std::string text(static_cast<std::size_t>(n) + 1, '\0');
-    std::snprintf(&text[0], text.size(), format, date.year, date.month, date.day, date.hour, date.minute,
-                  date.second);
-    text.resize(static_cast<std::size_t>(n));
-    return text;
+    return engine::formatText(format, date.year, date.month, date.day, date.hour, date.minute, date.second);
 }
 
 std::string VXHelper::getCurrentTimeFormat(const char* format) {

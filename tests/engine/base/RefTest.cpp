@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "EngineTest.h"
+#include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "engine/base/Math.h"
 #include "engine/base/Ref.h"
@@ -25,6 +26,21 @@ private:
 
 class RefTest : public testing_support::EngineTest {};
 
+// Made only through the create template; init succeeds when told.
+class Made : public Counted {
+public:
+    explicit Made(int& alive) : Counted(alive) {}
+    bool init(bool succeed, int value) {
+        value_ = value;
+        return succeed;
+    }
+    bool initTwice(int value) { return init(value > 0, 2 * value); }
+    int value() const { return value_; }
+
+private:
+    int value_ = 0;
+};
+
 TEST_F(RefTest, AutoreleasedObjectLivesUntilTheEndOfTheFrame) {
     int alive = 0;
     const std::size_t waiting = engine::AutoreleasePool::size(); // what the fixture's set-up made
@@ -44,6 +60,34 @@ TEST_F(RefTest, AutoreleasedObjectLivesUntilTheEndOfTheFrame) {
     EXPECT_EQ(alive, 1) << "an object is drained once, not at every frame";
     kept->release();
     EXPECT_EQ(alive, 0);
+}
+
+// A created object is autoreleased after its init succeeded; a failed init
+// frees it at once and gives null.
+TEST_F(RefTest, TheCreateTemplateAutoreleasesWhatInitedAndFreesWhatDidNot) {
+    int alive = 0;
+    const std::size_t waiting = engine::AutoreleasePool::size();
+    Made* made = engine::initCreated(new Made(alive), true, 7);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->value(), 7);
+    Made* other = engine::initCreatedBy(new Made(alive), &Made::initTwice, 4);
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(other->value(), 8);
+    EXPECT_EQ(engine::AutoreleasePool::size(), waiting + 2);
+    EXPECT_EQ(engine::initCreated(new Made(alive), false, 1), nullptr);
+    EXPECT_EQ(engine::initCreatedBy(new Made(alive), &Made::initTwice, 0), nullptr);
+    EXPECT_EQ(alive, 2) << "a failed init frees the object";
+    EXPECT_EQ(engine::AutoreleasePool::size(), waiting + 2);
+    frames(1);
+    EXPECT_EQ(alive, 0);
+}
+
+TEST(FormatTest, TextTakesTheLengthItNeeds) {
+    EXPECT_EQ(engine::formatText("%d-%02d %s", 2026, 3, "spring"), "2026-03 spring");
+    EXPECT_EQ(engine::formatText("%s", ""), "");
+    const std::string longText(3000, 'x');
+    EXPECT_EQ(engine::formatText("<%s>", longText.c_str()), "<" + longText + ">");
+    EXPECT_EQ(engine::formatText(nullptr), "");
 }
 
 TEST_F(RefTest, RefVectorHoldsOneReferenceForEachPlaceItHas) {

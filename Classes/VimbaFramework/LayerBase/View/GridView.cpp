@@ -16,13 +16,7 @@ constexpr int kContainerZOrder = 1;
 } // namespace
 
 GridView* GridView::create(const engine::Size& size) {
-    auto* grid = new GridView();
-    if (!grid->initWithSize(size)) {
-        delete grid;
-        return nullptr;
-    }
-    grid->autorelease();
-    return grid;
+    return engine::initCreatedBy(new GridView(), &GridView::initWithSize, size);
 }
 
 GridView::~GridView() {
