@@ -23,9 +23,9 @@ int64_t floorDiv(int64_t a, int64_t b) {
 
 int64_t floorMod(int64_t a, int64_t b) { return a - floorDiv(a, b) * b; }
 
-// Days from 1970-01-01 to the given civil date (month 1..12). Years are
-// counted in 400-year eras starting on 1 March, so the leap day ends each year.
-int64_t daysFromCivil(int64_t y, int m, int d) {
+// Years are counted in 400-year eras starting on 1 March, so the leap day
+// ends each year.
+int64_t civilToDays(int64_t y, int m, int d) {
     y -= m <= 2 ? 1 : 0;
     const int64_t era = floorDiv(y, 400);
     const int64_t yoe = y - era * 400;                                   // 0..399
@@ -96,9 +96,11 @@ CivilTime Clock::utcTime(int64_t seconds) {
     t.minute = static_cast<int>(secondOfDay / 60 % 60);
     t.second = static_cast<int>(secondOfDay % 60);
     t.weekday = static_cast<int>(floorMod(days + 4, 7)); // 1970-01-01 was a Thursday
-    t.yearDay = static_cast<int>(days - daysFromCivil(date.year, 1, 1));
+    t.yearDay = static_cast<int>(days - civilToDays(date.year, 1, 1));
     return t;
 }
+
+int64_t Clock::daysFromCivil(int64_t year, int month, int day) { return civilToDays(year, month, day); }
 
 CivilTime Clock::localTime(int64_t seconds) {
     if (seconds > kSecondsLimit) seconds = kSecondsLimit;

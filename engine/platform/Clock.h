@@ -40,6 +40,8 @@ public:
     static CivilTime localTime(int64_t seconds);
     static CivilTime utcTime(int64_t seconds);
     static CivilTime localNow() { return localTime(nowSeconds()); }
+    // Days from 1 January 1970 to the civil date (month 1..12; negative before).
+    static int64_t daysFromCivil(int64_t year, int month, int day);
 };
 
 } // namespace engine

@@ -238,5 +238,8 @@ private:
     VXHelper() = default;
     ~VXHelper() = default;
 
+    // Assertion lines name the source as the game's own tree does.
+    static constexpr const char* kSourcePath = "Classes/VimbaFramework/Util/VXHelper";
+
     static VXHelper* _pHelper;
 };

@@ -80,6 +80,11 @@ TEST_F(VXHelperTest, AbsoluteDayCountsFromYearOne) {
     EXPECT_EQ(helper->absDay(VXHelper::kDate{2000, 3, 1, 0, 0, 0, 0}) -
                   helper->absDay(VXHelper::kDate{2000, 2, 28, 0, 0, 0, 0}),
               2);
+    // Only the months before the date count: none before January, all twelve after December.
+    EXPECT_EQ(helper->absDay(VXHelper::kDate{2000, 0, 5, 0, 0, 0, 0}),
+              helper->absDay(VXHelper::kDate{2000, 1, 5, 0, 0, 0, 0}));
+    EXPECT_EQ(helper->absDay(VXHelper::kDate{2000, 13, 1, 0, 0, 0, 0}),
+              helper->absDay(VXHelper::kDate{2001, 1, 1, 0, 0, 0, 0}));
 }
 
 TEST_F(VXHelperTest, NewDayFollowsTheLocalCalendar) {

@@ -75,6 +75,7 @@ TEST(ClockCivilTime, UtcAgreesWithCLibraryFrom1600To2400) {
         ASSERT_EQ(c.second, ref.tm_sec) << s;
         ASSERT_EQ(c.weekday, ref.tm_wday) << s;
         ASSERT_EQ(c.yearDay, ref.tm_yday) << s;
+        ASSERT_EQ(Clock::daysFromCivil(c.year, c.month, c.day) * 86400, s - (s % 86400 + 86400) % 86400) << s;
     }
 }
 
