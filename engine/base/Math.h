@@ -127,6 +127,8 @@ struct Color3B {
     bool operator!=(Color3B o) const { return !(*this == o); }
     static constexpr Color3B white() { return {255, 255, 255}; }
     static constexpr Color3B black() { return {0, 0, 0}; }
+    // The tint of something not yet the player's (a locked picture).
+    static constexpr Color3B gray() { return {166, 166, 166}; }
 };
 
 struct Color4B {

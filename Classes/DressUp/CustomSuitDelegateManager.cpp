@@ -1,0 +1,3 @@
+#include "DressUp/CustomSuitDelegateManager.h"
+
+CustomSuitDelegateManager::~CustomSuitDelegateManager() = default;

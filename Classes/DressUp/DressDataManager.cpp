@@ -1,0 +1,204 @@
+#include "DressUp/DressDataManager.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+
+#include "GameData/CollectionDelegateManager.h"
+#include "GameData/SuitDataManager.h"
+#include "VimbaFramework/Util/Localization.h"
+#include "engine/base/Log.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Settings.h"
+
+namespace {
+
+std::string decimal(long id) { return std::to_string(id); }
+
+bool isCategoryKey(const std::string& key) {
+    const std::vector<std::string>& keys = SuitDataManager::categoryKeys();
+    return std::find(keys.begin(), keys.end(), key) != keys.end();
+}
+
+} // namespace
+
+DressDataManager::DressDataManager() { load(); }
+
+std::string DressDataManager::filePath() const {
+    return engine::Files::instance().writablePath() + kFileName;
+}
+
+bool DressDataManager::isSavedOutfitKey(const std::string& key) {
+    // Only the id's own decimal text: "0100" or "+100" would never be found
+    // again by getDressDataByID(100).
+    if (key.empty() || key.size() > 20) return false;
+    errno = 0;
+    char* end = nullptr;
+    const long long id = std::strtoll(key.c_str(), &end, 10);
+    if (errno != 0 || *end != '\0' || id < LONG_MIN || id > LONG_MAX) return false;
+    return decimal(static_cast<long>(id)) == key;
+}
+
+bool DressDataManager::isOutfitEntry(const std::string& key, const engine::PropertyValue& value) {
+    if (value.kind() != engine::PropertyValue::Kind::Dictionary) return false;
+    return key == kWornKey || isSavedOutfitKey(key);
+}
+
+void DressDataManager::load() {
+    dressData = engine::PropertyValue(engine::PropertyValue::Dictionary{});
+    const std::string path = filePath();
+    engine::Files& files = engine::Files::instance();
+    if (!files.exists(path)) return;
+    std::string text;
+    if (!files.readText(path, text)) {
+        _fileUnreadable = true;
+        engine::log("Outfit file '%s' could not be read; keeping it and starting empty", path.c_str());
+        return;
+    }
+    engine::PropertyValue root = engine::PropertyList::parse(text, path);
+    if (root.kind() == engine::PropertyValue::Kind::Dictionary) {
+        dressData = root;
+        return;
+    }
+    const char* why = root.isNull() ? "it is damaged" : "its root is not a dictionary";
+    const std::string aside = path + ".damaged";
+    if (files.rename(path, aside))
+        engine::log("Outfit file '%s' not loaded: %s; moved aside to '%s', starting empty", path.c_str(), why,
+                    aside.c_str());
+    else
+        engine::log("Outfit file '%s' not loaded: %s; starting empty", path.c_str(), why);
+}
+
+void DressDataManager::save() {
+    const std::string path = filePath();
+    if (_fileUnreadable) {
+        engine::Files& files = engine::Files::instance();
+        std::string text;
+        if (files.exists(path) && !files.readText(path, text)) {
+            engine::log("Outfit file '%s' still cannot be read; not writing over it", path.c_str());
+            return;
+        }
+        _fileUnreadable = false;
+        if (!text.empty()) {
+            // Now readable: what the file holds, with this session's changes over it.
+            engine::PropertyValue root = engine::PropertyList::parse(text, path);
+            if (root.kind() == engine::PropertyValue::Kind::Dictionary) {
+                engine::PropertyValue::Dictionary merged = root.asDictionary();
+                for (const auto& entry : dressData.asDictionary()) merged[entry.first] = entry.second;
+                dressData = engine::PropertyValue(std::move(merged));
+            }
+        }
+    }
+    // PropertyList::write logs a failure; the next change writes everything again.
+    engine::PropertyList::write(dressData, path);
+}
+
+void DressDataManager::saveUserLatestDressData(const std::string& category, long itemId) {
+    engine::PropertyValue::Dictionary& root = dressData.dictionary();
+    engine::PropertyValue::Dictionary worn;
+    auto found = root.find(kWornKey);
+    if (found != root.end()) worn = found->second.asDictionary();
+    worn[category] = engine::PropertyValue(static_cast<int64_t>(static_cast<int32_t>(itemId)));
+    root[kWornKey] = engine::PropertyValue(std::move(worn));
+    save();
+}
+
+std::map<std::string, long> DressDataManager::getLatestDressData() {
+    return getDressDataByID(std::string(kWornKey));
+}
+
+std::map<std::string, long> DressDataManager::getDressDataByID(long id) {
+    return getDressDataByID(decimal(id));
+}
+
+std::map<std::string, long> DressDataManager::getDressDataByID(std::string key) {
+    std::map<std::string, long> outfit;
+    const engine::PropertyValue::Dictionary& root = dressData.asDictionary();
+    auto found = root.find(key);
+    if (found == root.end() || !isOutfitEntry(found->first, found->second)) return outfit;
+    for (const auto& entry : found->second.asDictionary()) {
+        const engine::PropertyValue& value = entry.second;
+        const bool integer = value.kind() == engine::PropertyValue::Kind::Integer &&
+                             value.asInt() >= INT32_MIN && value.asInt() <= INT32_MAX;
+        if (!isCategoryKey(entry.first) || !integer) {
+            engine::log("Outfit '%s': entry '%s' is not a wardrobe item; it is kept but not worn",
+                        key.c_str(), entry.first.c_str());
+            continue;
+        }
+        outfit[entry.first] = static_cast<long>(value.asInt());
+    }
+    return outfit;
+}
+
+long DressDataManager::currentTimeStamp() { return static_cast<long>(engine::Clock::nowSeconds()); }
+
+long DressDataManager::saveCustomSuit(const char* name) {
+    const long id = currentTimeStamp();
+    engine::PropertyValue::Dictionary& root = dressData.dictionary();
+    const std::string key = decimal(id);
+    if (root.find(key) == root.end()) {
+        auto worn = root.find(kWornKey);
+        root[key] =
+            worn != root.end() ? worn->second : engine::PropertyValue(engine::PropertyValue::Dictionary{});
+    }
+    save();
+    engine::Settings& settings = engine::Settings::instance();
+    settings.setString(kNamePrefix + key, name ? name : "");
+    settings.flush();
+    CollectionDelegateManager::getInstance()->dispatchDelegateEvent(
+        &CollectionDelegate::onCollectionItemStatusChanged, id, static_cast<int>(COLLECTION_CUSTOM_SUIT),
+        true);
+    return id;
+}
+
+std::string DressDataManager::getDefaultSuitName() {
+    int count = 0;
+    for (const auto& entry : dressData.asDictionary())
+        if (isOutfitEntry(entry.first, entry.second)) ++count;
+    char name[64];
+    if (SingleTon<vimbaFramework::Localization>::getInstance()->getLanguageCode() == "zh")
+        std::snprintf(name, sizeof name, "我的穿搭%d", count);
+    else
+        std::snprintf(name, sizeof name, "My Wears %d", count);
+    return name;
+}
+
+engine::PropertyValue::Dictionary DressDataManager::getAllCustomSuit() {
+    engine::PropertyValue::Dictionary all;
+    for (const auto& entry : dressData.asDictionary())
+        if (entry.first != kWornKey && isOutfitEntry(entry.first, entry.second)) all.insert(entry);
+    return all;
+}
+
+std::string DressDataManager::getCustomSuitNameByID(long id) {
+    return engine::Settings::instance().getString(kNamePrefix + decimal(id), "");
+}
+
+bool DressDataManager::canSaveCustomSuit() {
+    const engine::PropertyValue::Dictionary& root = dressData.asDictionary();
+    auto worn = root.find(kWornKey);
+    if (worn == root.end() || !isOutfitEntry(worn->first, worn->second)) return false;
+    for (const auto& entry : root)
+        if (entry.first != kWornKey && isOutfitEntry(entry.first, entry.second) &&
+            isEqualToLatestSuit(entry.first))
+            return false;
+    return true;
+}
+
+bool DressDataManager::isEqualToLatestSuit(std::string key) {
+    const std::map<std::string, long> worn = getLatestDressData();
+    const std::map<std::string, long> other = getDressDataByID(key);
+    for (const auto& entry : worn) {
+        auto found = other.find(entry.first);
+        if (found == other.end() || found->second != entry.second) return false;
+    }
+    return true;
+}
+
+void DressDataManager::deleteCustomSuit(long id) {
+    dressData.dictionary().erase(decimal(id));
+    save();
+}
