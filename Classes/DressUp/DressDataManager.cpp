@@ -12,9 +12,12 @@
 #include "engine/base/Log.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/PlayerFile.h"
 #include "engine/platform/Settings.h"
 
 namespace {
+
+const char* const kLogLabel = "Outfit file";
 
 std::string decimal(long id) { return std::to_string(id); }
 
@@ -48,52 +51,41 @@ bool DressDataManager::isOutfitEntry(const std::string& key, const engine::Prope
 }
 
 void DressDataManager::load() {
-    dressData = engine::PropertyValue(engine::PropertyValue::Dictionary{});
     const std::string path = filePath();
-    engine::Files& files = engine::Files::instance();
-    if (!files.exists(path)) return;
-    std::string text;
-    if (!files.readText(path, text)) {
-        _fileUnreadable = true;
-        engine::log("Outfit file '%s' could not be read; keeping it and starting empty", path.c_str());
-        return;
-    }
-    engine::PropertyValue root = engine::PropertyList::parse(text, path);
-    if (root.kind() == engine::PropertyValue::Kind::Dictionary) {
-        dressData = root;
-        return;
-    }
-    const char* why = root.isNull() ? "it is damaged" : "its root is not a dictionary";
-    const std::string aside = path + ".damaged";
-    if (files.rename(path, aside))
-        engine::log("Outfit file '%s' not loaded: %s; moved aside to '%s', starting empty", path.c_str(), why,
-                    aside.c_str());
-    else
-        engine::log("Outfit file '%s' not loaded: %s; starting empty", path.c_str(), why);
+    engine::PlayerFile::removeStaleTemporaries(path);
+    engine::PropertyValue::Dictionary root;
+    _status = engine::PlayerFile::loadDictionary(path, kLogLabel, root);
+    dressData = engine::PropertyValue(std::move(root));
 }
 
 void DressDataManager::save() {
     const std::string path = filePath();
-    if (_fileUnreadable) {
-        engine::Files& files = engine::Files::instance();
-        std::string text;
-        if (files.exists(path) && !files.readText(path, text)) {
-            engine::log("Outfit file '%s' still cannot be read; not writing over it", path.c_str());
+    if (_status == engine::PlayerFile::Status::Unreadable) {
+        // The player's file is there but was not read: read it again before
+        // writing anything over it.
+        engine::PropertyValue::Dictionary stored;
+        _status = engine::PlayerFile::loadDictionary(path, kLogLabel, stored);
+        if (_status == engine::PlayerFile::Status::Unreadable) {
+            engine::log("Failed to save outfits to '%s': the file there could not be read", path.c_str());
             return;
         }
-        _fileUnreadable = false;
-        if (!text.empty()) {
-            // Now readable: what the file holds, with this session's changes over it.
-            engine::PropertyValue root = engine::PropertyList::parse(text, path);
-            if (root.kind() == engine::PropertyValue::Kind::Dictionary) {
-                engine::PropertyValue::Dictionary merged = root.asDictionary();
-                for (const auto& entry : dressData.asDictionary()) merged[entry.first] = entry.second;
-                dressData = engine::PropertyValue(std::move(merged));
+        // Every outfit of the file is kept; what this session wore goes over
+        // the file's worn outfit category by category, and its saves are added.
+        engine::PropertyValue::Dictionary& session = dressData.dictionary();
+        for (auto& entry : session) {
+            auto found = stored.find(entry.first);
+            if (entry.first == kWornKey && found != stored.end() &&
+                found->second.kind() == engine::PropertyValue::Kind::Dictionary) {
+                for (const auto& item : entry.second.asDictionary())
+                    found->second.dictionary()[item.first] = item.second;
+            } else {
+                stored[entry.first] = entry.second;
             }
         }
+        dressData = engine::PropertyValue(std::move(stored));
     }
     // PropertyList::write logs a failure; the next change writes everything again.
-    engine::PropertyList::write(dressData, path);
+    if (engine::PropertyList::write(dressData, path)) _status = engine::PlayerFile::Status::Loaded;
 }
 
 void DressDataManager::saveUserLatestDressData(const std::string& category, long itemId) {

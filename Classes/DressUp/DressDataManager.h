@@ -8,6 +8,7 @@
 #include <string>
 
 #include "VimbaFramework/Util/SingleTon.h"
+#include "engine/platform/PlayerFile.h"
 #include "engine/platform/PropertyValue.h"
 
 class DressDataManager : public SingleTon<DressDataManager> {
@@ -51,10 +52,13 @@ private:
     // holding a dictionary.
     static bool isOutfitEntry(const std::string& key, const engine::PropertyValue& value);
     static bool isSavedOutfitKey(const std::string& key);
+    // Reads the file by the player-file rules: stale temporary files removed,
+    // a damaged file moved aside (numbered copies kept), an unreadable one
+    // left where it is.
     void load();
-    // Writes the whole root; a file that could not be read at start is read
-    // again first and never written over while it stays unreadable.
+    // Writes the whole root; a file that could not be read is read again
+    // first and never written over while it stays unreadable.
     void save();
 
-    bool _fileUnreadable = false;
+    engine::PlayerFile::Status _status = engine::PlayerFile::Status::Missing;
 };

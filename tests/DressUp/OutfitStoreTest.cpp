@@ -272,7 +272,7 @@ TEST_F(OutfitStoreTest, ADamagedFileIsMovedAsideAndTheStoreStartsEmpty) {
         writeFile(c.text);
         engine::LogCapture log;
         DressDataManager manager;
-        EXPECT_TRUE(log.contains("Outfit file")) << "not logged";
+        EXPECT_TRUE(log.contains("Outfit file '" + file() + "'")) << "not logged";
         EXPECT_TRUE(manager.getLatestDressData().empty());
         EXPECT_FALSE(std::filesystem::exists(file()));
         std::ifstream aside(file() + ".damaged");
@@ -282,6 +282,46 @@ TEST_F(OutfitStoreTest, ADamagedFileIsMovedAsideAndTheStoreStartsEmpty) {
         manager.saveUserLatestDressData("dress", 1000007);
         EXPECT_EQ(restart()->getLatestDressData(), (Outfit{{"dress", 1000007}}));
     }
+}
+
+TEST_F(OutfitStoreTest, DamagedCopiesAreNumberedAndStaleTemporaryFilesGo) {
+    writeFile("first damage");
+    DressDataManager{};
+    writeFile("second damage");
+    std::ofstream(file() + ".tmp-ABC123") << "half a save";
+    DressDataManager manager;
+    EXPECT_FALSE(std::filesystem::exists(file() + ".tmp-ABC123"));
+    std::ifstream newest(file() + ".damaged"), older(file() + ".damaged.1");
+    std::string a, b;
+    std::getline(newest, a);
+    std::getline(older, b);
+    EXPECT_EQ(a, "second damage");
+    EXPECT_EQ(b, "first damage");
+}
+
+// Something is where the file should be but cannot be read (a link to
+// itself; as root, permissions do not stop a read): nothing is written over
+// it, and once it reads, its outfits are kept with this session's.
+TEST_F(OutfitStoreTest, AnUnreadableFileIsNeverWrittenOver) {
+    std::filesystem::create_symlink(DressDataManager::kFileName, file());
+    engine::LogCapture log;
+    DressDataManager manager;
+    EXPECT_TRUE(log.contains("Outfit file '" + file() + "' could not be read"));
+    manager.saveUserLatestDressData("dress", 1000016);
+    EXPECT_TRUE(log.contains("Failed to save outfits to '" + file() + "': the file there could not be read"));
+    EXPECT_TRUE(std::filesystem::is_symlink(file()));
+
+    std::filesystem::remove(file());
+    writeFile(
+        R"(<plist version="1.0"><dict><key>defaultKey</key><dict><key>shoes</key><integer>1000008</integer>
+<key>dress</key><integer>1000007</integer></dict><key>100</key><dict><key>shoes</key><integer>1000008</integer>
+</dict></dict></plist>)");
+    at(200);
+    manager.saveCustomSuit("this run");
+    std::unique_ptr<DressDataManager> again = restart();
+    EXPECT_EQ(again->getLatestDressData(), (Outfit{{"dress", 1000016}, {"shoes", 1000008}}));
+    EXPECT_EQ(again->getDressDataByID(100L), (Outfit{{"shoes", 1000008}}));
+    EXPECT_EQ(again->getDressDataByID(200L), (Outfit{{"dress", 1000016}}));
 }
 
 TEST_F(OutfitStoreTest, ForeignEntriesStayInTheFileAndAreNeverWorn) {
