@@ -1,10 +1,9 @@
 #include "GameData/AchivementManager.h"
 
-#include <algorithm>
-#include <climits>
 #include <string>
 
 #include "GameData/StoredValue.h"
+#include "VimbaFramework/Util/IntRange.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/Director.h"
 
@@ -64,9 +63,9 @@ ACHI_FLAG AchivementManager::getFashionAchivement() { return levelOf(ACHI_FASHIO
 void AchivementManager::updateAchivement(ACHI_TYPE type, int amount) {
     const char* key = counterKey(type);
     if (!key) return;
-    // Summed in 64 bits and held to the int range: a counter never wraps.
-    const long long sum = static_cast<long long>(engine::Settings::instance().getInt(key, 0)) + amount;
-    gamedata::storeInt(key, static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX)));
+    // A counter never wraps.
+    gamedata::storeInt(key,
+                       vimbaFramework::saturatingAdd(engine::Settings::instance().getInt(key, 0), amount));
     const ACHI_FLAG level = levelOf(type);
     if (!isAwardsGained(type, level)) offerAward(type, level);
 }

@@ -1,10 +1,9 @@
 #include "GameData/FlowerInfoManager.h"
 
-#include <climits>
-
 #include "GameData/CollectionDelegateManager.h"
 #include "GameData/RecordLoad.h"
 #include "GameData/StoredValue.h"
+#include "VimbaFramework/Util/IntRange.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Settings.h"
 
@@ -73,8 +72,7 @@ void FlowerInfoManager::addFullGrowedFlower(int id) {
         static_cast<int>(COLLECTION_FLOWER), true);
     const std::string key = fullGrowedKey(id);
     // A counter at the top of the int range stays there instead of wrapping.
-    const long long count = static_cast<long long>(engine::Settings::instance().getInt(key, 0)) + 1;
-    gamedata::storeInt(key, static_cast<int>(count > INT_MAX ? INT_MAX : count));
+    gamedata::storeInt(key, vimbaFramework::saturatingAdd(engine::Settings::instance().getInt(key, 0), 1));
 }
 
 int FlowerInfoManager::getFullGrowedFlowerCount(int id) {

@@ -1,11 +1,10 @@
 #include "GameData/MissionDailyInfo.h"
 
-#include <algorithm>
-#include <climits>
 #include <cstdlib>
 
 #include "GameData/RecordFields.h"
 #include "VimbaFramework/Util/CSVParse.h"
+#include "VimbaFramework/Util/IntRange.h"
 #include "VimbaFramework/Util/VXHelper.h"
 #include "engine/platform/Settings.h"
 
@@ -41,9 +40,8 @@ bool MissionDailyInfo::initFromCSV(vimbaFramework::CSVParse* table, int pick) {
 
 bool MissionDailyInfo::missionProgressIncrease(int amount) {
     if (_complete) return false;
-    // Summed in 64 bits: a large report cannot wrap the progress negative.
-    const long long sum = static_cast<long long>(_progress) + amount;
-    _progress = static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX));
+    // A large report cannot wrap the progress negative.
+    _progress = vimbaFramework::saturatingAdd(_progress, amount);
     engine::Settings& settings = engine::Settings::instance();
     // Progress beyond the target lives in memory only.
     if (_progress <= _target) {

@@ -1,12 +1,11 @@
 #include "GameData/PlayerController.h"
 
-#include <algorithm>
-#include <climits>
 #include <string>
 
 #include "GameData/StoredValue.h"
 #include "VimbaFramework/LayerBase/AmountPopup.h"
 #include "VimbaFramework/Util/CSVParse.h"
+#include "VimbaFramework/Util/IntRange.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Settings.h"
 
@@ -54,11 +53,10 @@ bool PlayerController::hasNextLevel() {
 }
 
 void PlayerController::addExp(int amount) {
-    // Summed in 64 bits so a large gain cannot wrap the experience.
-    const long long sum = static_cast<long long>(_exp) + amount;
-    _exp = static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX));
+    // A large gain cannot wrap the experience.
+    _exp = vimbaFramework::saturatingAdd(_exp, amount);
     const int need = getUpdateExp();
-    if (static_cast<long long>(_exp) - need > 0) {
+    if (_exp > need) {
         if (hasNextLevel()) {
             _exp -= need;
             levelUp();

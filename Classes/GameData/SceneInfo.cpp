@@ -2,6 +2,7 @@
 
 #include "GameData/RecordFields.h"
 #include "GameData/UnlockFlag.h"
+#include "VimbaFramework/Util/IntRange.h"
 
 bool SceneInfo::initFromCSV(vimbaFramework::CSVParse* table, int row) {
     if (!table) return false;
@@ -14,7 +15,7 @@ bool SceneInfo::initFromCSV(vimbaFramework::CSVParse* table, int row) {
     _isGarden = gamedata::cellInt(table, row, "garden") != 0;
     // A free background is owned from the first time it is read. The sum is
     // taken in 64 bits so two large prices cannot wrap to a "free" one.
-    if (static_cast<long long>(_coinCost) + _diamondCost < 1) unlock();
+    if (vimbaFramework::saturatingAdd(_coinCost, _diamondCost) < 1) unlock();
     return true;
 }
 

@@ -1,11 +1,11 @@
 #include "GameData/SeedInfoManager.h"
 
 #include <algorithm>
-#include <climits>
 #include <cstdio>
 
 #include "GameData/DatabaseRead.h"
 #include "GameData/RecordLoad.h"
+#include "VimbaFramework/Util/IntRange.h"
 
 namespace {
 
@@ -39,17 +39,16 @@ int SeedInfoManager::getSeedCount(long id) {
 }
 
 int SeedInfoManager::getAllSeedCount() {
-    // Summed in 64 bits and held to the int range rather than wrapping.
-    long long total = 0;
-    for (SeedInfo* seed : _seeds.all()) total += seed->get_seedcount();
-    return static_cast<int>(std::min<long long>(total, INT_MAX));
+    // Held to the int range rather than wrapping.
+    int total = 0;
+    for (SeedInfo* seed : _seeds.all()) total = vimbaFramework::saturatingAdd(total, seed->get_seedcount());
+    return total;
 }
 
 void SeedInfoManager::syncSeedCountByID(long id, int delta) {
     SeedInfo* seed = getSeedInfoByID(id);
     if (!seed) return;
-    const long long sum = static_cast<long long>(seed->get_seedcount()) + delta;
-    const int count = static_cast<int>(std::clamp<long long>(sum, 0, INT_MAX));
+    const int count = std::max(vimbaFramework::saturatingAdd(seed->get_seedcount(), delta), 0);
     if (delta != 0) _dirtyId = static_cast<int>(id);
     seed->set_seedcount(count);
 

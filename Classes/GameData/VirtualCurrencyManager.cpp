@@ -7,6 +7,7 @@
 #include "GameData/MissionManager.h"
 #include "GameData/RecordFields.h"
 #include "VimbaFramework/Util/CSVParse.h"
+#include "VimbaFramework/Util/IntRange.h"
 #include "VimbaFramework/Util/Localization.h"
 #include "engine/platform/Notifications.h"
 #include "engine/platform/Settings.h"
@@ -20,7 +21,8 @@ const char* const kExchangeTable = "config/GoldExchange.csv";
 const int kGoldShortageText = 500100101;
 const int kDiamondShortageText = 500100102;
 
-int toBalance(long long value) { return static_cast<int>(std::clamp<long long>(value, 0, INT_MAX)); }
+// A balance never goes below 0.
+int toBalance(int value) { return std::max(value, 0); }
 
 } // namespace
 
@@ -63,11 +65,12 @@ void VirtualCurrencyManager::setVitrualCurrencyValue(CurrencyType type, int valu
 }
 
 void VirtualCurrencyManager::addVitrualCurrency(CurrencyType type, int amount) {
-    setVitrualCurrencyValue(type, toBalance(static_cast<long long>(getVitrualCurrencyValue(type)) + amount));
+    setVitrualCurrencyValue(type,
+                            toBalance(vimbaFramework::saturatingAdd(getVitrualCurrencyValue(type), amount)));
 }
 
 bool VirtualCurrencyManager::costVitrualCurrency(CurrencyType type, int amount) {
-    const long long rest = static_cast<long long>(getVitrualCurrencyValue(type)) - amount;
+    const int rest = vimbaFramework::saturatingSubtract(getVitrualCurrencyValue(type), amount);
     if (rest < 0) {
         showShortageDialog(type);
         return false;
@@ -76,7 +79,7 @@ bool VirtualCurrencyManager::costVitrualCurrency(CurrencyType type, int amount) 
         AchivementManager::getInstance()->updateAchivement(ACHI_DIAMOND, amount);
     else if (type == CURRENCY_GOLD)
         MissionManager::getInstance()->increaseMission(MISSION_GOLD, amount);
-    setVitrualCurrencyValue(type, toBalance(rest));
+    setVitrualCurrencyValue(type, rest);
     return true;
 }
 
@@ -87,8 +90,8 @@ bool VirtualCurrencyManager::isVitrualCurrencyPlenty(CurrencyType type, int amou
 bool VirtualCurrencyManager::exchangeGoldWithDiamond(int diamonds, int gold) {
     const int balance = getDiamondValue();
     if (balance < diamonds) return false;
-    setDiamondValue(toBalance(static_cast<long long>(balance) - diamonds));
-    setGoldValue(toBalance(static_cast<long long>(getGoldValue()) + gold));
+    setDiamondValue(toBalance(vimbaFramework::saturatingSubtract(balance, diamonds)));
+    setGoldValue(toBalance(vimbaFramework::saturatingAdd(getGoldValue(), gold)));
     return true;
 }
 

@@ -4,11 +4,10 @@
 // posts when a balance changes.
 #pragma once
 
-#include <algorithm>
-#include <climits>
 #include <map>
 #include <string>
 
+#include "VimbaFramework/Util/IntRange.h"
 #include "VimbaFramework/Util/Seam.h"
 #include "VimbaFramework/Util/SingleTon.h"
 
@@ -29,10 +28,7 @@ public:
         int present = 0; // bonus gold paid out on top
 
         // All the gold paid out, coin + present held to the int range.
-        int payout() const {
-            const long long gold = static_cast<long long>(coin) + present;
-            return static_cast<int>(std::clamp<long long>(gold, INT_MIN, INT_MAX));
-        }
+        int payout() const { return vimbaFramework::saturatingAdd(coin, present); }
     };
 
     // Reads the exchange packages.

@@ -1,7 +1,6 @@
 #include "MetaScreens/SeedPurchaseLayer.h"
 
 #include <algorithm>
-#include <climits>
 #include <cstdlib>
 
 #include "GameData/FlowerInfoManager.h"
@@ -10,6 +9,7 @@
 #include "GameData/VirtualCurrencyManager.h"
 #include "VimbaFramework/CrossPlatformAPI/ZorvikLibrary/Ads/TQAdsManager.h"
 #include "VimbaFramework/LayerBase/AmountPopup.h"
+#include "VimbaFramework/Util/IntRange.h"
 #include "VimbaFramework/Util/TQAudioUtil.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
@@ -29,7 +29,7 @@ std::string seedPicture(long id) { return "seed/" + std::to_string(id) + ".png";
 
 // A price times a count, held to the int range.
 int totalOf(int price, int count) {
-    return static_cast<int>(std::clamp<long long>(static_cast<long long>(price) * count, INT_MIN, INT_MAX));
+    return vimbaFramework::clampToInt(static_cast<long long>(price) * count);
 }
 
 } // namespace
