@@ -8,7 +8,6 @@
 
 #include <unistd.h>
 
-#include "FuzzStage.h"
 #include "VimbaFramework/Util/CSVParse.h"
 #include "VimbaFramework/Util/SecretUtility.h"
 #include "engine/base/Log.h"
@@ -34,10 +33,10 @@ void walk(CSVParse* reader) {
     for (uint32_t r = 0; r <= rows && r < 256; ++r) {
         for (const std::string& name : names) {
             const char* cell = reader->getDatas(r, name.c_str());
-            FUZZ_CHECK(cell);
+            if (!cell) std::abort();
             (void)std::atoi(cell);
         }
-        FUZZ_CHECK(reader->findColsData(r, "id") >= -1);
+        if (reader->findColsData(r, "id") < -1) std::abort();
         (void)reader->getData(r, 0xFFFFFFFFu);
     }
 }
@@ -64,14 +63,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<uint8_t> bytes(data, data + size);
     SecretUtility::scramble(bytes);
     SecretUtility::scramble(bytes);
-    FUZZ_CHECK(bytes == std::vector<uint8_t>(data, data + size));
+    if (bytes != std::vector<uint8_t>(data, data + size)) std::abort();
 
     // Through a file, plain and scrambled.
     const std::string path = gFolder + "table.csv";
     if (!engine::Files::instance().writeBytes(path, std::vector<uint8_t>(data, data + size))) return 0;
     CSVParse* plain = CSVParse::create(path, false);
-    FUZZ_CHECK((plain == nullptr) == (size == 0));
-    FUZZ_CHECK(!plain || plain->getRows() == rows);
+    if ((plain == nullptr) != (size == 0)) std::abort();
+    if (plain && plain->getRows() != rows) std::abort();
     if (CSVParse* scrambled = CSVParse::create(path, true)) walk(scrambled);
     engine::AutoreleasePool::drain();
     return 0;

@@ -16,6 +16,9 @@ public:
     bool isProgramGuiding() const { return m_bRunning; }
     // The tutorial has never been finished ("key_init_guidance" is not true).
     bool isInitialGuidance() const;
+    // Tells the running tutorial's overlay, when it is on a scene, that the
+    // game completed the step; otherwise nothing (harmless outside the tutorial).
+    void setStepCompleted(int step);
 
 private:
     friend struct GuidanceControllerTestAccess;

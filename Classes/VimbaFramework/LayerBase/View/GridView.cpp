@@ -277,7 +277,11 @@ void GridView::touchEnd(engine::Touch* touch, engine::InputEvent*) {
         endLongPress();
     }
 
-    if (_decelerationEnabled) schedule([this](float dt) { deceleration(dt); }, kDecelerationKey);
+    if (_decelerationEnabled) startDeceleration();
+}
+
+void GridView::startDeceleration() {
+    schedule([this](float dt) { deceleration(dt); }, kDecelerationKey);
 }
 
 void GridView::touchCancel(engine::Touch* touch, engine::InputEvent*) {

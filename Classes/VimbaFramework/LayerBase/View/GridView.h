@@ -122,6 +122,8 @@ protected:
     GridView() = default;
 
     void deceleration(float dt);
+    // Glides every frame from the last move's velocity, slowing by the factor.
+    void startDeceleration();
     void autoScroll(float dt);
     void runScrollRequest();
     void countAdjustDistance();

@@ -1,0 +1,26 @@
+#include "DressUp/DressUpScene.h"
+
+#include "engine/scene/Scene.h"
+
+engine::Scene* DressUpScene::scene(long componentId) {
+    engine::Scene* scene = engine::Scene::create();
+    if (DressUpScene* room = create(componentId)) scene->addChild(room);
+    return scene;
+}
+
+DressUpScene* DressUpScene::create(long componentId) {
+    auto* room = new DressUpScene();
+    if (!room->init(componentId)) {
+        delete room;
+        return nullptr;
+    }
+    room->autorelease();
+    return room;
+}
+
+bool DressUpScene::init(long componentId) {
+    if (!CFLayer::init()) return false;
+    setName(kNodeName);
+    _componentId = componentId;
+    return true;
+}

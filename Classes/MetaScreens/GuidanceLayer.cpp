@@ -1,0 +1,3 @@
+#include "MetaScreens/GuidanceLayer.h"
+
+void GuidanceLayer::stepComlete(int) {}

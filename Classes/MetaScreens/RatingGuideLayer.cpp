@@ -1,0 +1,3 @@
+#include "MetaScreens/RatingGuideLayer.h"
+
+RatingGuideLayer* RatingGuideLayer::showInNode(engine::Node*, int) { return nullptr; }
