@@ -22,9 +22,6 @@ namespace {
 // Suit 2001001: items 1000001 (hair_style) to 1000009 (handbag), girl 3001001.
 constexpr long kSuit = 2001001;
 constexpr long kGirl = 3001001;
-// "in" 0-10, "standby" 11-60, "out" 61-70.
-constexpr int kInFrames = 12;
-constexpr int kOutFrames = 12;
 
 struct Shown {
     std::string title;
@@ -39,6 +36,8 @@ void PrintTo(const Shown& shown, std::ostream* out) {
 class CollectionTipTest : public ScreensTest {
 protected:
     static CollectionTipUtil* tips() { return SingleTon<CollectionTipUtil>::getInstance(); }
+    void arrive() { playToEnd(CollectionTipUtil::kLayoutFile, "in"); }
+    void leave() { playToEnd(CollectionTipUtil::kLayoutFile, "out"); }
     engine::Node* popup() const { return scene_->childByTag(13345); }
     static std::string text(int id) { return vimbaFramework::Localization::getInstance()->getString(id); }
     Shown current() const {
@@ -51,10 +50,10 @@ protected:
     std::vector<Shown> confirmAll() {
         std::vector<Shown> seen;
         for (int guard = 0; popup() && guard < 20; ++guard) {
-            frames(kInFrames);
+            arrive();
             seen.push_back(current());
             tapNode(find(popup(), "btn_ok"));
-            frames(kOutFrames);
+            leave();
         }
         return seen;
     }
@@ -90,12 +89,12 @@ TEST_F(CollectionTipTest, CompletingASuitShowsItThenItsGirlAndCountsOneCompleted
     EXPECT_EQ(tips()->pendingCount(), 1u); // the girl
     EXPECT_EQ(effectsPlayed(), std::vector<std::string>{"sound/ui/pay_to_unlock.mp3"});
 
-    frames(kInFrames);
+    arrive();
     clearEffects();
     tapNode(find(popup(), "btn_ok"));
     EXPECT_EQ(effectsPlayed(), std::vector<std::string>{"sound/ui/bt_pop.mp3"});
     EXPECT_EQ(current(), suit(kSuit)); // "out" is playing
-    frames(kOutFrames);
+    leave();
     EXPECT_EQ(current(), girl(kGirl));
     EXPECT_EQ(suitsCompleted(), 0);
 
@@ -137,20 +136,21 @@ TEST_F(CollectionTipTest, RequestsWaitInArrivalOrderAndAPendingIdIsQueuedOnce) {
 TEST_F(CollectionTipTest, TwoQuickTapsCloseOnePopupOnly) {
     GirlInfoManager::getInstance()->unlockGirl(3001003);
     GirlInfoManager::getInstance()->unlockGirl(3001004);
-    frames(kInFrames);
+    arrive();
     engine::Node* ok = find(popup(), "btn_ok");
     tapNode(ok);
     tapNode(ok);
-    frames(kOutFrames);
+    leave();
     EXPECT_EQ(current(), girl(3001004));
-    frames(kInFrames + 60); // standby loops; nothing closes it but its own button
+    arrive();
+    frames(2 * framesOf(CollectionTipUtil::kLayoutFile, "standby")); // loops; only its button closes it
     EXPECT_EQ(current(), girl(3001004));
 }
 
 TEST_F(CollectionTipTest, AScenesReplacementKeepsThePendingOnesForTheNextPopup) {
     sql("UPDATE SuitComponent SET unlock = 1 WHERE suit_id = 2001001 AND id <> 1000009;");
     SuitDataManager::getInstance()->unlockSuitComponentByID(1000009); // suit shown, girl pending
-    frames(kInFrames);
+    arrive();
     engine::Scene* next = engine::Scene::create();
     engine::Director::instance().replaceScene(next);
     frames(2);

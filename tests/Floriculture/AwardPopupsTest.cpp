@@ -18,13 +18,12 @@ using screens_test::ScreensTest;
 
 namespace {
 
-// "out" of the level-up popup: frames 61-80; of the achievement popup: 11-20.
-constexpr int kLevelUpOutFrames = 22;
-constexpr int kAwardOutFrames = 12;
-
 class AwardPopupsTest : public ScreensTest {
 protected:
     static int diamonds() { return VirtualCurrencyManager::getInstance()->getDiamondValue(); }
+    void awardArrives() { playToEnd(AchivementPopup::kLayoutFile, "in"); }
+    void awardLeaves() { playToEnd(AchivementPopup::kLayoutFile, "out"); }
+    void levelUpLeaves() { playToEnd(PlayerLevelUpPopup::kLayoutFile, "out"); }
 };
 
 class LevelUpTest : public AwardPopupsTest {
@@ -91,14 +90,15 @@ TEST_F(LevelUpTest, TheButtonPaysTheDiamondsOnceAndThePopupLeavesAfterOut) {
     addStrip();
     levelUp();
     engine::RefPtr<PlayerLevelUpPopup> popup(popups.at(0));
-    frames(80); // "upgrade_in", then "upgrade_standby" loops
+    playToEnd(PlayerLevelUpPopup::kLayoutFile, "upgrade_in");
+    playToEnd(PlayerLevelUpPopup::kLayoutFile, "upgrade_standby"); // loops on
     EXPECT_EQ(popup->parent(), scene_);
     engine::Node* ok = find(popup.get(), "btn_ok");
     tapNode(ok);
     tapNode(ok);
     popup->dismiss();
     EXPECT_EQ(diamonds(), 15);
-    frames(kLevelUpOutFrames);
+    levelUpLeaves();
     EXPECT_EQ(popup->parent(), nullptr);
     EXPECT_EQ(diamonds(), 15);
 }
@@ -106,9 +106,9 @@ TEST_F(LevelUpTest, TheButtonPaysTheDiamondsOnceAndThePopupLeavesAfterOut) {
 TEST_F(LevelUpTest, WithoutAStripNothingIsPaidButThePopupCloses) {
     levelUp();
     engine::RefPtr<PlayerLevelUpPopup> popup(popups.at(0));
-    frames(20);
+    playToEnd(PlayerLevelUpPopup::kLayoutFile, "upgrade_in");
     tapNode(find(popup.get(), "btn_ok"));
-    frames(kLevelUpOutFrames);
+    levelUpLeaves();
     EXPECT_EQ(popup->parent(), nullptr);
     EXPECT_EQ(diamonds(), 0);
 }
@@ -145,13 +145,13 @@ TEST_F(AwardPopupsTest, AnAwardShowsItsGradeTextAndDiamondsAndIsTakenAtOnce) {
         EXPECT_EQ(textOf(popup.get(), "Text"),
                   vimbaFramework::Localization::getInstance()->getString(c.text));
         EXPECT_EQ(textOf(popup.get(), "quantity"), std::to_string(c.diamonds));
-        frames(12);
+        awardArrives();
         engine::Node* ok = find(popup.get(), "btn_ok");
         tapNode(ok);
         tapNode(ok);
         paid += c.diamonds;
         EXPECT_EQ(diamonds(), paid) << c.text;
-        frames(kAwardOutFrames);
+        awardLeaves();
         EXPECT_EQ(popup->parent(), nullptr) << c.text;
     }
 }
@@ -164,16 +164,16 @@ TEST_F(AwardPopupsTest, NoAwardShowsNothingAndAFlagOutsideTheGradesPaysNothing) 
     AchivementPopup* odd = AchivementPopup::show(ACHI_FLOWER, static_cast<ACHI_FLAG>(1001007));
     ASSERT_NE(odd, nullptr);
     EXPECT_EQ(textOf(odd, "quantity"), "0");
-    frames(12);
+    awardArrives();
     tapNode(find(odd, "btn_ok"));
     EXPECT_EQ(diamonds(), 0);
 }
 
 TEST_F(AwardPopupsTest, WithoutAStripTheAwardStaysTakenAndNothingIsPaid) {
     engine::RefPtr<AchivementPopup> popup(AchivementPopup::show(ACHI_FLOWER, ACHI_FLAG_C));
-    frames(12);
+    awardArrives();
     tapNode(find(popup.get(), "btn_ok"));
-    frames(kAwardOutFrames);
+    awardLeaves();
     EXPECT_EQ(popup->parent(), nullptr);
     EXPECT_EQ(diamonds(), 0);
     EXPECT_TRUE(AchivementManager::getInstance()->isAwardsGained(ACHI_FLOWER, ACHI_FLAG_C));

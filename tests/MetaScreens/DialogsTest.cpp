@@ -28,13 +28,11 @@ using screens_test::ScreensTest;
 
 namespace {
 
-// "out" of the dialogs lasts frames 11 to 20.
-constexpr int kOutFrames = 12;
-
 class DialogsTest : public ScreensTest {
 protected:
     // Arrival: enter, then the transition's end plays "in".
-    void arrive() { frames(12); }
+    void arrive(const char* layout = ZVAlertView::kLayoutFile) { playToEnd(layout, "in"); }
+    void leave(const char* layout = ZVAlertView::kLayoutFile) { playToEnd(layout, "out"); }
     static bool shown(engine::Node* root, const char* name) {
         engine::Node* node = find(root, name);
         return node && node->isVisible();
@@ -79,7 +77,7 @@ TEST_F(DialogsTest, TheDialogIsDrawnWithTheButtonsItShowsAndGoneAfterOut) {
         EXPECT_EQ(pixelAt(120, 340), frame) << goStore;
         EXPECT_EQ(pixelAt(525, 605), goStore ? close : frame) << goStore;
         tapNode(find(view, goStore ? "btn_close" : "btn_confirm"));
-        frames(kOutFrames);
+        leave();
         EXPECT_EQ(pixelAt(120, 340), black) << goStore;
     }
 }
@@ -107,7 +105,7 @@ TEST_F(DialogsTest, EachButtonReportsItsEventOnceAndTheDialogLeavesAfterOut) {
         EXPECT_EQ(events, std::vector<ZVAlertView::EventType>{c.event}) << c.button;
         EXPECT_TRUE(view->isClosing()) << c.button;
         EXPECT_EQ(view->parent(), scene_) << c.button;
-        frames(kOutFrames);
+        leave();
         tapNode(button);
         EXPECT_EQ(view->parent(), nullptr) << c.button;
         EXPECT_EQ(events.size(), 1u) << c.button;
@@ -119,7 +117,7 @@ TEST_F(DialogsTest, WithoutACallbackTheButtonsStillClose) {
     engine::RefPtr<ZVAlertView> view(ZVAlertView::show("text", false, nullptr));
     arrive();
     tapNode(find(view.get(), "btn_confirm"));
-    frames(kOutFrames);
+    leave();
     EXPECT_EQ(view->parent(), nullptr);
 }
 
@@ -165,7 +163,7 @@ TEST_F(DialogsTest, GoToStoreReplacesTheOpenStoreByTheGoldPageForAGoldShortage) 
         } else {
             EXPECT_TRUE(stores.empty()) << c.language;
         }
-        frames(kOutFrames);
+        leave();
         for (ShopLayer* store : childrenOfScene<ShopLayer>()) store->removeFromParent();
         EXPECT_TRUE(childrenOfScene<ZVAlertView>().empty());
     }
@@ -176,7 +174,7 @@ TEST_F(DialogsTest, ASpendAboveTheBalanceOpensTheShortageDialogWithItsText) {
     VirtualCurrencyManager::getInstance()->setGoldValue(10);
     EXPECT_FALSE(VirtualCurrencyManager::getInstance()->costGold(11));
     EXPECT_FALSE(VirtualCurrencyManager::getInstance()->costDiamond(1));
-    frames(12);
+    arrive();
     const std::vector<ZVAlertView*> views = childrenOfScene<ZVAlertView>();
     ASSERT_EQ(views.size(), 2u);
     EXPECT_EQ(views[0]->message(), gold());
@@ -222,7 +220,7 @@ TEST_F(DialogsTest, TheQuestionReportsItsAnswerOnceWithTheFolderSound) {
         std::vector<MessageAlertView::EventType> answers;
         engine::RefPtr<MessageAlertView> view(MessageAlertView::show(
             "sure?", [&answers](MessageAlertView::EventType e) { answers.push_back(e); }));
-        arrive();
+        arrive(MessageAlertView::kLayoutFile);
         EXPECT_EQ(textOf(view.get(), "Text_1"), "sure?");
         EXPECT_EQ(view->localZOrder(), 2147483647);
         clearEffects();
@@ -231,7 +229,7 @@ TEST_F(DialogsTest, TheQuestionReportsItsAnswerOnceWithTheFolderSound) {
         tapNode(find(view.get(), "btn_cancel"));
         EXPECT_EQ(answers, std::vector<MessageAlertView::EventType>{c.second}) << c.first;
         EXPECT_EQ(effectsPlayed(), std::vector<std::string>{"sound/ui/bt_folder.mp3"}) << c.first;
-        frames(kOutFrames);
+        leave(MessageAlertView::kLayoutFile);
         EXPECT_EQ(view->parent(), nullptr) << c.first;
     }
 }

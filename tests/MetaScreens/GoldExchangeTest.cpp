@@ -23,7 +23,7 @@ protected:
     ShopLayer* openStore() {
         ShopLayer* store = ShopLayer::show(STORE_GOLD, 100);
         EXPECT_NE(store, nullptr);
-        frames(12);
+        playToEnd(ShopLayer::kLayoutFile, "in");
         return store;
     }
 };

@@ -15,17 +15,16 @@ using screens_test::ScreensTest;
 
 namespace {
 
-constexpr int kOutFrames = 12;
-
 class PriceDialogTest : public ScreensTest {
 protected:
     PurchaseEnsureLayer* open(PurchaseType type, int price) {
         PurchaseEnsureLayer* dialog = PurchaseEnsureLayer::show(
             scene_, type, price, [this](bool paid) { reports.push_back(paid); }, 100);
         EXPECT_NE(dialog, nullptr);
-        frames(12); // "in"
+        playToEnd(PurchaseEnsureLayer::kLayoutFile, "in");
         return dialog;
     }
+    void leave() { playToEnd(PurchaseEnsureLayer::kLayoutFile, "out"); }
     std::vector<bool> reports;
 };
 
@@ -69,7 +68,7 @@ TEST_F(PriceDialogTest, ConfirmPaysInTheDialogsCurrencyAndReportsTheResultOnce) 
         EXPECT_EQ(gold ? manager->getDiamondValue() : manager->getGoldValue(), 1000) << c.what;
         EXPECT_EQ(childrenOfScene<ZVAlertView>().size(), c.paid ? 0u : 1u) << c.what;
 
-        frames(kOutFrames);
+        leave();
         EXPECT_EQ(dialog->parent(), nullptr) << c.what;
         for (ZVAlertView* view : childrenOfScene<ZVAlertView>()) view->removeFromParent();
     }
@@ -86,7 +85,7 @@ TEST_F(PriceDialogTest, CancelClosesWithoutAReportOrAPayment) {
     engine::RefPtr<PurchaseEnsureLayer> dialog(open(PURCHASE_GOLD, 100));
     tapNode(find(dialog.get(), "btn_cancel"));
     tapNode(find(dialog.get(), "btn_confirm")); // already closing
-    frames(kOutFrames);
+    leave();
     EXPECT_TRUE(reports.empty());
     EXPECT_EQ(VirtualCurrencyManager::getInstance()->getGoldValue(), 500);
     EXPECT_EQ(dialog->parent(), nullptr);

@@ -8,6 +8,7 @@
 #include "MetaScreens/SeedPurchaseLayer.h"
 #include "MetaScreens/ShopLayer.h"
 #include "MetaScreens/ZVAlertView.h"
+#include "VimbaFramework/LayerBase/AmountPopup.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/PagePanel.h"
@@ -27,7 +28,7 @@ protected:
         engine::Settings::instance().setInt("player_level", level);
         ShopLayer* store = ShopLayer::show(STORE_SEED, 100);
         EXPECT_NE(store, nullptr);
-        frames(12);
+        playToEnd(ShopLayer::kLayoutFile, "in");
         auto* page = dynamic_cast<ShopLayer::SeedPurchaseLayer*>(store ? store->currentPage() : nullptr);
         EXPECT_NE(page, nullptr);
         return page;
@@ -37,7 +38,7 @@ protected:
     static bool shown(engine::Node* node) { return node && node->isVisible(); }
     void select(long seedId) {
         tapNode(control(seedId, "seed_icon"));
-        frames(20); // "click" or "out" ends
+        playToEnd(ShopLayer::SeedPurchaseLayer::kItemLayoutFile, "click"); // "out" is no longer
     }
     static int owned(long seedId) { return SeedInfoManager::getInstance()->getSeedCount(seedId); }
 };
@@ -221,7 +222,7 @@ TEST_F(SeedShopTest, BuyingPaysTheTotalInGoldOrDiamondsAndAddsTheSeeds) {
         EXPECT_EQ(find<engine::Sprite>(popup, "seed_icon")->picturePath(),
                   "seed/" + std::to_string(c.seed) + ".png");
         EXPECT_FALSE(shown(find(popup, "gold")));
-        frames(50);
+        playToEnd(AmountPopup::kLayoutFile, "in");
         EXPECT_EQ(amountPopup(), nullptr);
         for (ShopLayer* store : childrenOfScene<ShopLayer>()) store->removeFromParent();
     }

@@ -22,7 +22,7 @@ protected:
     ShopLayer* open(StoreType type) {
         ShopLayer* store = ShopLayer::show(type, 100);
         EXPECT_NE(store, nullptr);
-        frames(12);
+        playToEnd(ShopLayer::kLayoutFile, "in");
         return store;
     }
     static bool selected(ShopLayer* store, const char* tab) {
@@ -105,7 +105,7 @@ TEST_F(StoreTest, CloseTakesTheStoreAwayAfterItsClosingAnimationOnce) {
     ShopLayer::PurchaseContainer* page = store->currentPage();
     ASSERT_NE(page->getTimeline(), nullptr);
     EXPECT_EQ(page->getTimeline()->startFrame(), page->getTimeline()->animation("out")->start);
-    frames(12);
+    playToEnd(ShopLayer::kLayoutFile, "out");
     EXPECT_EQ(store->parent(), nullptr);
 }
 
