@@ -2,6 +2,7 @@
 
 #include "Floriculture/FarmLandsController.h"
 #include "Floriculture/GroundNode.h"
+#include "Floriculture/SeedNode.h"
 #include "Floriculture/SeedPageContrler.h"
 #include "GameData/FlowerInfoManager.h"
 #include "GameData/PlayerController.h"
@@ -9,7 +10,9 @@
 #include "GameData/VirtualCurrencyManager.h"
 #include "MetaScreens/VirtualCurrencyLayer.h"
 #include "VimbaFramework/LayerBase/CFLayer.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Clock.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/TextureCache.h"
 
@@ -76,6 +79,26 @@ void GardenStage::finishPictures() {
 void GardenStage::giveSeeds(int seedId, int count) {
     SeedInfoManager* seeds = SeedInfoManager::getInstance();
     seeds->syncSeedCountByID(seedId, count - seeds->getSeedCount(seedId));
+}
+
+void GardenStage::dragSeedOnto(long item, GroundNode* target) {
+    ASSERT_NE(tray_, nullptr);
+    ASSERT_NE(tray_->getItemNode(item), nullptr);
+    engine::Vec2 at = centreOf(tray_->getItemNode(item));
+    engine::inject::touchBegan(at);
+    for (int i = 0; i < 2; ++i) {
+        at = at + engine::Vec2(0, 6);
+        engine::inject::touchMoved(at);
+    }
+    const engine::Vec2 over = centreOf(target);
+    engine::inject::touchMoved(over);
+    engine::inject::touchEnded(over);
+}
+
+void GardenStage::useFixtureTables(const std::string& folder) {
+    engine::Files::instance().addSearchPath(
+        std::string(testing_support::testSourceDir()) + "/fixtures/" + folder + "/", true);
+    FlowerInfoManager::releaseInstance();
 }
 
 int GardenStage::gold() { return VirtualCurrencyManager::getInstance()->getGoldValue(); }

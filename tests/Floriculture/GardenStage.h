@@ -40,6 +40,12 @@ protected:
     // Pending picture loads complete and one frame runs.
     void finishPictures();
     void giveSeeds(int seedId, int count);
+    // A finger down on the tray's item, two steep moves of 6 points that
+    // lift the seed, over the plot and up there.
+    void dragSeedOnto(long item, GroundNode* target);
+    // Adds a search path in front of the resources (a fixture table that
+    // replaces a shipped one) and reloads the flower catalogue.
+    void useFixtureTables(const std::string& folder);
     static int gold();
     static int diamonds();
     static int experience();

@@ -340,8 +340,7 @@ class VariationTest : public PlotTest {
 protected:
     void SetUp() override {
         PlotTest::SetUp();
-        engine::Files::instance().addSearchPath(std::string(TEST_SOURCE_DIR) + "/fixtures/variation/", true);
-        FlowerInfoManager::releaseInstance();
+        useFixtureTables("variation");
     }
 };
 
