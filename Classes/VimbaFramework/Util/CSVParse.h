@@ -1,6 +1,7 @@
 // Reader of one configuration table (comma-separated, carriage-return lines,
 // row 0 names the columns). The catalogue managers, the text table and the
-// meta screens read their tables through it.
+// meta screens read their tables through it. A loaded file is kept as one
+// buffer with the cells cut in place, not as a string per cell.
 #pragma once
 
 #include <cstddef>
@@ -48,8 +49,29 @@ protected:
     CSVParse() = default;
 
 private:
+    // A cell: its bytes at text[offset], ended by a NUL written there.
+    struct Cell {
+        uint32_t offset;
+        uint32_t length;
+    };
+    // A row: its cells, _cells[first] onwards, inside the buffer at text.
+    struct Row {
+        const char* text;
+        std::size_t first;
+        std::size_t count;
+    };
+
+    // Cuts the lines of a buffer in place and keeps it.
+    void cutBuffer(std::vector<uint8_t> buffer);
+    void cutLine(char* line, std::size_t length);
+    const char* cellText(uint32_t row, uint32_t column) const;
+
     std::string _separator = ",";
-    std::vector<std::vector<std::string>> _rows;
+    // The bytes of each load: a later load adds buffers and leaves the
+    // earlier ones (and the texts handed out) where they are.
+    std::vector<std::vector<uint8_t>> _buffers;
+    std::vector<Cell> _cells;
+    std::vector<Row> _rows;
 };
 
 } // namespace vimbaFramework

@@ -56,6 +56,9 @@ TEST_F(CSVParseTest, CutsLinesAtCarriageReturns) {
          {{"id", "info\n1", "a\n2", "b"}}},
         {"blank lines give no row", "id\r\n\r\n\r\r7\r\n", {{"id"}, {"7"}}},
         {"a line of blanks is a row", "id\r\n  \r\n", {{"id"}, {"  "}}},
+        {"only the last line feed of a line is dropped, wherever it is",
+         "id\r\na\nb,c\nd\r\n",
+         {{"id"}, {"\na\nb", "cd"}}},
     };
     for (const LineCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -89,6 +92,14 @@ TEST_F(CSVParseTest, CutsCellsAtSeparatorsAndQuotes) {
         std::vector<std::string> row;
         reader->split(&row, c.line);
         EXPECT_EQ(row, c.cells);
+
+        // A file is cut in place by the same rules.
+        CSVParse* file =
+            CSVParse::create(writeFile("cells.csv", std::string("h\r\n") + c.line + "\r\n"), false);
+        ASSERT_NE(file, nullptr);
+        ASSERT_EQ(file->getRows(), 2u);
+        for (uint32_t i = 0; i < c.cells.size(); ++i) EXPECT_EQ(file->getData(1, i), c.cells[i]) << i;
+        EXPECT_STREQ(file->getData(1, static_cast<uint32_t>(c.cells.size())), "");
     }
 }
 
@@ -129,9 +140,11 @@ TEST_F(CSVParseTest, LoadingAgainAppendsRows) {
     const std::string path = writeFile("t.csv", "id\r\n1\r\n");
     CSVParse* reader = CSVParse::create(path, false);
     ASSERT_NE(reader, nullptr);
+    const char* first = reader->getData(1, 0);
     EXPECT_TRUE(reader->loadFile(path, false));
     EXPECT_EQ(reader->getRows(), 4u);
     EXPECT_STREQ(reader->getData(2, 0), "id");
+    EXPECT_STREQ(first, "1"); // a text handed out stays valid while the reader lives
 }
 
 TEST_F(CSVParseTest, ReaderLivesUntilThePoolDrains) {
