@@ -108,6 +108,10 @@ bool FlowerDetailPopup::init(int plotId) {
         showNode(_countDown, false);
         showNode(_arrows, false);
         showNode(_textStageNext, false);
+        // No clock runs yet: a skip would charge and move nothing, as the
+        // thirsty layout of updatePopup has it.
+        showNode(_skip, false);
+        showNode(_speed, false);
         if (level > 4) showNode(_watering, false);
     } else {
         scheduleUpdate();
