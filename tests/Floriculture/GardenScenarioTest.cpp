@@ -8,6 +8,7 @@
 #include "Collection/CollectionTipUtil.h"
 #include "Floriculture/AchivementPopup.h"
 #include "Floriculture/FlowerAccomplishPopup.h"
+#include "Floriculture/FlowerTimerController.h"
 #include "Floriculture/GroundNode.h"
 #include "Floriculture/SeedNode.h"
 #include "Floriculture/SeedPageContrler.h"
@@ -141,6 +142,7 @@ TEST_F(GardenScenarioTest, ASeedGrowsIntoASuitsLastItemAndASecondFlowerIsSold) {
     EXPECT_EQ(gold(), goldBeforeSale + sale.amount);
     EXPECT_TRUE(plot(2)->isFree());
     EXPECT_TRUE(popups<SummonAniPopup>().empty());
+    EXPECT_FALSE(FlowerTimerController::exists()) << "the garden's clocks are the flowers' frames";
 }
 
 } // namespace

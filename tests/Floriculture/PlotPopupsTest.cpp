@@ -5,6 +5,7 @@
 // panels that keep every tap from the plots below at any screen size.
 #include <functional>
 
+#include "DressUp/DressUpScene.h"
 #include "Floriculture/FarmLandsController.h"
 #include "Floriculture/Flower.h"
 #include "Floriculture/FlowerAccomplishPopup.h"
@@ -29,6 +30,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Settings.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CheckBox.h"
@@ -173,6 +175,23 @@ TEST_F(PlotPopupsTest, DisplayFlowersOnlyShowThePictureAndThePopupFollowsAVariat
     EXPECT_EQ(popup->getLeftUpgradeTime(),
               FlowerInfoManager::getInstance()->getLevelInfo(2001013, 1)->getFlowerPeriod())
         << "read through the new flower's state";
+}
+
+TEST_F(PlotPopupsTest, TryingTheItemOnFreesThePlotAndOpensTheDressingRoomOnIt) {
+    plant(1, kRose);
+    SuitComponent* item = SuitDataManager::getInstance()->getComponentByID(1000004);
+    SummonAniPopup* popup = SummonAniPopup::show(1, kRose, 0, item);
+    ASSERT_NE(popup, nullptr);
+    tapNode(find(popup, "btn_gonow"));
+    tapNode(find(popup, "btn_gonow"));
+    EXPECT_TRUE(plot(1)->isFree());
+    EXPECT_FALSE(static_cast<bool>(TQAdsManager::getInstance()->rewardedAdsCallback));
+    advance(5);
+    engine::Scene* running = engine::Director::instance().runningScene();
+    ASSERT_NE(running, nullptr);
+    auto* room = dynamic_cast<DressUpScene*>(running->childByName(DressUpScene::kNodeName));
+    ASSERT_NE(room, nullptr) << "the dressing room through the loading screen";
+    EXPECT_EQ(room->getComponentId(), 1000004);
 }
 
 TEST_F(PlotPopupsTest, TheSalePriceAndItsCurrency) {

@@ -24,6 +24,7 @@
 #include "engine/platform/Settings.h"
 #include "engine/scene/Sprite.h"
 #include "engine/skeleton/SkeletonModel.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/ImageWidget.h"
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/TextWidget.h"
@@ -322,6 +323,38 @@ TEST_F(PlotTest, PlotsFiveToEightUnlockAtTheFirstBuildOnlyAndOnlyFromLevelTwo) {
         for (int id = 5; id <= 8; ++id)
             EXPECT_EQ(plot(id)->isLocked(), !c.unlocked) << "later builds keep " << id;
     }
+}
+
+TEST_F(PlotTest, ANewWaterButtonReplacesAnEarlierOneAndTheGoldButtonCollects) {
+    buildGarden();
+    plant(1, kRose);
+    plot(1)->showWaterButon();
+    plot(1)->showWaterButon();
+    int waterButtons = 0;
+    for (engine::Node* child : plot(1)->children())
+        waterButtons += child->tag() == GroundNode::kWaterButtonTag;
+    EXPECT_EQ(waterButtons, 1);
+    growOneLevel(1);
+    engine::Node* collect = find(plot(1), GroundNode::kGrowButtonName);
+    ASSERT_NE(collect, nullptr);
+    EXPECT_EQ(collect->tag(), GroundNode::kGrowButtonTag);
+    EXPECT_EQ(static_cast<engine::Button*>(collect)->normalPicture(), "ui/plant/currency/gold.png");
+    const int goldBefore = gold();
+    tapNode(collect);
+    EXPECT_EQ(gold(), goldBefore + 10) << "level 2 pays 10";
+    EXPECT_FALSE(plot(1)->getProgressNode()->isVisible());
+}
+
+TEST_F(PlotTest, AFlowerStaysAliveUntilItsPictureLoadCompletes) {
+    buildGarden();
+    plant(1, kRose);
+    state(1)->updateLevel(3);
+    auto* flower = dynamic_cast<Flower*>(plot(1)->childByTag(GroundNode::kFlowerTag));
+    flower->updateSpine(); // asks for the level-3 picture
+    EXPECT_TRUE(plot(1)->removeFlower());
+    finishPictures(); // the load completes on a flower that left the plot
+    frames(1);
+    EXPECT_TRUE(plot(1)->isFree());
 }
 
 TEST_F(PlotTest, RemovingFromAFreePlotLogsAndChangesNothing) {

@@ -15,6 +15,8 @@
 #include "VimbaFramework/LayerBase/CFLayer.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Settings.h"
+#include "engine/render/Image.h"
+#include "engine/render/RenderTarget.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/TextWidget.h"
 
@@ -213,6 +215,40 @@ TEST_F(SeedTrayTest, TheViewIsClippedAndTouchedThroughEveryAncestorsScale) {
     engine::inject::touchBegan(centreOf(tray_->getItemNode(1)));
     EXPECT_EQ(tray_->getTouchedItem(), tray_->getItemNode(1));
     engine::inject::touchEnded(centreOf(tray_->getItemNode(1)));
+}
+
+TEST_F(SeedTrayTest, DrawingIsClippedToTheViewScaledByEveryAncestor) {
+    // The tray alone in a scaled node: nothing else draws on the canvas.
+    garden_->setVisible(false);
+    engine::Node* holder = engine::Node::create();
+    holder->setScale(0.5f, 0.8f);
+    holder->setPosition(40, 300);
+    scene_->addChild(holder);
+    SeedPageContrler* tray = SeedPageContrler::create(engine::Size(300, 150));
+    tray->setDirection(GridView::HORIZONTAL, 1);
+    tray->setPosition(150, 75);
+    holder->addChild(tray);
+    frames(1);
+    const engine::Rect view = tray->getViewRect();
+    EXPECT_FLOAT_EQ(view.size.width, 150);
+    EXPECT_FLOAT_EQ(view.size.height, 120);
+
+    engine::RefPtr<engine::RenderTarget> target(engine::RenderTarget::create(640, 960));
+    target->beginWithClear(engine::Color4B(0, 0, 0, 0));
+    target->drawNode(scene_);
+    target->end();
+    engine::RefPtr<engine::Image> picture(target->newImage());
+    const auto alphaAt = [&](engine::Vec2 world) {
+        const int x = static_cast<int>(world.x), row = 959 - static_cast<int>(world.y);
+        return picture->data()[(static_cast<std::size_t>(row) * 640 + x) * 4 + 3];
+    };
+    // The seed picture of the first item lies inside, the fourth's outside.
+    const auto iconOf = [&](long item) { return centreOf(find(tray->getItemNode(item), "seed_icon")); };
+    ASSERT_TRUE(view.contains(iconOf(1)));
+    ASSERT_FALSE(view.contains(iconOf(4)));
+    EXPECT_GT(alphaAt(iconOf(1)), 0);
+    EXPECT_EQ(alphaAt(iconOf(4)), 0) << "outside the scaled view nothing is drawn";
+    EXPECT_EQ(alphaAt(engine::Vec2(view.maxX() + 1, iconOf(1).y)), 0);
 }
 
 TEST_F(SeedTrayTest, EveryCountChangedBetweenTwoFramesShowsOnTheNextFrame) {
