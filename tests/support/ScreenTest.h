@@ -11,11 +11,12 @@
 //       EXPECT_EQ(effectsPlayed(), (std::vector<std::string>{"sound/ui/bt_pop.mp3"}));
 //   }
 //
-// Game screens derive from screens_test::ScreensTest (ScreensTest.h: the
+// Every gardenrobe_test links this kit. Game screens derive from
+// screens_test::ScreensTest (ScreensTest.h, LIBS screens_test_support: the
 // shipped resources and game database, a language). A test that asserts what
-// reached the Android side (ad requests, banner count, analytics events) holds
-// a bridge_test::AndroidSide (AndroidSide.h) and is built with
-// gardenrobe_jvm_test (tests/support/CMakeLists.txt).
+// reached the Android side (ad requests, banner count, analytics events)
+// creates a bridge_test::AndroidSide (AndroidSide.h) after its SetUp and is
+// built with gardenrobe_test(name JVM SOURCES ... LIBS ...) (tests/CMakeLists.txt).
 #pragma once
 
 #include <string>
