@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdarg>
+#include <cstdlib>
 #include <mutex>
 
 #ifndef STANDINS_CLASSPATH
@@ -37,6 +38,17 @@ namespace {
 
 JavaVM* g_vm = nullptr;
 
+// Run by exit(), before the static destructors of the VM's library, which
+// registered earlier: the VM's watcher thread, which with -Xcheck:jni
+// compares the signal handlers against the VM's saved table every 50 ms,
+// would otherwise go on running while exit() frees that table, and print
+// "Warning: SIGSEGV handler modified!" (or SIGUSR2, ...) when it reads the
+// freed memory. Destroying the VM stops that thread first.
+void destroyVm() {
+    if (g_vm) g_vm->DestroyJavaVM();
+    g_vm = nullptr;
+}
+
 JavaVM* startVm() {
     static std::string classPath = std::string("-Djava.class.path=") + STANDINS_CLASSPATH;
     JavaVMOption options[] = {
@@ -58,6 +70,7 @@ JavaVM* startVm() {
     JavaVM* vm = nullptr;
     JNIEnv* env = nullptr;
     if (JNI_CreateJavaVM(&vm, reinterpret_cast<void**>(&env), &args) != JNI_OK) return nullptr;
+    std::atexit(destroyVm);
     return vm;
 }
 
