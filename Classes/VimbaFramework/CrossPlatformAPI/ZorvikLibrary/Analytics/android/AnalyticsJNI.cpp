@@ -88,16 +88,16 @@ void AnalyticsJNI::sendEvent(const std::string& name, const std::string& value,
         env->DeleteLocalRef(mapClass);
     };
 
-    jmethodID mapInit = env->GetMethodID(mapClass, "<init>", "()V");
+    jmethodID mapInit = JNIHelper::getMethodID(env, mapClass, "<init>", "()V");
     if (JNIHelper::clearException(env, "HashMap.<init>") || !mapInit) return cleanUp();
     map = env->NewObject(mapClass, mapInit);
     if (JNIHelper::clearException(env, "new HashMap") || !map) return cleanUp();
-    jmethodID put =
-        env->GetMethodID(mapClass, "put", "(Ljava/lang/Object;Ljava/lang/Object;)Ljava/lang/Object;");
+    jmethodID put = JNIHelper::getMethodID(env, mapClass, "put",
+                                           "(Ljava/lang/Object;Ljava/lang/Object;)Ljava/lang/Object;");
     if (JNIHelper::clearException(env, "HashMap.put") || !put) return cleanUp();
     stringClass = env->FindClass("java/lang/String");
     if (JNIHelper::clearException(env, "FindClass java/lang/String") || !stringClass) return cleanUp();
-    jmethodID fromBytes = env->GetMethodID(stringClass, "<init>", "([B)V");
+    jmethodID fromBytes = JNIHelper::getMethodID(env, stringClass, "<init>", "([B)V");
     if (JNIHelper::clearException(env, "String.<init>([B)") || !fromBytes) return cleanUp();
 
     for (const auto& entry : params) {

@@ -17,6 +17,8 @@ struct AttachedThread {
 };
 thread_local AttachedThread t_attached;
 
+std::atomic<JNIHelper::LookupObserver> g_lookupObserver{nullptr};
+
 } // namespace
 
 JNIHelper* JNIHelper::getInstance() {
@@ -75,6 +77,14 @@ void JNIHelper::deleteGlobalRef(jobject ref) {
     if (ref) deleteGlobalRef(getJNIEnv(), ref);
 }
 
+jmethodID JNIHelper::getMethodID(JNIEnv* env, jclass type, const char* name, const char* signature) {
+    if (!env || !type) return nullptr;
+    if (LookupObserver observer = g_lookupObserver.load()) observer(env, type, name, signature);
+    return env->GetMethodID(type, name, signature);
+}
+
+void JNIHelper::setLookupObserver(LookupObserver observer) { g_lookupObserver.store(observer); }
+
 bool JNIHelper::clearException(JNIEnv* env, const char* what) {
     if (!env || !env->ExceptionCheck()) return false;
     jthrowable thrown = env->ExceptionOccurred();
@@ -84,7 +94,7 @@ bool JNIHelper::clearException(JNIEnv* env, const char* what) {
     std::string text = "unknown exception";
     if (thrown) {
         jclass type = env->GetObjectClass(thrown);
-        jmethodID toString = type ? env->GetMethodID(type, "toString", "()Ljava/lang/String;") : nullptr;
+        jmethodID toString = getMethodID(env, type, "toString", "()Ljava/lang/String;");
         if (toString) {
             jstring described = static_cast<jstring>(env->CallObjectMethod(thrown, toString));
             if (env->ExceptionCheck()) {

@@ -27,6 +27,14 @@ public:
     static void deleteGlobalRef(JNIEnv* env, jobject ref);
     static void deleteGlobalRef(jobject ref);
 
+    // GetMethodID for every lookup the bridge makes, so that one place sees
+    // each class, name and descriptor asked for.
+    static jmethodID getMethodID(JNIEnv* env, jclass type, const char* name, const char* signature);
+    // Told of each lookup before it is made (tests compare the bridge's
+    // lookups with the Android side's names); null for none. Any thread.
+    using LookupObserver = void (*)(JNIEnv* env, jclass type, const char* name, const char* signature);
+    static void setLookupObserver(LookupObserver observer);
+
     // When a Java exception is pending: clears it, logs it with `what` (the
     // operation that raised it) and returns true.
     static bool clearException(JNIEnv* env, const char* what);

@@ -16,7 +16,7 @@ namespace {
 // The unit of one registration; `ok` tells whether every step succeeded.
 JavaBindingPtr makeBinding(JNIEnv* env, jobject object, const JavaHalfRules& rules,
                            const JavaMethodEntry* methods, std::size_t count, bool& ok) {
-    auto binding = std::make_shared<JavaBinding>(count);
+    auto binding = std::make_shared<JavaBinding>(methods, count);
     ok = false;
     if (!env) return binding;
     if (env->GetJavaVM(&binding->vm) != JNI_OK) binding->vm = nullptr;
@@ -55,7 +55,7 @@ JavaBindingPtr makeBinding(JNIEnv* env, jobject object, const JavaHalfRules& rul
 
     if (rules.objectFirst && !cacheObject()) return done(false);
     for (std::size_t i = 0; i < count; ++i) {
-        jmethodID id = env->GetMethodID(lookupClass, methods[i].name, methods[i].signature);
+        jmethodID id = JNIHelper::getMethodID(env, lookupClass, methods[i].name, methods[i].signature);
         if (!id) {
             // NoSuchMethodError is pending: returning with it would make the
             // Android side's registration throw instead of reading false.

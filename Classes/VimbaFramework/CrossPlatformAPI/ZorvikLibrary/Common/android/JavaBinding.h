@@ -14,19 +14,33 @@
 
 #include "LockedSlot.h"
 
+// One Android-side method in a half's lookup list.
+struct JavaMethodEntry {
+    const char* name;
+    const char* signature;
+    const char* failure; // logged when the lookup fails
+};
+
 struct JavaBinding {
-    explicit JavaBinding(std::size_t methodCount) : methods(methodCount, nullptr) {}
+    // For the half's lookup list (static data that outlives the unit).
+    JavaBinding(const JavaMethodEntry* list, std::size_t methodCount)
+        : entries(list), methods(methodCount, nullptr) {}
     ~JavaBinding(); // deletes both global references
     JavaBinding(const JavaBinding&) = delete;
     JavaBinding& operator=(const JavaBinding&) = delete;
 
     jmethodID method(std::size_t index) const { return index < methods.size() ? methods[index] : nullptr; }
+    // The method's descriptor from the lookup list, null past its end.
+    const char* signature(std::size_t index) const {
+        return entries && index < methods.size() ? entries[index].signature : nullptr;
+    }
 
     jclass clazz = nullptr;   // global reference, or null
     jobject object = nullptr; // global reference, or null
     // The registration's virtual machine: the references are deleted through
     // it also where none is cached yet (the more-games halves).
     JavaVM* vm = nullptr;
+    const JavaMethodEntry* entries;
     std::vector<jmethodID> methods;
 };
 
@@ -36,13 +50,6 @@ using JavaBindingPtr = std::shared_ptr<const JavaBinding>;
 // lock is left: its references are deleted then or by the last call still
 // holding it.
 using BindingSlot = LockedSlot<JavaBindingPtr>;
-
-// One Android-side method in a half's lookup list.
-struct JavaMethodEntry {
-    const char* name;
-    const char* signature;
-    const char* failure; // logged when the lookup fails
-};
 
 // How a half registers, in the frame every half shares.
 struct JavaHalfRules {

@@ -1,6 +1,72 @@
 #include "JavaCall.h"
 
+#include <cstdlib>
+
+#include "BridgeLog.h"
 #include "JNIHelper.h"
+
+namespace {
+
+// The kind of the descriptor's type at `p` ('S' for a String, 'L' for other
+// objects and arrays), moving `p` past it; 0 when it is no type.
+char takeType(const char*& p) {
+    switch (*p) {
+    case 'I':
+    case 'Z':
+    case 'F':
+    case 'V':
+    case 'B':
+    case 'C':
+    case 'S':
+    case 'J':
+    case 'D': {
+        const char kind = *p++ == 'S' ? 's' : p[-1]; // a short is no String
+        return kind;
+    }
+    case '[':
+        while (*p == '[') ++p;
+        return takeType(p) ? 'L' : 0;
+    case 'L': {
+        const char* end = p;
+        while (*end && *end != ';') ++end;
+        if (!*end) return 0;
+        const bool string = std::string(p, end + 1) == "Ljava/lang/String;";
+        p = end + 1;
+        return string ? 'S' : 'L';
+    }
+    default: return 0;
+    }
+}
+
+} // namespace
+
+std::string javaDescriptorMismatch(const char* descriptor, char returns, const std::string& arguments) {
+    const char* p = descriptor ? descriptor : "";
+    if (*p++ != '(') return "not a method descriptor";
+    std::string takes;
+    while (*p && *p != ')') {
+        const char kind = takeType(p);
+        if (!kind) return "not a method descriptor";
+        takes += kind;
+    }
+    if (*p++ != ')') return "not a method descriptor";
+    const char gives = takeType(p);
+    if (!gives || *p) return "not a method descriptor";
+
+    std::string why;
+    // A String is an object too.
+    const bool argumentsMatch = takes.size() == arguments.size() && [&] {
+        for (std::size_t i = 0; i < takes.size(); ++i)
+            if (takes[i] != arguments[i] && !(arguments[i] == 'L' && takes[i] == 'S')) return false;
+        return true;
+    }();
+    if (!argumentsMatch) why = "takes (" + takes + ") but is passed (" + arguments + ")";
+    if (gives != returns) {
+        if (!why.empty()) why += "; ";
+        why += std::string("returns ") + gives + " but is called for " + returns;
+    }
+    return why;
+}
 
 JavaArgs::~JavaArgs() {
     for (jobject ref : locals_) env_->DeleteLocalRef(ref);
@@ -48,11 +114,20 @@ void JavaArgs::add(const char* text) {
 void JavaArgs::add(const std::string& text) { add(text.c_str()); }
 
 JavaCall::JavaCall(JavaBindingPtr binding, std::size_t method, const char* name)
-    : binding_(std::move(binding)), name_(name) {
+    : binding_(std::move(binding)), method_(method), name_(name) {
     if (!binding_ || !binding_->object) return;
     id_ = binding_->method(method);
     if (!id_) return;
     env_ = JNIHelper::getJNIEnv();
+}
+
+void JavaCall::checkDescriptor(char returns, const std::string& arguments) const {
+    const char* descriptor = binding_ ? binding_->signature(method_) : nullptr;
+    if (!descriptor) return;
+    const std::string why = javaDescriptorMismatch(descriptor, returns, arguments);
+    if (why.empty()) return;
+    BRIDGE_LOG("JNI call of %s does not match its descriptor %s: %s", name_, descriptor, why.c_str());
+    std::abort();
 }
 
 void JavaCall::finishVoid(const JavaArgs& a) {

@@ -10,9 +10,16 @@
 
 #include <cstddef>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "JavaBinding.h"
+
+// What a call passes and expects, one letter each as in a JNI descriptor:
+// 'I' int, 'Z' boolean, 'F' float, 'V' void, 'S' a String, 'L' any object.
+// Empty when the descriptor (e.g. "(Ljava/lang/String;I)Z") takes exactly
+// those arguments and returns that kind; otherwise what differs.
+std::string javaDescriptorMismatch(const char* descriptor, char returns, const std::string& arguments);
 
 // The converted arguments of one call; owns the local references it made.
 class JavaArgs {
@@ -81,10 +88,46 @@ public:
     bool threw() const { return threw_; }
 
 private:
+    template <class T>
+    static constexpr char argumentKind() {
+        using D = std::decay_t<T>;
+        if constexpr (std::is_same_v<D, bool>)
+            return 'Z';
+        else if constexpr (std::is_floating_point_v<D>)
+            return 'F';
+        else if constexpr (std::is_integral_v<D> || std::is_enum_v<D>)
+            return 'I';
+        else if constexpr (std::is_same_v<D, std::string> || std::is_same_v<D, const char*> ||
+                           std::is_same_v<D, char*>)
+            return 'S';
+        else
+            return 'L';
+    }
+    template <class R>
+    static constexpr char returnKind() {
+        if constexpr (std::is_void_v<R>)
+            return 'V';
+        else if constexpr (std::is_same_v<R, bool>)
+            return 'Z';
+        else if constexpr (std::is_same_v<R, int>)
+            return 'I';
+        else if constexpr (std::is_same_v<R, float>)
+            return 'F';
+        else
+            return 'S';
+    }
+    // Debug builds: a call whose call function or arguments do not match the
+    // method's descriptor is logged and aborts, as the Android runtime does
+    // (where it may also go unnoticed and corrupt the answer).
+    void checkDescriptor(char returns, const std::string& arguments) const;
+
     // Converts the arguments and finishes the call; the neutral R() when the
     // call cannot be made or a conversion failed.
     template <class R, class... A>
     R call(R (JavaCall::*finish)(const JavaArgs&), const A&... args) {
+#ifndef NDEBUG
+        checkDescriptor(returnKind<R>(), std::string{argumentKind<A>()...});
+#endif
         if (!env_) return R();
         JavaArgs a(env_);
         (a.add(args), ...);
@@ -98,6 +141,7 @@ private:
     std::string finishString(const JavaArgs& a);
 
     JavaBindingPtr binding_; // held for the length of the call
+    std::size_t method_;
     jmethodID id_ = nullptr;
     JNIEnv* env_ = nullptr;
     const char* name_;
