@@ -8,6 +8,7 @@
 
 #include <unistd.h>
 
+#include "FuzzStage.h"
 #include "VimbaFramework/Util/CSVParse.h"
 #include "VimbaFramework/Util/SecretUtility.h"
 #include "engine/base/Log.h"
@@ -33,10 +34,10 @@ void walk(CSVParse* reader) {
     for (uint32_t r = 0; r <= rows && r < 256; ++r) {
         for (const std::string& name : names) {
             const char* cell = reader->getDatas(r, name.c_str());
-            if (!cell) std::abort();
+            FUZZ_CHECK(cell);
             (void)std::atoi(cell);
         }
-        if (reader->findColsData(r, "id") < -1) std::abort();
+        FUZZ_CHECK(reader->findColsData(r, "id") >= -1);
         (void)reader->getData(r, 0xFFFFFFFFu);
     }
 }
@@ -63,14 +64,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<uint8_t> bytes(data, data + size);
     SecretUtility::scramble(bytes);
     SecretUtility::scramble(bytes);
-    if (bytes != std::vector<uint8_t>(data, data + size)) std::abort();
+    FUZZ_CHECK(bytes == std::vector<uint8_t>(data, data + size));
 
     // Through a file, plain and scrambled.
     const std::string path = gFolder + "table.csv";
     if (!engine::Files::instance().writeBytes(path, std::vector<uint8_t>(data, data + size))) return 0;
     CSVParse* plain = CSVParse::create(path, false);
-    if ((plain == nullptr) != (size == 0)) std::abort();
-    if (plain && plain->getRows() != rows) std::abort();
+    FUZZ_CHECK((plain == nullptr) == (size == 0));
+    FUZZ_CHECK(!plain || plain->getRows() == rows);
     if (CSVParse* scrambled = CSVParse::create(path, true)) walk(scrambled);
     engine::AutoreleasePool::drain();
     return 0;
