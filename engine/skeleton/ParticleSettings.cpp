@@ -1,5 +1,6 @@
 #include "engine/skeleton/ParticleSettings.h"
 
+#include <cmath>
 #include <exception>
 
 #include "engine/base/JsonFields.h"
@@ -47,6 +48,53 @@ bool validate(ParticleSettings& s, std::string& error) {
     if (!(s.emissionRate <= ParticleSettings::kMaxEmissionRate)) { // NaN too
         error = "emission rate not a number or above 1000000 a second";
         return false;
+    }
+    // Infinity or NaN (a number beyond a float in either format) would turn
+    // positions, sizes and colours into NaN.
+    const float values[] = {s.duration,
+                            s.life,
+                            s.lifeVariance,
+                            s.angle,
+                            s.angleVariance,
+                            s.speed,
+                            s.speedVariance,
+                            s.gravity.x,
+                            s.gravity.y,
+                            s.radialAcceleration,
+                            s.radialAccelerationVariance,
+                            s.tangentialAcceleration,
+                            s.tangentialAccelerationVariance,
+                            s.positionVariance.x,
+                            s.positionVariance.y,
+                            s.startSize,
+                            s.startSizeVariance,
+                            s.endSize,
+                            s.endSizeVariance,
+                            s.startColor.r,
+                            s.startColor.g,
+                            s.startColor.b,
+                            s.startColor.a,
+                            s.startColorVariance.r,
+                            s.startColorVariance.g,
+                            s.startColorVariance.b,
+                            s.startColorVariance.a,
+                            s.endColor.r,
+                            s.endColor.g,
+                            s.endColor.b,
+                            s.endColor.a,
+                            s.endColorVariance.r,
+                            s.endColorVariance.g,
+                            s.endColorVariance.b,
+                            s.endColorVariance.a,
+                            s.startSpin,
+                            s.startSpinVariance,
+                            s.endSpin,
+                            s.endSpinVariance};
+    for (float v : values) {
+        if (!std::isfinite(v)) {
+            error = "a value is not a finite number";
+            return false;
+        }
     }
     if (s.duration < 0) s.duration = -1;
     return true;

@@ -181,6 +181,42 @@ TEST(ParticleSettingsTest, NonFiniteAndAbsurdEmissionRatesAreRefused) {
     EXPECT_TRUE(log.contains("Failed to load particles 'short.plist': " + line));
 }
 
+// A number beyond a float (1e39 in JSON, inf in a property list) would make
+// positions, sizes and colours NaN: the file is refused. Settings made in
+// code are not checked: their NaN colours draw as none.
+TEST_F(ParticleEmitterTest, ValuesBeyondAFloatAreRefusedAndNaNColoursDraw) {
+    ParticleSettings s;
+    engine::LogCapture log;
+    EXPECT_FALSE(ParticleSettings::fromJson(R"({"maxParticles": 10, "startSize": 1e39})", "size.json", s));
+    EXPECT_FALSE(
+        ParticleSettings::fromJson(R"({"maxParticles": 10, "gravity": [0, -1e39]})", "gravity.json", s));
+    const engine::PropertyValue dict = engine::PropertyList::parse(
+        "<plist version=\"1.0\"><dict><key>maxParticles</key><integer>10</integer>"
+        "<key>particleLifespan</key><real>1</real><key>startColorRed</key><real>-inf</real></dict></plist>",
+        "colour.plist");
+    EXPECT_FALSE(ParticleSettings::fromPropertyList(dict, "colour.plist", s));
+    for (const char* name : {"size.json", "gravity.json", "colour.plist"})
+        EXPECT_TRUE(log.contains(std::string("Failed to load particles '") + name +
+                                 "': a value is not a finite number"))
+            << name;
+
+    ParticleSettings made;
+    made.maxParticles = 4;
+    made.emissionRate = 60;
+    made.life = 5;
+    made.startSize = 8;
+    const float inf = std::numeric_limits<float>::infinity();
+    made.startColor = {inf, inf, inf, inf}; // inf - inf: NaN for half of the particles
+    made.startColorVariance = {inf, inf, inf, inf};
+    ParticleEmitter* e = ParticleEmitter::createWithSettings(made);
+    ASSERT_NE(e, nullptr);
+    e->setPosition(16, 16);
+    scene_->addChild(e);
+    frames(3);
+    EXPECT_EQ(e->particleCount(), 3u);
+    skeleton_tests::Snapshot shot(e, 32, 32); // no undefined conversion of NaN to a byte
+}
+
 // However long the frame and fast the rate, a frame emits at most the room
 // left under the particle limit.
 TEST_F(ParticleEmitterTest, AFrameEmitsAtMostWhatCanStillLive) {
