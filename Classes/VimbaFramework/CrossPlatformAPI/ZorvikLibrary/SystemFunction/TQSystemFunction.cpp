@@ -1,12 +1,10 @@
 #include "VimbaFramework/CrossPlatformAPI/ZorvikLibrary/SystemFunction/TQSystemFunction.h"
 
-#include <sys/stat.h>
-
-#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 
 #include "VimbaFramework/CrossPlatformAPI/ZorvikLibrary/SystemFunction/android/SystemFunctionManager.h"
+#include "VimbaFramework/Util/FileUtility.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Files.h"
@@ -15,19 +13,6 @@
 
 namespace {
 const char* const kShareAndroidKey = "ShareAndroid";
-
-// Makes the one folder `path` (not its parents) open to everyone: mode 0777
-// with the file-mode mask cleared for the call. A folder that exists already
-// counts as made.
-bool createDirectory(const std::string& path) {
-    const std::string target = engine::Files::instance().writePath(path);
-    const mode_t mask = ::umask(0);
-    const bool made = ::mkdir(target.c_str(), 0777) == 0;
-    const int error = errno;
-    ::umask(mask);
-    struct stat info;
-    return made || (error == EEXIST && ::stat(target.c_str(), &info) == 0 && S_ISDIR(info.st_mode));
-}
 } // namespace
 
 void TQSystemFunction::sendEmail(const char* subject, const char* body) {
@@ -58,7 +43,7 @@ void TQSystemFunction::saveToAlbum(engine::Image* image, std::function<void(bool
         if (done) done(false);
         return;
     }
-    createDirectory(root + "/" + dir);
+    FileUtility::createDirectory((root + "/" + dir).c_str());
 
     // 64-bit milliseconds: a 32-bit long would wrap the file name.
     const int64_t ms = engine::Clock::nowMicros() / 1000;
