@@ -25,6 +25,11 @@ Settings::Settings() = default;
 
 std::string Settings::filePath() const { return Files::instance().writablePath() + kFileName; }
 
+bool Settings::isFileUnread() const {
+    ensureLoaded();
+    return status_ == PlayerFile::Status::Unreadable;
+}
+
 void Settings::ensureLoaded() const {
     if (!loaded_) load();
 }

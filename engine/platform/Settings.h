@@ -47,6 +47,9 @@ public:
     void clearAll();
 
     std::string filePath() const;
+    // Whether a file is there that could not be read: what the store holds
+    // now is not the player's (see flush).
+    bool isFileUnread() const;
 
 private:
     Settings();

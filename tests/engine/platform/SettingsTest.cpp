@@ -258,6 +258,7 @@ TEST_F(SettingsTest, UnreadableFileIsNeverSavedOver) {
     settings_.reload();
     EXPECT_TRUE(log.contains("Settings file '" + path + "' could not be read"));
     EXPECT_EQ(settings_.getInt("gold", -1), -1);
+    EXPECT_TRUE(settings_.isFileUnread());
 
     settings_.setInt("gold", 50);        // the file holds 1000: this was worked out from a default
     settings_.setInt("new_this_run", 7); // the file lacks it
@@ -275,6 +276,7 @@ TEST_F(SettingsTest, UnreadableFileIsNeverSavedOver) {
     putFile("settings.plist", "<plist version=\"1.0\"><dict><key>gold</key><integer>1000</integer>"
                               "<key>player_level</key><integer>9</integer></dict></plist>");
     ASSERT_TRUE(settings_.flush());
+    EXPECT_FALSE(settings_.isFileUnread());
     settings_.reload();
     EXPECT_EQ(settings_.getInt("gold"), 1000);
     EXPECT_EQ(settings_.getInt("player_level"), 9);
