@@ -199,7 +199,7 @@ TEST_F(SceneManagerTest, ASwitchWaitsForThePicturesItLoads) {
     TargetScene* target = TargetScene::create();
     switcher()->replaceLoaing(engine::FadeTransition::create(0.5f, scene, engine::Color3B::white()),
                               {"ui/home/logo.png", "ui/home/title.png", "ui/home/btn_more.png"}, target);
-    advance(0.6); // the fade is over: the listed pictures are on their way
+    advance(0.6);                          // the fade is over: the listed pictures are on their way
     scene->loadRes("ui/home/home_bg.png"); // the loading scene's own load holds the switch too
     EXPECT_FALSE(switcher()->isLoadingComplete());
     engine::TextureCache::instance().finishPendingDecodes();

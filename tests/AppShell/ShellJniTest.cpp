@@ -5,11 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "AppShell/HomeScene.h"
 #include "AppShell/LoadingLayer.h"
 #include "AppShell/SceneManager.h"
 #include "JvmSupport.h"
 #include "ShellTest.h"
+#include "VimbaFramework/LayerBase/CFLayer.h"
 #include "VimbaFramework/Util/LaunchDelegate.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Files.h"
 #include "engine/scene/Director.h"
 
 using bridge_test::StandIn;
@@ -18,6 +22,7 @@ namespace {
 
 const char* const kAds = "com.zorvik.library.tolm.ads.ZVAdsManager";
 const char* const kTolm = "com.zorvik.library.tolm.ZVTolm";
+const char* const kSystem = "com.common.android.systemfunction.TQSystemFunction";
 
 class ShellJniTest : public bridge_test::JvmTest {
 protected:
@@ -75,6 +80,62 @@ TEST_F(ShellJniTest, TheFirstLoadingScreensWithInterLoadingAtTwoAreNativeVideoNa
     EXPECT_EQ(shown, (std::vector<std::string>{"showNative(80, 480, 485, 260, loading)@main",
                                                "showFullScreenVideoAd(interLoad)@main",
                                                "showNative(80, 480, 485, 260, loading)@main"}));
+}
+
+// The title screen on a scene of its own, after an older back-key listener.
+class TitleJniTest : public ShellJniTest {
+protected:
+    HomeScene* showTitle() {
+        engine::Files::instance().setResourceRoot(std::string(GARDENROBE_PACKAGE) + "/");
+        engine::Scene* scene = engine::Scene::create();
+        older_ = CFLayer::create();
+        older_->setBackFunc([this] {
+            ++olderHeard_;
+            return true;
+        });
+        scene->addChild(older_);
+        HomeScene* title = HomeScene::create();
+        scene->addChild(title);
+        engine::Director::instance().replaceScene(scene);
+        frames(2);
+        return title;
+    }
+    CFLayer* older_ = nullptr;
+    int olderHeard_ = 0;
+};
+
+TEST_F(TitleJniTest, TheBackKeyAlwaysAsksForTheExitVideoAndDialogAndGoesNoFurther) {
+    StandIn ads(kAds);
+    ASSERT_TRUE(ads.registerSelf());
+    StandIn system(kSystem);
+    ASSERT_TRUE(system.registerSelf());
+    ASSERT_NE(showTitle(), nullptr);
+    for (int press = 0; press < 2; ++press) {
+        ads.clearCalls();
+        system.clearCalls();
+        engine::inject::backKey();
+        EXPECT_EQ(ads.calls(), std::vector<std::string>{"showFullScreenVideoAd(interExit)@main"});
+        EXPECT_EQ(system.calls(), std::vector<std::string>{"popAlertDialog(确认退出游戏吗？, 取消)@main"});
+    }
+    EXPECT_EQ(olderHeard_, 0);
+}
+
+TEST_F(TitleJniTest, TheMoreGamesButtonFollowsItsRemoteSwitch) {
+    StandIn tolm(kTolm);
+    ASSERT_TRUE(tolm.registerSelf());
+    for (bool on : {false, true}) {
+        tolm.answerBool("getSwitchState:MutualPush", on);
+        HomeScene* title = showTitle();
+        engine::Node* more = title->getRootNode()->findByName("btn_store_0");
+        ASSERT_NE(more, nullptr);
+        EXPECT_EQ(more->isVisible(), on);
+        if (!on) continue;
+        tolm.clearCalls();
+        const engine::Size size = more->contentSize();
+        engine::inject::tap(more->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
+        EXPECT_EQ(tolm.calls(),
+                  (std::vector<std::string>{"getSwitchState(MutualPush)@main", "showOppoMoreGame()@main"}));
+    }
 }
 
 } // namespace
