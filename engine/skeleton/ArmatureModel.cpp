@@ -1,6 +1,7 @@
 #include "engine/skeleton/ArmatureModel.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 
 #include "engine/base/JsonFields.h"
@@ -13,8 +14,13 @@ namespace {
 using json_fields::Json;
 using json_fields::textOr;
 
+// A number beyond a float (it reads as infinity) is refused: poses would
+// turn NaN.
 bool number(const Json& o, const char* key, float& out, std::string& error) {
-    return json_fields::readNumber(o, key, out, error);
+    if (!json_fields::readNumber(o, key, out, error)) return false;
+    if (std::isfinite(out)) return true;
+    error = std::string("'") + key + "' is beyond the range of a float";
+    return false;
 }
 
 bool integer(const Json& o, const char* key, int& out, std::string& error) {

@@ -84,7 +84,9 @@ void ArmaturePlayer::pose() {
         bone->setScaleX(d->scaleX * k.scaleX);
         bone->setScaleY(d->scaleY * k.scaleY);
         if (keyed) {
-            bone->setOpacity(static_cast<uint8_t>(std::clamp(k.opacity, 0.0f, 255.0f) + 0.5f));
+            // Keys of huge opposite values can interpolate to NaN: no opacity then.
+            const float opacity = k.opacity > 0 ? std::min(k.opacity, 255.0f) : 0.0f;
+            bone->setOpacity(static_cast<uint8_t>(opacity + 0.5f));
             if (k.display != bone->displayIndex()) bone->changeDisplay(k.display, false);
         }
     }

@@ -6,6 +6,7 @@
 #include "SkeletonTestSupport.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Sprite.h"
+#include "engine/skeleton/ArmatureModel.h"
 #include "engine/skeleton/ArmatureNode.h"
 #include "engine/skeleton/ArmatureSkin.h"
 
@@ -188,6 +189,37 @@ INSTANTIATE_TEST_SUITE_P(
         BadArmature{"NotJson", "broken/truncated.json",
                     "Failed to load armature 'broken/truncated.json': not a JSON object"}),
     [](const ::testing::TestParamInfo<BadArmature>& info) { return std::string(info.param.name); });
+
+// A number beyond a float reads as infinity and is refused; keys of huge
+// opposite values that interpolate to NaN pose the bone with no opacity.
+TEST(ArmatureModelTest, ValuesBeyondAFloatAreRefusedAndNaNPosesAreHeld) {
+    engine::LogCapture log;
+    EXPECT_EQ(engine::ArmatureModel::parse(R"({ "bones": [ { "name": "body", "x": 1e39 } ] })", "big.json"),
+              nullptr);
+    EXPECT_EQ(engine::ArmatureModel::parse(R"({ "bones": [ { "name": "body" } ], "movements": [ { "name": "m",
+                  "duration": 1, "bones": { "body": [ { "time": 0, "opacity": -1e39 } ] } } ] })",
+                                           "key.json"),
+              nullptr);
+    EXPECT_TRUE(
+        log.contains("Failed to load armature 'big.json': bone 'body': 'x' is beyond the range of a float"));
+    EXPECT_TRUE(
+        log.contains("Failed to load armature 'key.json': movement 'm': 'opacity' is beyond the range of a "
+                     "float"));
+}
+
+class ArmatureFadeTest : public skeleton_tests::StageTest {};
+
+TEST_F(ArmatureFadeTest, KeysThatInterpolateToNaNLeaveNoOpacity) {
+    ArmatureNode* armature = ArmatureNode::create("armature/huge-opacity.json");
+    ASSERT_NE(armature, nullptr);
+    scene_->addChild(armature);
+    ASSERT_TRUE(armature->animation().play("fade"));
+    // At 0.5 s exactly: 3e38 + (-3e38 - 3e38) * 0, infinity times zero.
+    engine::Director::instance().tick(0.5f);
+    ArmatureBone* body = armature->bone("body");
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(body->opacity(), 0);
+}
 
 TEST_F(ArmatureNodeTest, UnknownMovementIsRefusedWithALogLine) {
     engine::LogCapture log;
