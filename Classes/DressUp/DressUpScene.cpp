@@ -9,13 +9,7 @@ engine::Scene* DressUpScene::scene(long componentId) {
 }
 
 DressUpScene* DressUpScene::create(long componentId) {
-    auto* room = new DressUpScene();
-    if (!room->init(componentId)) {
-        delete room;
-        return nullptr;
-    }
-    room->autorelease();
-    return room;
+    return engine::initCreated(new DressUpScene(), componentId);
 }
 
 bool DressUpScene::init(long componentId) {

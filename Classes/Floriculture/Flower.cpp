@@ -19,15 +19,7 @@ const engine::Vec2 kPositionOnPlot(25, -58);
 const engine::Vec2 kParticlePosition(100, 160);
 } // namespace
 
-Flower* Flower::create(GroundNode* plot) {
-    auto* flower = new Flower();
-    if (!flower->init(plot)) {
-        delete flower;
-        return nullptr;
-    }
-    flower->autorelease();
-    return flower;
-}
+Flower* Flower::create(GroundNode* plot) { return engine::initCreated(new Flower(), plot); }
 
 Flower* Flower::plant(GroundNode* plot) {
     Flower* flower = create(plot);
@@ -116,12 +108,14 @@ void Flower::showPicture(int level, int slotIndex) {
         });
 }
 
-int64_t Flower::getLeftUpgradeTime() {
-    if (!_levelInfo) return 0;
-    const int64_t period = _levelInfo->getFlowerPeriod();
+int64_t Flower::getLeftUpgradeTime() { return leftSeconds(_levelInfo); }
+
+int64_t Flower::leftSeconds(const LevelInfo* state) {
+    if (!state) return 0;
+    const int64_t period = state->getFlowerPeriod();
     if (period == 0) return 0;
     const int64_t now = VXHelper::getInstance()->currentTimeMillis() / 1000;
-    const int64_t activation = _levelInfo->getActivationTime();
+    const int64_t activation = state->getActivationTime();
     const int64_t start = activation > 0 ? activation : now;
     return start - now + period;
 }

@@ -45,6 +45,9 @@ public:
     void updateSpine();
     // Seconds left in the current level; negative once the time is up.
     int64_t getLeftUpgradeTime();
+    // The same for a growth state: the period from its activation (from now
+    // when not started); 0 for a period of 0 or no state.
+    static int64_t leftSeconds(const LevelInfo* state);
     // Starts the clock on the first watered frame.
     void updating();
     void upgrade();

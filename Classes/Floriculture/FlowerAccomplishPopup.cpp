@@ -41,13 +41,7 @@ FlowerAccomplishPopup* FlowerAccomplishPopup::show(int plotId) {
 }
 
 FlowerAccomplishPopup* FlowerAccomplishPopup::create(int plotId) {
-    auto* popup = new FlowerAccomplishPopup();
-    if (!popup->init(plotId)) {
-        delete popup;
-        return nullptr;
-    }
-    popup->autorelease();
-    return popup;
+    return engine::initCreated(new FlowerAccomplishPopup(), plotId);
 }
 
 bool FlowerAccomplishPopup::init(int plotId) {

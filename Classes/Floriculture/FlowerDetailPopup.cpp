@@ -39,13 +39,7 @@ FlowerDetailPopup* FlowerDetailPopup::show(int plotId) {
 }
 
 FlowerDetailPopup* FlowerDetailPopup::create(int plotId) {
-    auto* popup = new FlowerDetailPopup();
-    if (!popup->init(plotId)) {
-        delete popup;
-        return nullptr;
-    }
-    popup->autorelease();
-    return popup;
+    return engine::initCreated(new FlowerDetailPopup(), plotId);
 }
 
 LevelInfo* FlowerDetailPopup::state() const {
@@ -104,23 +98,7 @@ bool FlowerDetailPopup::init(int plotId) {
     _arrows = findViewByName<engine::Node*>(_rootNode, "arrows");
     _price = _skip ? findViewByName<engine::TextWidget*>(_skip, "price") : nullptr;
 
-    if (!levelInfo->getWaterStatus()) {
-        showNode(_countDown, false);
-        showNode(_arrows, false);
-        showNode(_textStageNext, false);
-        // No clock runs yet: a skip would charge and move nothing, as the
-        // thirsty layout of updatePopup has it.
-        showNode(_skip, false);
-        showNode(_speed, false);
-        if (level > 4) showNode(_watering, false);
-    } else {
-        scheduleUpdate();
-        showNode(_watering, false);
-        showNode(_stateWater, false);
-        showNode(_speed, false);
-        showSpeedUpOrSkip(level);
-    }
-    writePrice();
+    showState(levelInfo);
 
     TQAdsManager* ads = TQAdsManager::getInstance();
     ads->showNativeAds(80, static_cast<int>(vimbaFramework::SCREEN_SIZE.height / 2), 100, 150, "second");
@@ -149,6 +127,13 @@ void FlowerDetailPopup::updatePopup() {
     setNumber("text_stage_0", level + 1);
     setNumber("text_stage", level);
     setNumber("text_number", levelInfo->getCoin());
+    showState(levelInfo);
+}
+
+// The groups of the thirsty or the watered flower; a thirsty one has no
+// clock to skip or speed up yet.
+void FlowerDetailPopup::showState(LevelInfo* levelInfo) {
+    const int level = levelInfo->getLevel();
     if (!levelInfo->getWaterStatus()) {
         showNode(_watering, true);
         showNode(_stateWater, true);
@@ -167,16 +152,7 @@ void FlowerDetailPopup::updatePopup() {
     writePrice();
 }
 
-int64_t FlowerDetailPopup::getLeftUpgradeTime() {
-    LevelInfo* levelInfo = state();
-    if (!levelInfo) return 0;
-    const int64_t period = levelInfo->getFlowerPeriod();
-    if (period == 0) return 0;
-    const int64_t now = VXHelper::getInstance()->currentTimeMillis() / 1000;
-    const int64_t activation = levelInfo->getActivationTime();
-    const int64_t start = activation > 0 ? activation : now;
-    return start - now + period;
-}
+int64_t FlowerDetailPopup::getLeftUpgradeTime() { return Flower::leftSeconds(state()); }
 
 int FlowerDetailPopup::skipPrice(int64_t secondsLeft) {
     const double price = static_cast<double>(secondsLeft) * 0.1;

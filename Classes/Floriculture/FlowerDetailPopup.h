@@ -48,6 +48,7 @@ protected:
 private:
     // The growth state of the plot's present flower, or null.
     LevelInfo* state() const;
+    void showState(LevelInfo* levelInfo);
     void showSpeedUpOrSkip(int level);
     void writePrice();
     void setNumber(const char* name, int value);

@@ -19,13 +19,7 @@ FlowerVariationPopup* FlowerVariationPopup::show(int oldFlowerId, int newFlowerI
 }
 
 FlowerVariationPopup* FlowerVariationPopup::create(int oldFlowerId, int newFlowerId) {
-    auto* popup = new FlowerVariationPopup();
-    if (!popup->init(oldFlowerId, newFlowerId)) {
-        delete popup;
-        return nullptr;
-    }
-    popup->autorelease();
-    return popup;
+    return engine::initCreated(new FlowerVariationPopup(), oldFlowerId, newFlowerId);
 }
 
 bool FlowerVariationPopup::init(int oldFlowerId, int newFlowerId) {

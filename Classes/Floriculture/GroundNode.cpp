@@ -48,15 +48,7 @@ const engine::Vec2 kHintPosition(180, 100);
 engine::Settings& settings() { return engine::Settings::instance(); }
 } // namespace
 
-GroundNode* GroundNode::create(int id) {
-    auto* plot = new GroundNode();
-    if (!plot->init(id)) {
-        delete plot;
-        return nullptr;
-    }
-    plot->autorelease();
-    return plot;
-}
+GroundNode* GroundNode::create(int id) { return engine::initCreated(new GroundNode(), id); }
 
 GroundNode::~GroundNode() {
     // The sowing animation runs on the plot's parent and calls back into the plot.

@@ -25,13 +25,7 @@ MagicUnlockLandsAnimation* MagicUnlockLandsAnimation::play(int plotId) {
 }
 
 MagicUnlockLandsAnimation* MagicUnlockLandsAnimation::create(int plotId) {
-    auto* animation = new MagicUnlockLandsAnimation();
-    if (!animation->init(plotId)) {
-        delete animation;
-        return nullptr;
-    }
-    animation->autorelease();
-    return animation;
+    return engine::initCreated(new MagicUnlockLandsAnimation(), plotId);
 }
 
 bool MagicUnlockLandsAnimation::init(int plotId) {

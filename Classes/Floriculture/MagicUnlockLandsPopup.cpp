@@ -47,13 +47,7 @@ MagicUnlockLandsPopup* MagicUnlockLandsPopup::show(int plotId, std::function<voi
 }
 
 MagicUnlockLandsPopup* MagicUnlockLandsPopup::create(int plotId, std::function<void()> onUse) {
-    auto* popup = new MagicUnlockLandsPopup();
-    if (!popup->init(plotId, std::move(onUse))) {
-        delete popup;
-        return nullptr;
-    }
-    popup->autorelease();
-    return popup;
+    return engine::initCreated(new MagicUnlockLandsPopup(), plotId, std::move(onUse));
 }
 
 bool MagicUnlockLandsPopup::init(int plotId, std::function<void()> onUse) {

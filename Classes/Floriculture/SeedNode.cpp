@@ -31,15 +31,7 @@ std::string cutAtBoundary(const std::string& text, std::size_t budget) {
 }
 } // namespace
 
-SeedNode* SeedNode::create(int seedId) {
-    auto* item = new SeedNode();
-    if (!item->init(seedId)) {
-        delete item;
-        return nullptr;
-    }
-    item->autorelease();
-    return item;
-}
+SeedNode* SeedNode::create(int seedId) { return engine::initCreated(new SeedNode(), seedId); }
 
 SeedNode::~SeedNode() {
     if (_dragPicture) _dragPicture->removeFromParent();

@@ -13,13 +13,7 @@ constexpr float kDegreesPerRadian = 57.29578f;
 } // namespace
 
 SeedPageContrler* SeedPageContrler::create(const engine::Size& viewSize) {
-    auto* tray = new SeedPageContrler();
-    if (!tray->initWithSize(viewSize)) {
-        delete tray;
-        return nullptr;
-    }
-    tray->autorelease();
-    return tray;
+    return engine::initCreatedBy(new SeedPageContrler(), &SeedPageContrler::initWithSize, viewSize);
 }
 
 SeedPageContrler::~SeedPageContrler() = default;
@@ -40,17 +34,8 @@ bool SeedPageContrler::initWithSize(const engine::Size& size) {
 }
 
 void SeedPageContrler::setTouchEnabled(bool enabled) {
-    GridView::setTouchEnabled(false);
-    if (!enabled) return;
     // Bound to the overlay above the items, so the tray hears touches first.
-    _touchListener = engine::TouchListener::create();
-    _touchListener->retain();
-    _touchListener->setSwallowTouches(true);
-    _touchListener->onBegan = [this](engine::Touch* t, engine::InputEvent* e) { return touchBegin(t, e); };
-    _touchListener->onMoved = [this](engine::Touch* t, engine::InputEvent* e) { touchMove(t, e); };
-    _touchListener->onEnded = [this](engine::Touch* t, engine::InputEvent* e) { touchEnd(t, e); };
-    _touchListener->onCancelled = [this](engine::Touch* t, engine::InputEvent* e) { touchCancel(t, e); };
-    engine::Director::instance().input().addListener(_touchListener, _overlay);
+    bindTouchListener(enabled ? _overlay : nullptr);
 }
 
 // ---- items -----------------------------------------------------------------

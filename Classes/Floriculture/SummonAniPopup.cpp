@@ -58,13 +58,7 @@ SummonAniPopup* SummonAniPopup::show(int plotId, int flowerId, int type, SuitCom
 }
 
 SummonAniPopup* SummonAniPopup::create(int plotId, int flowerId, int type, SuitComponent* item) {
-    auto* popup = new SummonAniPopup();
-    if (!popup->init(plotId, flowerId, type, item)) {
-        delete popup;
-        return nullptr;
-    }
-    popup->autorelease();
-    return popup;
+    return engine::initCreated(new SummonAniPopup(), plotId, flowerId, type, item);
 }
 
 bool SummonAniPopup::init(int plotId, int flowerId, int type, SuitComponent* item) {

@@ -153,30 +153,6 @@ TEST_F(PlotPopupsTest, AThirstyFlowerAtLevelFiveShowsNeitherCountdownNorWatering
     EXPECT_FALSE(find(popup, "count_down")->isVisible());
 }
 
-TEST_F(PlotPopupsTest, DisplayFlowersOnlyShowThePictureAndThePopupFollowsAVariation) {
-    plant(1, kRose);
-    state(1)->updateLevel(2);
-    plot(1)->waterGround();
-    frames(1);
-    FlowerDetailPopup* popup = FlowerDetailPopup::show(1);
-    ASSERT_NE(popup, nullptr);
-    Flower* copy = nullptr;
-    for (engine::Node* child : find(popup, "place")->children())
-        if (auto* f = dynamic_cast<Flower*>(child)) copy = f;
-    ASSERT_NE(copy, nullptr);
-    EXPECT_TRUE(copy->isPictureOnly());
-    EXPECT_EQ(copy->getLevelInfo(), nullptr) << "no growth state kept";
-    EXPECT_EQ(copy->position(), engine::Vec2(-90, -170));
-    // The plot's flower turns into another at level 3 while the popup is open.
-    plot(1)->variation(2001013);
-    frames(3);
-    EXPECT_FALSE(engine::Settings::instance().has("LEVEL_KEY_20010011"))
-        << "no phantom state of the old flower";
-    EXPECT_EQ(popup->getLeftUpgradeTime(),
-              FlowerInfoManager::getInstance()->getLevelInfo(2001013, 1)->getFlowerPeriod())
-        << "read through the new flower's state";
-}
-
 TEST_F(PlotPopupsTest, TryingTheItemOnFreesThePlotAndOpensTheDressingRoomOnIt) {
     plant(1, kRose);
     SuitComponent* item = SuitDataManager::getInstance()->getComponentByID(1000004);

@@ -400,6 +400,30 @@ TEST_F(VariationTest, ALevelThreeRollIntoAnotherFlowerReplacesItsGrowthAndShowsB
     EXPECT_TRUE(plot(1)->isUpgraded()) << "the level's reward waits as usual";
 }
 
+TEST_F(VariationTest, DisplayFlowersOnlyShowThePictureAndTheGrowingPopupFollowsAVariation) {
+    buildGarden();
+    plant(1, kRose);
+    state(1)->updateLevel(2);
+    plot(1)->waterGround();
+    frames(1);
+    FlowerDetailPopup* popup = FlowerDetailPopup::show(1);
+    ASSERT_NE(popup, nullptr);
+    Flower* copy = nullptr;
+    for (engine::Node* child : find(popup, "place")->children())
+        if (auto* f = dynamic_cast<Flower*>(child)) copy = f;
+    ASSERT_NE(copy, nullptr);
+    EXPECT_TRUE(copy->isPictureOnly());
+    EXPECT_EQ(copy->getLevelInfo(), nullptr) << "no growth state kept";
+    EXPECT_EQ(copy->position(), engine::Vec2(-90, -170));
+    // The plot's flower varies at level 3 while the popup is open.
+    passSeconds(state(1)->getFlowerPeriod() + 1);
+    ASSERT_EQ(plot(1)->getFlowerId(), 2001013);
+    frames(3);
+    EXPECT_FALSE(settings().has("LEVEL_KEY_20010011")) << "no phantom state of the old flower";
+    EXPECT_EQ(textOf(popup, "text_stage"), "3") << "read through the new flower's state";
+    EXPECT_TRUE(find(popup, "watering")->isVisible()) << "thirsty again";
+}
+
 TEST_F(VariationTest, AnIndexOutsideTheTargetsOrATargetWithoutARecordMeansNoVariation) {
     buildGarden();
     const int flowers[] = {2001002, 2001003, 2001004};

@@ -237,7 +237,7 @@ TEST_F(SeedTrayTest, DrawingIsClippedToTheViewScaledByEveryAncestor) {
     target->beginWithClear(engine::Color4B(0, 0, 0, 0));
     target->drawNode(scene_);
     target->end();
-    engine::RefPtr<engine::Image> picture(target->newImage());
+    engine::Image* picture = target->newImage(); // released below
     const auto alphaAt = [&](engine::Vec2 world) {
         const int x = static_cast<int>(world.x), row = 959 - static_cast<int>(world.y);
         return picture->data()[(static_cast<std::size_t>(row) * 640 + x) * 4 + 3];
@@ -249,6 +249,7 @@ TEST_F(SeedTrayTest, DrawingIsClippedToTheViewScaledByEveryAncestor) {
     EXPECT_GT(alphaAt(iconOf(1)), 0);
     EXPECT_EQ(alphaAt(iconOf(4)), 0) << "outside the scaled view nothing is drawn";
     EXPECT_EQ(alphaAt(engine::Vec2(view.maxX() + 1, iconOf(1).y)), 0);
+    picture->release();
 }
 
 TEST_F(SeedTrayTest, EveryCountChangedBetweenTwoFramesShowsOnTheNextFrame) {

@@ -158,13 +158,15 @@ void GridView::scrollToRightAndBottom(float duration, bool fromOtherEnd) {
 
 // ---- touches ---------------------------------------------------------------
 
-void GridView::setTouchEnabled(bool enabled) {
+void GridView::setTouchEnabled(bool enabled) { bindTouchListener(enabled ? this : nullptr); }
+
+void GridView::bindTouchListener(engine::Node* node) {
     if (_touchListener) {
         engine::Director::instance().input().removeListener(_touchListener);
         _touchListener->release();
         _touchListener = nullptr;
     }
-    if (!enabled) return;
+    if (!node) return;
     _touchListener = engine::TouchListener::create();
     _touchListener->retain();
     _touchListener->setSwallowTouches(true);
@@ -172,7 +174,7 @@ void GridView::setTouchEnabled(bool enabled) {
     _touchListener->onMoved = [this](engine::Touch* t, engine::InputEvent* e) { touchMove(t, e); };
     _touchListener->onEnded = [this](engine::Touch* t, engine::InputEvent* e) { touchEnd(t, e); };
     _touchListener->onCancelled = [this](engine::Touch* t, engine::InputEvent* e) { touchCancel(t, e); };
-    engine::Director::instance().input().addListener(_touchListener, this);
+    engine::Director::instance().input().addListener(_touchListener, node);
 }
 
 engine::Rect GridView::getViewRect() const {

@@ -124,6 +124,9 @@ protected:
     void deceleration(float dt);
     // Glides every frame from the last move's velocity, slowing by the factor.
     void startDeceleration();
+    // Replaces the touch listener with one bound to the node's scene-graph
+    // priority (none for null), calling the four touch handlers.
+    void bindTouchListener(engine::Node* node);
     void autoScroll(float dt);
     void runScrollRequest();
     void countAdjustDistance();
