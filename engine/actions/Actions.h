@@ -59,6 +59,11 @@ TimedAction* jumpTo(float duration, Vec2 position, float height, int jumps);
 TimedAction* bezierBy(float duration, Vec2 control1, Vec2 control2, Vec2 end);
 TimedAction* bezierTo(float duration, Vec2 control1, Vec2 control2, Vec2 end);
 TimedAction* blink(float duration, int blinks);
+// Turns a GridNode's picture away like a book's page over a columns x rows
+// grid of tiles: the page curls up from its bottom-right corner around a
+// rolling fold and lies turned over beyond its top-left corner at the end.
+// On another node it logs and does nothing.
+TimedAction* pageTurn3D(float duration, int columns, int rows);
 
 TimedAction* sequence(std::initializer_list<Action*> actions);
 TimedAction* sequence(const std::vector<Action*>& actions);
