@@ -7,7 +7,13 @@ import zlib
 
 def png_bytes(width, height, pixel):
     """The PNG file of a width x height picture; pixel(x, y) gives (r, g, b, a)."""
-    rows = b"".join(b"\x00" + b"".join(bytes(pixel(x, y)) for x in range(width)) for y in range(height))
+    return png_from_rows(width, height,
+                         (b"".join(bytes(pixel(x, y)) for x in range(width)) for y in range(height)))
+
+
+def png_from_rows(width, height, rows):
+    """The PNG file of a picture given as its rows, top first, each width x 4 bytes of RGBA."""
+    rows = b"".join(b"\x00" + bytes(row) for row in rows)
 
     def chunk(kind, data):
         body = kind + data
