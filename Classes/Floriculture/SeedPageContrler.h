@@ -14,7 +14,6 @@ class SeedNode;
 
 class SeedPageContrler : public GridView {
 public:
-    enum ScrollState { SCROLL_IDLE = 0 };
     using ItemTouchedCallback = std::function<void(SeedPageContrler*, long)>;
 
     static constexpr float kDragOutAngle = 45.0f;
