@@ -1,102 +1,119 @@
-// The command-line player. For now it shows the stand-in engine stepping a
-// small scene on a fixed clock: one line a second of game time describing it.
+// The command-line player's entry: reads the options, launches the game and
+// runs the session. Exit codes: 0 done, 1 a step failed, 2 a usage error.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
-#include "engine/actions/Actions.h"
-#include "engine/platform/Clock.h"
-#include "engine/scene/Director.h"
-#include "engine/scene/Node.h"
-#include "engine/scene/Scene.h"
+#include "Player.h"
+
+namespace player {
 
 namespace {
 
-constexpr long long kStartSeconds = 1767225600; // 2026-01-01 00:00:00 UTC
-constexpr int kFramesPerSecond = 60;
-
-int countNodes(const engine::Node* node) {
-    int n = 1;
-    for (const engine::Node* child : node->children()) n += countNodes(child);
-    return n;
-}
-
-engine::Scene* buildScene() {
-    using namespace engine;
-    Scene* scene = Scene::create();
-    scene->addChild(LayerColor::create(Color4B(120, 200, 120, 255)), -1, "lawn");
-
-    Node* bee = Node::create();
-    bee->setPosition(Vec2(100, 480));
-    scene->addChild(bee, 1, "bee");
-    bee->runAction(
-        act::forever(act::sequence({act::moveBy(1, Vec2(440, 0)), act::moveBy(1, Vec2(-440, 0))})));
-
-    Node* cloud = Node::create();
-    cloud->setPosition(Vec2(320, 800));
-    scene->addChild(cloud, 2, "cloud");
-    cloud->runAction(
-        act::forever(act::sequence({act::ease(act::moveBy(1.5f, Vec2(0, 60)), Ease::SineInOut),
-                                    act::ease(act::moveBy(1.5f, Vec2(0, -60)), Ease::SineInOut)})));
-
-    Node* flower = Node::create();
-    flower->setPosition(Vec2(320, 200));
-    scene->addChild(flower, 0, "flower");
-    flower->runAction(act::forever(act::rotateBy(4, 360)));
-    // A seed is sown every second; each lives three seconds.
-    flower->schedule(
-        [flower](float) {
-            Node* seed = Node::create();
-            flower->addChild(seed);
-            seed->runAction(act::sequence({act::delay(3), act::removeSelf()}));
-        },
-        "sow", 1.0f);
-    return scene;
-}
-
-void describe(engine::Scene* scene, unsigned long frame) {
-    const engine::Node* bee = scene->childByName("bee");
-    const engine::Node* cloud = scene->childByName("cloud");
-    std::printf("t=%.2fs frame=%lu nodes=%d bee=(%.1f, %.1f) cloud=(%.1f, %.1f)\n",
-                static_cast<double>(frame) / kFramesPerSecond, frame, countNodes(scene), bee->positionX(),
-                bee->positionY(), cloud->positionX(), cloud->positionY());
-}
-
-int usage(const char* program) {
-    std::fprintf(stderr, "usage: %s [--frames N]   (N >= 0, default 120)\n", program);
+int usage(const char* problem) {
+    if (problem) std::fprintf(stderr, "player: %s\n", problem);
+    std::fprintf(stderr, "usage: gardenrobe-player [--frame WxH] [--lang zh|en] [--data DIR] [--fresh]\n"
+                         "                         [--clock ISO-TIME|EPOCH-SECONDS] [--tz +HH:MM]\n"
+                         "                         [--session FILE|-] [--shots DIR] [--android]\n"
+                         "See tools/player/README.md for the session commands.\n");
     return 2;
+}
+
+// Days from 1970-01-01 to a civil date (proleptic Gregorian).
+long long daysFromCivil(long long y, unsigned m, unsigned d) {
+    y -= m <= 2;
+    const long long era = (y >= 0 ? y : y - 399) / 400;
+    const unsigned yoe = static_cast<unsigned>(y - era * 400);
+    const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + static_cast<long long>(doe) - 719468;
+}
+
+// "+HH:MM" or "-HH:MM": seconds east of UTC; false when malformed.
+bool parseZone(const char* text, int& seconds) {
+    int h = 0, m = 0;
+    char sign = 0, rest = 0;
+    if (std::sscanf(text, "%c%2d:%2d%c", &sign, &h, &m, &rest) != 3 || (sign != '+' && sign != '-') ||
+        h > 14 || m > 59)
+        return false;
+    seconds = (sign == '-' ? -1 : 1) * (h * 3600 + m * 60);
+    return true;
 }
 
 } // namespace
 
+// Epoch seconds of "1767225600" or "2026-01-01T08:00:00" (UTC, or with "Z"
+// or an offset "+08:00"); -1 when it is neither.
+long long parseClock(const std::string& text) {
+    if (!text.empty() && text.find_first_not_of("0123456789") == std::string::npos)
+        return std::strtoll(text.c_str(), nullptr, 10);
+    int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0, used = 0;
+    if (std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%n", &y, &mo, &d, &h, &mi, &s, &used) != 6 ||
+        mo < 1 || mo > 12 || d < 1 || d > 31 || h > 23 || mi > 59 || s > 60)
+        return -1;
+    const std::string zone = text.substr(static_cast<std::size_t>(used));
+    int offset = 0;
+    if (!zone.empty() && zone != "Z" && !parseZone(zone.c_str(), offset)) return -1;
+    const long long seconds = daysFromCivil(y, static_cast<unsigned>(mo), static_cast<unsigned>(d)) * 86400 +
+                              h * 3600 + mi * 60 + s - offset;
+    return seconds >= 0 ? seconds : -1;
+}
+
 int main(int argc, char** argv) {
-    long frames = 120;
+    Options options;
+    options.data = GARDENROBE_PLAYER_DATA;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) {
-            char* end = nullptr;
-            frames = std::strtol(argv[++i], &end, 10);
-            if (!end || *end != '\0' || frames < 0) return usage(argv[0]);
+        const std::string arg = argv[i];
+        auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
+        if (arg == "--frame") {
+            const char* v = value();
+            int w = 0, h = 0;
+            char rest = 0;
+            if (!v || std::sscanf(v, "%dx%d%c", &w, &h, &rest) != 2 || w < 1 || h < 1 || w > 8192 || h > 8192)
+                return usage("--frame takes WxH, e.g. 1080x1920");
+            options.frame = engine::Size(static_cast<float>(w), static_cast<float>(h));
+        } else if (arg == "--lang") {
+            const char* v = value();
+            if (!v || (std::strcmp(v, "zh") != 0 && std::strcmp(v, "en") != 0))
+                return usage("--lang takes zh or en");
+            options.language = v;
+        } else if (arg == "--data") {
+            const char* v = value();
+            if (!v || !*v) return usage("--data takes a folder");
+            options.data = v;
+        } else if (arg == "--fresh") {
+            options.fresh = true;
+        } else if (arg == "--clock") {
+            const char* v = value();
+            options.clock = v ? parseClock(v) : -1;
+            if (options.clock < 0)
+                return usage("--clock takes an ISO time (2026-01-01T08:00:00) or epoch seconds");
+        } else if (arg == "--tz") {
+            const char* v = value();
+            if (!v || !parseZone(v, options.timeZone)) return usage("--tz takes +HH:MM or -HH:MM");
+        } else if (arg == "--session") {
+            const char* v = value();
+            if (!v || !*v) return usage("--session takes a file, or - for standard input");
+            options.session = v;
+        } else if (arg == "--shots") {
+            const char* v = value();
+            if (!v || !*v) return usage("--shots takes a folder");
+            options.shots = v;
+        } else if (arg == "--android") {
+            options.android = true;
+        } else if (arg == "--help" || arg == "-h") {
+            usage(nullptr);
+            return 0;
         } else {
-            return usage(argv[0]);
+            return usage(("unknown argument '" + arg + "'").c_str());
         }
     }
-
-    engine::Clock::setFixedSeconds(kStartSeconds);
-    engine::Director& director = engine::Director::instance();
-    engine::View* view = engine::View::create("player", engine::Size(640, 960));
-    view->setDesignResolution(engine::Size(640, 960), engine::ResolutionPolicy::NoBorder);
-    director.setView(view);
-    director.setFrameInterval(1.0 / kFramesPerSecond);
-
-    engine::Scene* scene = buildScene();
-    engine::RefPtr<engine::Scene> keep(scene);
-    director.runWithScene(scene);
-    for (long f = 1; f <= frames; ++f) {
-        engine::Clock::advanceMicros(1000000 / kFramesPerSecond);
-        director.stepFrames(1);
-        if (f % kFramesPerSecond == 0) describe(scene, director.frameCount());
-    }
-    director.reset();
-    return 0;
+    Player player(options);
+    if (!player.start()) return 2;
+    return player.run();
 }
+
+} // namespace player
+
+int main(int argc, char** argv) { return player::main(argc, argv); }

@@ -1,0 +1,456 @@
+#include "Player.h"
+
+#include <cxxabi.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <typeinfo>
+
+#include "AndroidStandIns.h"
+#include "AppShell/GameApplication.h"
+#include "GameData/VirtualCurrencyManager.h"
+#include "VimbaFramework/LayerBase/StudioLayer.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/Files.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Transition.h"
+#include "engine/ui/Button.h"
+
+namespace player {
+
+namespace {
+
+// The walk without a session: logo, title, play, loading, garden.
+const char* const kBuiltInWalk[] = {
+    "wait scene DefaultScene 2s",
+    "seconds 1.3",
+    "shot logo.png",
+    "wait scene HomeScene 5s",
+    "seconds 1",
+    "shot title.png",
+    "tap btn_play",
+    "wait scene LoadingScene 3s",
+    "seconds 0.6",
+    "shot loading.png",
+    "wait scene garden 6s",
+    "seconds 0.5",
+    "shot garden.png",
+};
+
+constexpr double kDefaultWaitSeconds = 10;
+
+std::string demangle(const char* name) {
+    int status = 0;
+    char* readable = abi::__cxa_demangle(name, nullptr, nullptr, &status);
+    std::string out = status == 0 && readable ? readable : name;
+    std::free(readable);
+    return out;
+}
+
+bool visibleWithAncestors(const engine::Node* node) {
+    for (; node; node = node->parent())
+        if (!node->isVisible()) return false;
+    return true;
+}
+
+// Children in drawing order: by z-order, then as added.
+std::vector<engine::Node*> drawOrder(engine::Node* node) {
+    std::vector<engine::Node*> children(node->children().begin(), node->children().end());
+    std::stable_sort(children.begin(), children.end(),
+                     [](engine::Node* a, engine::Node* b) { return a->localZOrder() < b->localZOrder(); });
+    return children;
+}
+
+void collect(engine::Node* node, const std::string& name, engine::Node*& last) {
+    if (!node->isVisible()) return;
+    if (node->name() == name) last = node;
+    for (engine::Node* child : drawOrder(node)) collect(child, name, last);
+}
+
+engine::Vec2 centreOf(engine::Node* node) {
+    const engine::Size size = node->contentSize();
+    return node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
+}
+
+// Named buttons whose centre is on the screen (pages scrolled away are not).
+void collectButtons(engine::Node* node, std::vector<engine::Node*>& out) {
+    if (!node->isVisible()) return;
+    if (dynamic_cast<engine::Button*>(node) && !node->name().empty()) {
+        const engine::Vec2 at = centreOf(node);
+        const engine::Vec2 origin = engine::Director::instance().visibleOrigin();
+        const engine::Size size = engine::Director::instance().visibleSize();
+        if (at.x >= origin.x && at.y >= origin.y && at.x <= origin.x + size.width &&
+            at.y <= origin.y + size.height)
+            out.push_back(node);
+    }
+    for (engine::Node* child : drawOrder(node)) collectButtons(child, out);
+}
+
+// "2s", "1.5", "500ms", "90f" (frames): seconds, or -1.
+double parseDuration(const std::string& text) {
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    if (end == text.c_str() || !(value >= 0) || !std::isfinite(value)) return -1;
+    const std::string unit = end;
+    if (unit.empty() || unit == "s") return value;
+    if (unit == "ms") return value / 1000;
+    if (unit == "m") return value * 60;
+    if (unit == "h") return value * 3600;
+    if (unit == "f") return value / Player::kFramesPerSecond;
+    return -1;
+}
+
+// "+2h", "-30m", "+45s", "+1d": microseconds to move by; false when not that form.
+bool parseShift(const std::string& text, long long& micros) {
+    if (text.size() < 3 || (text[0] != '+' && text[0] != '-')) return false;
+    const char unit = text.back();
+    const double per = unit == 's' ? 1 : unit == 'm' ? 60 : unit == 'h' ? 3600 : unit == 'd' ? 86400 : 0;
+    if (per == 0) return false;
+    char* end = nullptr;
+    const std::string number = text.substr(1, text.size() - 2);
+    const double value = std::strtod(number.c_str(), &end);
+    if (end == number.c_str() || *end != '\0' || !std::isfinite(value)) return false;
+    micros = std::llround((text[0] == '-' ? -value : value) * per * 1e6);
+    return true;
+}
+
+// A point "x,y" in design points, or a visible node's centre.
+bool parsePlace(const std::string& text, engine::Vec2& point, std::string& error) {
+    float x = 0, y = 0;
+    char rest = 0;
+    if (std::sscanf(text.c_str(), "%f,%f%c", &x, &y, &rest) == 2) {
+        point = engine::Vec2(x, y);
+        return true;
+    }
+    engine::Node* node = Player::findVisible(text);
+    if (!node) {
+        error = "no visible node named '" + text + "'";
+        return false;
+    }
+    point = centreOf(node);
+    return true;
+}
+
+} // namespace
+
+long long parseClock(const std::string& text);
+
+Player::Player(const Options& options) : options_(options) {}
+
+Player::~Player() { engine::Director::instance().reset(); }
+
+bool Player::start() {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    if (options_.fresh) fs::remove_all(options_.data, error);
+    fs::create_directories(options_.data, error);
+    if (!fs::is_directory(options_.data)) {
+        std::fprintf(stderr, "player: cannot make the writable folder '%s'\n", options_.data.c_str());
+        return false;
+    }
+    if (!options_.shots.empty()) fs::create_directories(options_.shots, error);
+
+    if (options_.android) {
+        android_ = AndroidStandIns::start();
+        if (!android_) return false;
+    }
+    engine::Clock::setFixedSeconds(options_.clock >= 0 ? options_.clock : engine::Clock::nowSeconds());
+    engine::Clock::setTimeZoneOffset(options_.timeZone);
+    engine::Application::setDeviceLanguage(options_.language);
+    engine::Files::instance().setWritablePath(options_.data);
+    engine::Files::instance().setResourceRoot(GARDENROBE_PACKAGE "/");
+    engine::Director::instance().setView(engine::View::create("player", options_.frame));
+    app_ = std::make_unique<GameApplication>();
+    app_->start();
+    printAndroidCalls();
+    return true;
+}
+
+void Player::step() {
+    engine::Clock::advanceMicros(1000000 / kFramesPerSecond);
+    engine::Director::instance().tick(1.0f / kFramesPerSecond);
+    reportScene();
+    printAndroidCalls();
+}
+
+void Player::stepSeconds(double seconds) {
+    const long frames = std::lround(seconds * kFramesPerSecond);
+    for (long i = 0; i < frames; ++i) step();
+}
+
+void Player::reportScene() {
+    const std::string now = sceneClass(engine::Director::instance().runningScene());
+    if (now == lastScene_ || now == "(transition)" || now == "(none)") return;
+    lastScene_ = now;
+    std::printf("scene %s\n", now.c_str());
+    std::fflush(stdout);
+}
+
+void Player::printAndroidCalls() {
+    if (!android_) return;
+    for (const std::string& call : android_->newCalls()) std::printf("android %s\n", call.c_str());
+}
+
+std::string Player::sceneClass(engine::Scene* scene) {
+    if (!scene) return "(none)";
+    if (dynamic_cast<engine::TransitionScene*>(scene)) return "(transition)";
+    const std::string own = demangle(typeid(*scene).name());
+    if (own != "engine::Scene") return own;
+    for (engine::Node* child : scene->children()) {
+        const std::string name = demangle(typeid(*child).name());
+        if (name.rfind("engine::", 0) != 0) return name;
+    }
+    return own;
+}
+
+bool Player::isGarden(const std::string& sceneClass) {
+    return sceneClass == "FloricultureScene" || sceneClass == "GardenPlaceholderScene";
+}
+
+engine::Node* Player::findVisible(const std::string& name) {
+    engine::Scene* scene = engine::Director::instance().runningScene();
+    engine::Node* last = nullptr;
+    if (scene && !dynamic_cast<engine::TransitionScene*>(scene)) collect(scene, name, last);
+    return last && visibleWithAncestors(last) ? last : nullptr;
+}
+
+std::string Player::visibleButtons() {
+    std::vector<engine::Node*> buttons;
+    engine::Scene* scene = engine::Director::instance().runningScene();
+    if (scene && !dynamic_cast<engine::TransitionScene*>(scene)) collectButtons(scene, buttons);
+    std::ostringstream out;
+    out << "buttons";
+    if (buttons.empty()) out << " (none)";
+    for (engine::Node* button : buttons) {
+        const engine::Vec2 at = centreOf(button);
+        out << ' ' << button->name() << '(' << std::lround(at.x) << ',' << std::lround(at.y) << ')';
+    }
+    return out.str();
+}
+
+std::string Player::describe(const std::string& what) const {
+    engine::Scene* scene = engine::Director::instance().runningScene();
+    if (what == "scene") return "running " + sceneClass(scene);
+    if (what == "buttons") return visibleButtons();
+    if (what == "balances") {
+        VirtualCurrencyManager* money = VirtualCurrencyManager::getInstance();
+        return "balances gold " + std::to_string(money->getGoldValue()) + " diamonds " +
+               std::to_string(money->getDiamondValue());
+    }
+    if (what == "popups") {
+        // What sits above the screen: the scene's children after the screen
+        // itself, and what the screen put on its interface layer above its layout.
+        std::vector<engine::Node*> popups;
+        if (scene && !dynamic_cast<engine::TransitionScene*>(scene)) {
+            const std::vector<engine::Node*> children = drawOrder(scene);
+            if (!children.empty())
+                if (auto* screen = dynamic_cast<CFLayer*>(children.front()))
+                    for (engine::Node* child : drawOrder(screen->getUILayer()))
+                        if (child->localZOrder() > StudioLayer::kRootZOrder) popups.push_back(child);
+            popups.insert(popups.end(), children.begin() + (children.empty() ? 0 : 1), children.end());
+        }
+        std::string out = "popups";
+        bool any = false;
+        for (engine::Node* popup : popups) {
+            if (!popup->isVisible() || dynamic_cast<engine::Button*>(popup)) continue;
+            const std::string kind = demangle(typeid(*popup).name());
+            if (kind.rfind("engine::", 0) == 0 && popup->name().empty()) continue; // a plain decoration
+            out += " " + (kind.rfind("engine::", 0) == 0 ? popup->name() : kind);
+            if (kind.rfind("engine::", 0) != 0 && !popup->name().empty()) out += "(" + popup->name() + ")";
+            any = true;
+        }
+        return any ? out : out + " (none)";
+    }
+    return "";
+}
+
+int Player::run() {
+    std::vector<std::string> lines;
+    builtIn_ = options_.session.empty();
+    if (builtIn_) {
+        lines.assign(std::begin(kBuiltInWalk), std::end(kBuiltInWalk));
+    } else {
+        std::ifstream file;
+        std::istream* in = &std::cin;
+        if (options_.session != "-") {
+            file.open(options_.session);
+            if (!file) {
+                std::fprintf(stderr, "player: cannot read the session '%s'\n", options_.session.c_str());
+                return 2;
+            }
+            in = &file;
+        }
+        for (std::string line; std::getline(*in, line);) lines.push_back(line);
+    }
+    return runLines(lines, builtIn_);
+}
+
+int Player::runLines(const std::vector<std::string>& lines, bool builtIn) {
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        std::string line = lines[i];
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        const std::size_t first = line.find_first_not_of(" \t");
+        if (first == std::string::npos || line[first] == '#') continue;
+        std::string error;
+        const bool done = runLine(line.substr(first), error);
+        printAndroidCalls();
+        if (!done) {
+            if (builtIn)
+                std::printf("failed: %s: %s\n", line.c_str(), error.c_str());
+            else
+                std::printf("failed at line %zu: %s: %s\n", i + 1, line.c_str(), error.c_str());
+            std::printf("%s\n", visibleButtons().c_str());
+            return 1;
+        }
+    }
+    return 0;
+}
+
+bool Player::runLine(const std::string& line, std::string& error) {
+    std::istringstream in(line);
+    std::vector<std::string> words;
+    for (std::string word; in >> word;) words.push_back(word);
+    const std::string& verb = words[0];
+    const std::size_t n = words.size();
+    auto wrongArguments = [&](const char* form) {
+        error = std::string("expected: ") + form;
+        return false;
+    };
+
+    if (verb == "tap") {
+        engine::Vec2 point;
+        if (n == 3) {
+            char* endX = nullptr;
+            char* endY = nullptr;
+            const float x = std::strtof(words[1].c_str(), &endX);
+            const float y = std::strtof(words[2].c_str(), &endY);
+            if (*endX || *endY) return wrongArguments("tap NAME | tap X Y");
+            point = engine::Vec2(x, y);
+        } else if (n == 2) {
+            if (!parsePlace(words[1], point, error)) return false;
+        } else {
+            return wrongArguments("tap NAME | tap X Y");
+        }
+        engine::inject::tap(point);
+        return true;
+    }
+    if (verb == "drag") {
+        if (n != 3) return wrongArguments("drag FROM TO (names or x,y)");
+        engine::Vec2 from, to;
+        if (!parsePlace(words[1], from, error) || !parsePlace(words[2], to, error)) return false;
+        constexpr int kSteps = 10;
+        engine::inject::touchBegan(from);
+        for (int s = 1; s <= kSteps; ++s) {
+            step();
+            engine::inject::touchMoved(from + (to - from) * (static_cast<float>(s) / kSteps));
+        }
+        engine::inject::touchEnded(to);
+        return true;
+    }
+    if (verb == "back") {
+        if (n != 1) return wrongArguments("back");
+        engine::inject::backKey();
+        return true;
+    }
+    if (verb == "frames") {
+        char* end = nullptr;
+        const long frames = n == 2 ? std::strtol(words[1].c_str(), &end, 10) : -1;
+        if (n != 2 || *end || frames < 0) return wrongArguments("frames N");
+        for (long f = 0; f < frames; ++f) step();
+        return true;
+    }
+    if (verb == "seconds") {
+        const double seconds = n == 2 ? parseDuration(words[1]) : -1;
+        if (seconds < 0) return wrongArguments("seconds S");
+        stepSeconds(seconds);
+        return true;
+    }
+    if (verb == "clock") {
+        if (n != 2) return wrongArguments("clock +2h | clock ISO-TIME | clock EPOCH-SECONDS");
+        long long micros = 0;
+        if (parseShift(words[1], micros)) {
+            engine::Clock::advanceMicros(micros);
+        } else {
+            const long long seconds = parseClock(words[1]);
+            if (seconds < 0) return wrongArguments("clock +2h | clock ISO-TIME | clock EPOCH-SECONDS");
+            engine::Clock::setFixedSeconds(seconds);
+        }
+        return true;
+    }
+    if (verb == "wait") {
+        // wait NAME [LIMIT] | wait scene CLASS [LIMIT]
+        const bool scene = n >= 3 && words[1] == "scene";
+        const std::size_t first = scene ? 2 : 1;
+        if (n < first + 1 || n > first + 2)
+            return wrongArguments("wait NAME [LIMIT] | wait scene CLASS [LIMIT]");
+        const std::string& target = words[first];
+        const double limit = n == first + 2 ? parseDuration(words[first + 1]) : kDefaultWaitSeconds;
+        if (limit < 0) return wrongArguments("wait NAME [LIMIT] | wait scene CLASS [LIMIT]");
+        auto arrived = [&] {
+            if (!scene) return findVisible(target) != nullptr;
+            const std::string now = sceneClass(engine::Director::instance().runningScene());
+            return now == target || (target == "garden" && isGarden(now));
+        };
+        const long frames = std::lround(limit * kFramesPerSecond);
+        for (long f = 0; !arrived(); ++f) {
+            if (f >= frames) {
+                error = std::string(scene ? "scene " : "node ") + target + " did not arrive within " +
+                        (n == first + 2 ? words[first + 1] : "10s") +
+                        " (running: " + sceneClass(engine::Director::instance().runningScene()) + ")";
+                return false;
+            }
+            step();
+        }
+        return true;
+    }
+    if (verb == "background") {
+        if (n != 1) return wrongArguments("background");
+        app_->enterBackground();
+        return true;
+    }
+    if (verb == "foreground") {
+        if (n != 1) return wrongArguments("foreground");
+        app_->enterForeground();
+        return true;
+    }
+    if (verb == "shot") {
+        if (n != 2) return wrongArguments("shot FILE.png");
+        if (builtIn_ && options_.shots.empty()) return true; // the walk saves pictures only when asked
+        const std::string path =
+            options_.shots.empty() || words[1][0] == '/' ? words[1] : options_.shots + "/" + words[1];
+        if (!engine::ScreenCapture::saveRunningScene(path)) {
+            error = "could not save the screen to '" + path + "'";
+            return false;
+        }
+        std::printf("shot %s\n", path.c_str());
+        return true;
+    }
+    if (verb == "print") {
+        const std::string text = n == 2 ? describe(words[1]) : "";
+        if (text.empty())
+            return wrongArguments("print scene | print popups | print buttons | print balances");
+        std::printf("%s\n", text.c_str());
+        return true;
+    }
+    if (verb == "remote" || verb == "video" || verb == "reward") {
+        if (!android_) {
+            error = "needs --android";
+            return false;
+        }
+        return android_->command(words, error);
+    }
+    error = "unknown command '" + verb + "'";
+    return false;
+}
+
+} // namespace player
