@@ -3,6 +3,7 @@
 // injected.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -60,23 +61,14 @@ protected:
         EXPECT_NE(home(), nullptr);
         return home();
     }
-    engine::Node* onStage(const std::string& name) {
-        return director().runningScene() ? director().runningScene()->findByName(name) : nullptr;
+    // The first node of that name on the running scene, or null.
+    engine::Node* running(const std::string& name) {
+        return director().runningScene() ? find(director().runningScene(), name) : nullptr;
     }
-    static engine::Vec2 centreOf(engine::Node* node) {
-        const engine::Size size = node->contentSize();
-        return node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
-    }
-    void tap(const std::string& name) {
-        engine::Node* node = onStage(name);
-        ASSERT_NE(node, nullptr) << name;
-        engine::inject::tap(centreOf(node));
-    }
+    void tap(const std::string& name) { tapNode(running(name)); }
     static int played(const std::string& path) {
-        int n = 0;
-        for (const std::string& call : engine::AudioPlayer::instance().calls())
-            if (call.rfind("playEffect " + path + " ", 0) == 0) ++n;
-        return n;
+        const std::vector<std::string> effects = effectsPlayed();
+        return static_cast<int>(std::count(effects.begin(), effects.end(), path));
     }
 };
 
@@ -216,12 +208,12 @@ TEST_F(LaunchFlowTest, TheSeamsWorkInTheRunningGame) {
     const int before = AchivementManager::getInstance()->getAchivementCounts(ACHI_FASHION);
     for (long id = 1000001; id <= 1000009; ++id) SuitDataManager::getInstance()->unlockSuitComponentByID(id);
     // It counts once the collected-item notices are closed.
-    for (int i = 0; i < 20 && onStage("gain"); ++i) {
+    for (int i = 0; i < 20 && running("gain"); ++i) {
         advance(1);
-        if (engine::Node* ok = onStage("gain")->findByName("btn_ok")) engine::inject::tap(centreOf(ok));
+        if (engine::Node* ok = running("gain")->findByName("btn_ok")) engine::inject::tap(centreOf(ok));
         advance(1);
     }
-    EXPECT_EQ(onStage("gain"), nullptr);
+    EXPECT_EQ(running("gain"), nullptr);
     EXPECT_EQ(AchivementManager::getInstance()->getAchivementCounts(ACHI_FASHION), before + 1);
 }
 
@@ -259,7 +251,7 @@ TEST_F(LaunchFlowTest, TheTitleScreenPlaysItsVoiceAndMusicAndRunsInThenStandby) 
 TEST_F(LaunchFlowTest, PlayActsOnTheEndOfATouchOnlyAndLocksTouchesAtOnce) {
     HomeScene* title = launchToTitle();
     ASSERT_NE(title, nullptr);
-    engine::Node* play = onStage("btn_play");
+    engine::Node* play = running("btn_play");
     ASSERT_NE(play, nullptr);
     // Begun on the button, dragged away and ended there: nothing.
     engine::inject::touchBegan(centreOf(play));
@@ -294,7 +286,7 @@ TEST_F(LaunchFlowTest, TheStoreButtonOpensTheSeedPageAndStopsTheStandbyLoop) {
     advance(2);
     tap("btn_store");
     frames(1);
-    auto* shop = dynamic_cast<ShopLayer*>(onStage(ShopLayer::kCommonName));
+    auto* shop = dynamic_cast<ShopLayer*>(running(ShopLayer::kCommonName));
     ASSERT_NE(shop, nullptr);
     EXPECT_EQ(shop->storeType(), STORE_SEED);
     EXPECT_EQ(shop->localZOrder(), 100);
@@ -315,7 +307,7 @@ TEST_F(LaunchFlowTest, TheAgeTipsOpenOnceAndCloseAlsoDuringTheirEntrance) {
     ASSERT_NE(text, nullptr);
     EXPECT_TRUE(text->hasFixedArea());
     // The badge while tips are tracked opens no second one.
-    title->onButtonClick(onStage("_Age"), engine::kTouchEnded);
+    title->onButtonClick(running("_Age"), engine::kTouchEnded);
     EXPECT_EQ(title->tipsPopup(), tips);
     EXPECT_EQ(played("sound/ui/bt_pop.mp3"), 1);
     frames(2); // "in" has begun, far from its end
@@ -323,7 +315,7 @@ TEST_F(LaunchFlowTest, TheAgeTipsOpenOnceAndCloseAlsoDuringTheirEntrance) {
     tap("btn_ok"); // a second press changes nothing
     advance(1);
     EXPECT_EQ(title->tipsPopup(), nullptr);
-    EXPECT_EQ(onStage("app_tips"), nullptr);
+    EXPECT_EQ(running("app_tips"), nullptr);
     // And again, after "in" has ended.
     tap("_Age");
     ASSERT_NE(title->tipsPopup(), nullptr);
@@ -369,7 +361,7 @@ TEST_P(TitleFitTest, TheBadgeSitsAtItsPlaceAndTheBandSpansTheWidth) {
     const engine::Size frame = GetParam().frame;
     HomeScene* title = launchToTitle(frame);
     ASSERT_NE(title, nullptr);
-    auto* badge = dynamic_cast<engine::Button*>(onStage("_Age"));
+    auto* badge = dynamic_cast<engine::Button*>(running("_Age"));
     ASSERT_NE(badge, nullptr);
     EXPECT_EQ(badge->position(), engine::Vec2(55, 200));
     EXPECT_FLOAT_EQ(badge->scaleX(), 0.1f);

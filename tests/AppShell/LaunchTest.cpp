@@ -14,7 +14,10 @@
 namespace shell_test {
 
 void LaunchTest::SetUp() {
-    EngineTest::SetUp();
+    ScreenTest::SetUp();
+    // Nothing runs before the launch, as on a device.
+    engine::Director::instance().reset();
+    scene_ = nullptr;
     engine::Settings::instance().clearAll();
     engine::AudioPlayer::instance().reset();
     engine::Application::setDeviceLanguage("zh");

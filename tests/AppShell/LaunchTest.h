@@ -1,7 +1,8 @@
-// Fixture of the launch tests: the engine fixture over the packaged
+// Fixture of the launch tests: the screen-test kit over the packaged
 // resources as the build assembles them (Resources/ plus the built game
-// database), a fresh settings store, the game application, and reads of the
-// working copy of the game database straight through SQLite.
+// database) with an empty stage, a fresh settings store, the game
+// application, and reads of the working copy of the game database straight
+// through SQLite.
 #pragma once
 
 #include <memory>
@@ -9,13 +10,13 @@
 #include <vector>
 
 #include "AppShell/GameApplication.h"
-#include "EngineTest.h"
+#include "ScreenTest.h"
 
 namespace shell_test {
 
 using Rows = std::vector<std::vector<std::string>>;
 
-class LaunchTest : public testing_support::EngineTest {
+class LaunchTest : public testing_support::ScreenTest {
 protected:
     void SetUp() override;
 
