@@ -25,6 +25,7 @@ FIXED = [
     ("floriculture/plant/hint/hint_bg_time.png", 100, 16, (90, 200, 120, 255)),
     ("floriculture/plant/particle.png", 8, 8, (255, 250, 200, 255)),
     ("floriculture/plant/seed_drop.png", 40, 40, (200, 160, 90, 255)),
+    ("floriculture/plant/sow/seed_frame.png", 110, 130, (250, 240, 220, 200)),
     ("floriculture/plant/watering_can.png", 80, 60, (90, 150, 230, 255)),
     # popups
     ("ui/plant/popup/flower_bg.png", 520, 600, (250, 240, 225, 255)),
@@ -90,7 +91,9 @@ def skeleton():
         animations[level] = {"bones": {"stem": {"rotate": [{"time": 0, "angle": 0}, {"time": 0.5, "angle": angle},
                                                            {"time": 1, "angle": 0}]}}}
     return json.dumps({"skeleton": {"spine": "3.5", "width": 60, "height": 80},
-                       "bones": [{"name": "root"}, {"name": "stem", "parent": "root"}],
+                       # The model's origin is the flower's place on the plot,
+                       # 58 points below the plot; its stem stands on the ground.
+                       "bones": [{"name": "root", "y": 100}, {"name": "stem", "parent": "root"}],
                        "slots": slots, "skins": {"default": attachments}, "animations": animations},
                       indent=1) + "\n"
 

@@ -113,7 +113,7 @@ def seed_item(out):
     out.save("seed_sow.csb",
              {"kind": "node", "name": "seed_sow",
               "children": [
-                  sprite("icon_select", (0, 0), "ui/store/icon_select.png", scale=[0.9, 0.7]),
+                  sprite("icon_select", (0, 0), "floriculture/plant/sow/seed_frame.png"),
                   button("seed_icon", (0, 14), (90, 90), "seed/2001001.png", touchEnabled=False),
                   text("Text_1", (0, -52), (110, 28), "", 20),
                   text("Text_2", (40, 46), (40, 26), "0", 20, textColor=[255, 255, 255]),
