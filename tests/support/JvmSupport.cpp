@@ -74,19 +74,6 @@ JavaVM* startVm() {
     return vm;
 }
 
-std::string mangle(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        if (c == '.' || c == '/')
-            out += '_';
-        else if (c == '_')
-            out += "_1";
-        else
-            out += c;
-    }
-    return out;
-}
-
 jclass findClass(JNIEnv* env, const std::string& dotted) {
     std::string slashed = dotted;
     for (char& c : slashed)
@@ -135,7 +122,7 @@ void bindVariantNatives(JNIEnv* env, jclass variant, const std::string& original
         env->DeleteLocalRef(entry);
         const std::string name = line.substr(0, line.find('|'));
         const std::string signature = line.substr(line.find('|') + 1);
-        const std::string symbol = "Java_" + mangle(original) + "_" + mangle(name);
+        const std::string symbol = jniNativeName(original, name);
         void* function = dlsym(RTLD_DEFAULT, symbol.c_str());
         ASSERT_NE(function, nullptr) << "no exported entry point " << symbol;
         JNINativeMethod native{const_cast<char*>(name.c_str()), const_cast<char*>(signature.c_str()),
@@ -146,6 +133,22 @@ void bindVariantNatives(JNIEnv* env, jclass variant, const std::string& original
 }
 
 } // namespace
+
+std::string jniNativeName(const std::string& className, const std::string& method) {
+    auto mangle = [](const std::string& text) {
+        std::string out;
+        for (char c : text) {
+            if (c == '.' || c == '/')
+                out += '_';
+            else if (c == '_')
+                out += "_1";
+            else
+                out += c;
+        }
+        return out;
+    };
+    return "Java_" + mangle(className) + "_" + mangle(method);
+}
 
 JNIEnv* jvm() {
     static std::once_flag once;

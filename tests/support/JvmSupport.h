@@ -15,6 +15,10 @@
 
 namespace bridge_test {
 
+// The exported name of a native method: "Java_" + class (with dots or
+// slashes) and method, mangled as JNI does ('_' as "_1").
+std::string jniNativeName(const std::string& className, const std::string& method);
+
 // The main thread's environment; starts the VM on the first call.
 JNIEnv* jvm();
 

@@ -144,22 +144,4 @@ const std::vector<JavaClassNames>& javaLibraryClasses() {
     return classes;
 }
 
-std::string exportedNativeName(const char* className, const char* method) {
-    std::string out = "Java_";
-    auto mangle = [&out](const char* text) {
-        for (const char* c = text; *c; ++c) {
-            if (*c == '.')
-                out += '_';
-            else if (*c == '_')
-                out += "_1";
-            else
-                out += *c;
-        }
-    };
-    mangle(className);
-    out += '_';
-    mangle(method);
-    return out;
-}
-
 } // namespace bridge_test

@@ -28,7 +28,4 @@ const std::vector<JavaClassNames>& androidSideClasses();
 // subclass, as toString on an exception's class, counts for its class).
 const std::vector<JavaClassNames>& javaLibraryClasses();
 
-// The exported name of a native: "Java_" + class and method, mangled.
-std::string exportedNativeName(const char* className, const char* method);
-
 } // namespace bridge_test

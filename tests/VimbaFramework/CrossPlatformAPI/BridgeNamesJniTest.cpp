@@ -222,7 +222,7 @@ TEST_F(BridgeNamesJniTest, StandInsDeclareTheNativesAndOfferTheMethodsWithTheirD
 TEST_F(BridgeNamesJniTest, ProgramExportsExactlyTheNatives) {
     std::set<std::string> expected;
     for (const JavaClassNames& c : bridge_test::androidSideClasses())
-        for (const auto& n : c.natives) expected.insert(bridge_test::exportedNativeName(c.name, n.name));
+        for (const auto& n : c.natives) expected.insert(bridge_test::jniNativeName(c.name, n.name));
     EXPECT_EQ(exportedJavaNatives(), expected);
 }
 
