@@ -17,6 +17,7 @@ from generated.output import Output  # noqa: E402
 from pngfile import png_bytes  # noqa: E402
 import collection_pictures  # noqa: E402
 import garden_pictures  # noqa: E402
+import garden_scene_pictures  # noqa: E402
 import shell_pictures  # noqa: E402
 
 OUT = Output("tools/screens/make_pictures.py", "Resources")
@@ -103,6 +104,7 @@ def main():
     shell_pictures.build(OUT, png)
     garden_pictures.build(OUT, png)
     collection_pictures.build(OUT, ids)
+    garden_scene_pictures.build(OUT, png)
     return OUT.finish()
 
 

@@ -43,6 +43,8 @@ def build(out):
     summon_results(out)
     variation_popup(out)
     land_popups(out)
+    reward_popup(out)
+    scene_layouts(out)
 
 
 # The timeline of a layout that does not move.
@@ -250,3 +252,92 @@ def land_popups(out):
                                                            {"frame": 30, "value": -60}, {"frame": 45, "value": -60}]),
                          keys("", "opacity", [{"frame": 0, "value": 0}, {"frame": 10, "value": 255},
                                               {"frame": 50, "value": 255}, {"frame": 60, "value": 0}])]})
+
+
+def reward_popup(out):
+    """The shared reward popup: one of three groups with its amount, the
+    doubling video's button, and a tip under the panel shown after a while."""
+    def group(name, icon, visible, extra=()):
+        return {"kind": "node", "name": name, "position": [220, 230], "visible": visible,
+                "children": [icon, text("quantity", (0, -80), (200, 44), "0", 34)] + list(extra)}
+
+    out.save("gain_raffle.csb", {
+        "kind": "panel", "name": "gain_raffle", "size": [640, 960],
+        "background": {"color": [0, 0, 0], "opacity": 140}, "children": [
+            {"kind": "panel", "name": "Panel_2", "size": [440, 420], "anchor": [0.5, 0.5], "position": [320, 480],
+             "layout": {"percentX": 0.5, "percentY": 0.5}, "touchEnabled": True, "cascadeOpacity": True,
+             "background": {"picture": "ui/plant/popup/reward_bg.png"}, "children": [
+                 text("Text_title", (220, 380), (400, 40), "", 28),
+                 group("award_gold", sprite("gold_icon", (0, 20), "ui/plant/currency/gold.png", scale=2), False),
+                 group("award_diamond", sprite("diamond_icon", (0, 20), "ui/plant/currency/diamond.png", scale=2),
+                       False),
+                 group("award_seed", sprite("seed_random", (0, 20), "seed/2001001.png"), True,
+                       [text("Text_1", (0, 90), (300, 36), "", 26)]),
+                 button("btn_double", (220, 60), (180, 64), "ui/plant/popup/btn_double.png"),
+             ]},
+            text("txt_tip", (320, 220), (440, 36), "", 24, textColor=[255, 255, 255],
+                 layout={"percentX": 0.5, "percentY": 0.23}),
+        ]}, timeline_of(["in", "standby", "out"], lambda ranges: [], target="Panel_2"))
+
+
+def scene_layouts(out):
+    """The garden screen: its upper strip (also the dressing room's top bar),
+    the sow panel with the seed tray's picture, the first-seed pointing hand
+    and the more-games button."""
+    def shortcut(name, x, picture):
+        return button(name, (x, 50), (72, 72), picture)
+
+    bar = {"kind": "node", "name": "top_bar", "size": [640, 100], "position": [0, 790],
+           "layout": {"verticalEdge": "top", "top": 70}, "cascadeOpacity": True, "children": [
+               button("btn_grade", (55, 50), (80, 80), "ui/plant/ui/btn_grade.png",
+                      children=[text("class", (40, 40), (60, 40), "1", 30, textColor=[255, 255, 255])]),
+               {"kind": "loadingbar", "name": "btn_grade_bar", "position": [175, 50],
+                "picture": "ui/plant/ui/grade_bar.png", "percent": 0},
+               shortcut("btn_daliy", 330, "ui/plant/ui/btn_daliy.png"),
+               shortcut("btn_task", 410, "ui/plant/ui/btn_task.png"),
+               shortcut("btn_store", 490, "ui/plant/ui/btn_store.png"),
+               shortcut("btn_dress", 580, "ui/plant/ui/btn_dress.png"),
+           ]}
+    out.save("plant_ui_up.csb", {"kind": "node", "name": "plant_ui_up", "size": [640, 960], "children": [bar]}, {
+        "duration": 75,
+        "animations": [{"name": "in", "start": 0, "end": 15}, {"name": "default", "start": 16, "end": 75}],
+        "tracks": [
+            keys("top_bar", "opacity", [{"frame": 0, "value": 0}, {"frame": 15, "value": 255}]),
+            keys("top_bar", "scale", [{"frame": 0, "value": 0.9, "ease": "backOut"}, {"frame": 15, "value": 1}]),
+            keys("top_bar/btn_dress", "scale", [{"frame": 16, "value": 1, "ease": "sineInOut"},
+                                                {"frame": 45, "value": 1.08, "ease": "sineInOut"},
+                                                {"frame": 75, "value": 1}]),
+        ]})
+
+    hidden, shown = [0, -230], [0, 0]
+    panel = {"kind": "node", "name": "sow_panel", "size": [640, 220], "position": hidden, "children": [
+        # Keeps taps on the panel from the plots behind it.
+        {"kind": "panel", "name": "sow_mask", "size": [640, 220], "touchEnabled": True},
+        sprite("sow_bg1", (320, 110), "ui/plant/ui/sow_bg1.png"),
+        button("btn_back", (600, 200), (64, 64), "ui/plant/ui/btn_back.png"),
+        button("btn_remove", (40, 200), (64, 64), "ui/plant/ui/btn_remove.png"),
+    ]}
+    out.save("plant_ui_down.csb", {"kind": "node", "name": "plant_ui_down", "size": [640, 960], "children": [
+        panel, button("btn_sow", (570, 80), (100, 100), "ui/plant/ui/btn_sow.png")]}, {
+        "duration": 41,
+        "animations": [{"name": "in", "start": 0, "end": 10}, {"name": "sow_in", "start": 11, "end": 25},
+                       {"name": "sow_out", "start": 26, "end": 41}],
+        "tracks": [
+            keys("btn_sow", "scale", [{"frame": 0, "value": 0, "ease": "backOut"}, {"frame": 10, "value": 1}]),
+            keys("sow_panel", "position", [{"frame": 11, "value": hidden, "ease": "out"},
+                                           {"frame": 25, "value": shown},
+                                           {"frame": 26, "value": shown, "ease": "in"},
+                                           {"frame": 41, "value": hidden}]),
+            keys("btn_sow", "visible", [{"frame": 0, "value": True}, {"frame": 11, "value": False},
+                                        {"frame": 41, "value": True}]),
+        ]})
+
+    out.save("haul.csb", {"kind": "node", "name": "haul",
+                          "children": [sprite("hand", (0, 0), "ui/plant/ui/hand.png", anchor=[0.2, 1])]},
+             {"duration": 40, "animations": [{"name": "guide", "start": 0, "end": 40}],
+              "tracks": [keys("hand", "position", [{"frame": 0, "value": [0, 0], "ease": "sineInOut"},
+                                                   {"frame": 20, "value": [0, -30], "ease": "sineInOut"},
+                                                   {"frame": 40, "value": [0, 0]}])]})
+    out.save("btn_moregame.csb", {"kind": "node", "name": "btn_moregame_root", "size": [640, 960], "children": [
+        button("btn_moregame", (60, 700), (80, 80), "ui/plant/ui/btn_moregame.png",
+               layout={"horizontalEdge": "left", "left": 20, "verticalEdge": "top", "top": 220})]}, STILL)
