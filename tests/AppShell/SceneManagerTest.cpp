@@ -195,9 +195,9 @@ TEST_F(SceneManagerTest, ListedPicturesAreLoadedAndTheFunctionRunsOnceAfterTheLa
 }
 
 TEST_F(SceneManagerTest, ASwitchWaitsForThePicturesItLoads) {
-    LoadingScene* scene = LoadingScene::create();
+    engine::RefPtr<LoadingScene> scene(LoadingScene::create()); // read after the switch has let it go
     TargetScene* target = TargetScene::create();
-    switcher()->replaceLoaing(engine::FadeTransition::create(0.5f, scene, engine::Color3B::white()),
+    switcher()->replaceLoaing(engine::FadeTransition::create(0.5f, scene.get(), engine::Color3B::white()),
                               {"ui/home/logo.png", "ui/home/title.png", "ui/home/btn_more.png"}, target);
     advance(0.6);                          // the fade is over: the listed pictures are on their way
     scene->loadRes("ui/home/home_bg.png"); // the loading scene's own load holds the switch too
