@@ -144,6 +144,8 @@ void GameApplication::setupDataBase() {
         db->closeDatabase();
         return;
     }
+    engine::log("Migrating the game database from version %d to %d", settings.getInt(kDatabaseVersionKey, 0),
+                kDatabaseVersion);
     const DBTable items = db->findAllData("SuitComponent", "");
     const DBTable seeds = db->findAllData("SeedInfo", "");
     db->closeDatabase();
@@ -154,6 +156,8 @@ void GameApplication::setupDataBase() {
         files.remove(temp);
         return;
     }
+    engine::log("Carrying %zu seed and %zu item rows into a copy of the packaged game database",
+                seeds.empty() ? 0 : seeds.size() - 1, items.empty() ? 0 : items.size() - 1);
     if (!db->openDatabase(kDatabaseTempName)) {
         files.remove(temp);
         return;
@@ -164,11 +168,19 @@ void GameApplication::setupDataBase() {
     carryColumn(db, items, "SuitComponent", "unlock", unlockedItem);
     const bool committed = db->excuteSQL("commit");
     db->closeDatabase();
-    if (!committed || !files.rename(temp, path)) {
+    if (!committed) {
+        engine::log(
+            "Failed to put the migrated game database in place: its rows were not stored; the old one stays");
+        files.remove(temp);
+        return;
+    }
+    engine::log("The migrated game database is complete; it replaces the old one");
+    if (!files.rename(temp, path)) {
         engine::log("Failed to put the migrated game database in place; the old one stays");
         files.remove(temp);
         return;
     }
+    engine::log("The migrated game database is in place");
     settings.setInt(kDatabaseVersionKey, kDatabaseVersion);
 }
 

@@ -182,6 +182,7 @@ TEST_F(DatabaseSetupTest, AMigrationKilledAtAnyStepKeepsTheOldProgressOrTheMigra
     const std::vector<char> old = bytesOf(fresh);
     bool completed = false;
     int kills = 0;
+    int killedMigrated = 0; // killed after the new file was in place, before the version was stored
     for (int n = 1; n < 400 && !completed; ++n) {
         std::filesystem::copy_file(fresh, database(), std::filesystem::copy_options::overwrite_existing);
         engine::Settings::instance().clearAll();
@@ -206,6 +207,7 @@ TEST_F(DatabaseSetupTest, AMigrationKilledAtAnyStepKeepsTheOldProgressOrTheMigra
         engine::Settings::instance().reload();
         ASSERT_EQ(integrity(database()), "ok") << "killed at line " << n;
         const bool untouched = bytesOf(database()) == old;
+        if (!untouched && !completed) ++killedMigrated;
         if (!untouched) {
             // The migrated file: the packaged catalogue with the progress in it.
             EXPECT_EQ(seedCount(2001001), 7) << n;
@@ -222,6 +224,7 @@ TEST_F(DatabaseSetupTest, AMigrationKilledAtAnyStepKeepsTheOldProgressOrTheMigra
     }
     EXPECT_TRUE(completed);
     EXPECT_GT(kills, 5);
+    EXPECT_GT(killedMigrated, 0);
 }
 
 } // namespace
