@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Writes the small placeholder pictures of the store, the dialogs, the counter
-strip, the award popups and the collected-item popup under Resources/.
+strip, the award popups and the collected-item popup under Resources/ (and,
+through the modules beside it, those of the shell, the garden and the
+tutorial, help, settings and grade screens).
 
 Each picture is a flat colour with a darker frame, so that a screen drawn in a
 test or in the player shows where each widget sits. The seed, suit, model-girl
@@ -19,6 +21,7 @@ import collection_pictures  # noqa: E402
 import garden_pictures  # noqa: E402
 import garden_scene_pictures  # noqa: E402
 import shell_pictures  # noqa: E402
+import tutorial_pictures  # noqa: E402
 
 OUT = Output("tools/screens/make_pictures.py", "Resources")
 
@@ -103,6 +106,7 @@ def main():
         write("handbook/scene/%d.png" % scene, 120, 120, (140, 180 + scene % 6 * 12, 230, 255))
     shell_pictures.build(OUT, png)
     garden_pictures.build(OUT, png)
+    tutorial_pictures.build(OUT, png)
     collection_pictures.build(OUT, ids)
     garden_scene_pictures.build(OUT, png)
     return OUT.finish()

@@ -1,9 +1,13 @@
 """The layouts of the meta screens: the counter strip, the amount popup, the
-message, question and price dialogs, and the store with its seed and gold pages."""
+message, question and price dialogs, the store with its seed and gold pages,
+the tutorial's tap hint and text box, the help pages, the settings panel and
+the grade details."""
 
 import csv
+import os
 
-from layouts.widgets import button, frame, keys, mask, popup_timeline, resource, slide, sprite, text
+
+from layouts.widgets import Layouts, button, frame, keys, mask, popup_timeline, resource, slide, sprite, text
 
 
 def counter_strip(out):
@@ -189,3 +193,139 @@ def build(out):
     amount_popup(out)
     dialogs(out)
     store(out)
+    tutorial(out)
+    help_pages(out)
+    settings(out)
+    grade(out)
+
+
+# ---------------------------------------------------------------- tutorial, help, settings, grade
+
+def fade_timeline(target, names=("in", "out"), frames=10):
+    """Fades the target in over the first animation and out over the second."""
+    return {"duration": 2 * frames + 1,
+            "animations": [{"name": names[0], "start": 0, "end": frames},
+                           {"name": names[1], "start": frames + 1, "end": 2 * frames + 1}],
+            "tracks": [keys(target, "opacity", [{"frame": 0, "value": 0}, {"frame": frames, "value": 255},
+                                                {"frame": frames + 1, "value": 255},
+                                                {"frame": 2 * frames + 1, "value": 0}])]}
+
+
+def tutorial(out):
+    """The tutorial's tap hint and text box, under Resources/guidance/."""
+    guidance = Layouts(out.script)
+    guidance.base = os.path.join("Resources", "guidance")
+    # The tap hint: a hand that pulses on the point it is put at.
+    guidance.save("click.csb",
+                  {"kind": "node", "name": "click",
+                   "children": [sprite("hand", (0, 0), "guidance/click.png")]},
+                  {"duration": 40, "animations": [{"name": "animation0", "start": 0, "end": 40}],
+                   "tracks": [keys("hand", "scale", [{"frame": 0, "value": 1, "ease": "sineInOut"},
+                                                     {"frame": 20, "value": 0.8, "ease": "sineInOut"},
+                                                     {"frame": 40, "value": 1}])]})
+    # The text box: its origin at the bottom-left corner of "hint_bg_1", which
+    # gives the box's size.
+    guidance.save("Node.csb",
+                  {"kind": "node", "name": "guidance_box", "size": [560, 150], "cascadeOpacity": True,
+                   "children": [
+                       sprite("hint_bg_1", (0, 0), "guidance/hint_bg.png", anchor=[0, 0]),
+                       text("Text_1", (280, 75), (520, 120), "", 26, hAlign="left", vAlign="top"),
+                   ]},
+                  {"duration": 12, "animations": [{"name": "in", "start": 0, "end": 12}],
+                   "tracks": [keys("", "opacity", [{"frame": 0, "value": 0}, {"frame": 12, "value": 255}])]})
+    out.problems.extend(guidance.problems)
+
+
+def help_pages(out):
+    # The pages come from the code: one per picture, in a page view as big
+    # as the pictures.
+    out.save("help.csb", mask("help", [
+        {"kind": "panel", "name": "frame", "size": [600, 820], "anchor": [0.5, 0.5], "position": [320, 480],
+         "layout": {"percentX": 0.5, "percentY": 0.5}, "cascadeOpacity": True,
+         "background": {"picture": "ui/help/help_bg.png"},
+         "children": [
+             {"kind": "pageview", "name": "PageView", "position": [20, 90], "size": [560, 640], "anchor": [0, 0],
+              "clipping": True},
+             button("btn_back", (40, 45), (40, 80), "ui/help/arrow_left.png"),
+             button("btn_next", (560, 45), (40, 80), "ui/help/arrow_right.png"),
+             button("btn_close", (570, 790), (64, 64), "ui/public/btn_close.png"),
+         ]}]), popup_timeline())
+
+
+def settings(out):
+    def switch(name, y):
+        return {"kind": "checkbox", "name": name, "position": [360, y], "size": [100, 50],
+                "pictures": {"background": "ui/setting/switch_on.png", "mark": "ui/setting/switch_off.png"}}
+
+    def radio(name, x):
+        return {"kind": "checkbox", "name": name, "position": [x, 400], "size": [44, 44],
+                "pictures": {"background": "ui/setting/radio_bg.png", "mark": "ui/setting/radio_mark.png"}}
+
+    out.save("setting.csb", mask("setting", [
+        {"kind": "panel", "name": "frame", "size": [520, 700], "anchor": [0.5, 0.5], "position": [320, 480],
+         "layout": {"percentX": 0.5, "percentY": 0.5}, "cascadeOpacity": True,
+         "background": {"picture": "ui/setting/setting_bg.png"},
+         "children": [
+             text("music_title", (160, 620), (200, 40), "♪", 28),
+             switch("btn_music", 620),
+             text("effect_title", (160, 550), (200, 40), "♫", 28),
+             switch("btn_effect", 550),
+             {"kind": "slider", "name": "volume", "position": [260, 480], "size": [300, 20],
+              "pictures": {"bar": "ui/setting/volume_bar.png", "progress": "ui/setting/volume_progress.png",
+                           "thumb": "ui/setting/volume_thumb.png"}, "percent": 100, "maxPercent": 100},
+             radio("condition_cn", 150),
+             text("cn_title", (230, 400), (100, 40), "中文", 26),
+             radio("condition_en", 320),
+             text("en_title", (400, 400), (100, 40), "English", 26),
+             button("btn_rateus", (140, 290), (200, 64), "ui/setting/btn_rateus.png"),
+             button("btn_visitus", (380, 290), (200, 64), "ui/setting/btn_visitus.png"),
+             button("user_center", (140, 190), (200, 64), "ui/setting/btn_user_center.png"),
+             button("btn_regard", (380, 190), (200, 64), "ui/setting/btn_regard.png"),
+             button("btn_cloes", (490, 670), (64, 64), "ui/public/btn_close.png"),
+         ]}]), popup_timeline())
+
+
+def grade(out):
+    # The award icons take no touch: the popup's own listener, behind them,
+    # hit-tests them (front-most listeners come first and would swallow the tap).
+    awards = []
+    for i in range(9):
+        kind, letter = i // 3 + 1, "cba"[i % 3]
+        x, y = 130 + 150 * (i % 3), 330 - 125 * (i // 3)
+        awards.append({"kind": "node", "name": "content_%d" % (i + 1), "position": [x, y], "children": [
+            sprite("icon_select", (0, 0), "ui/public/grade/icon_select.png", visible=False),
+            button("icon", (0, 0), (100, 100), "ui/public/grade/achievement/%d_%s.png" % (kind, letter),
+                   touchEnabled=False,
+                   pictures={"normal": "ui/public/grade/achievement/%d_%s.png" % (kind, letter),
+                             "disabled": "ui/public/grade/achievement/locked.png"}),
+        ]})
+    out.save("grade.csb",
+             {"kind": "panel", "name": "grade", "size": [640, 960],
+              "background": {"color": [0, 0, 0], "opacity": 140},
+              "children": [
+                  {"kind": "sprite", "name": "grade_bg", "picture": "ui/public/grade/grade_bg.png",
+                   "position": [320, 480], "layout": {"percentX": 0.5, "percentY": 0.5}, "cascadeOpacity": True,
+                   "children": [
+                       sprite("title_icon", (200, 630), "ui/public/grade/title_c.png"),
+                       sprite("title_icon_sub", (360, 630), "ui/public/grade/title_b.png", visible=False),
+                       text("class", (470, 630), (80, 40), "1", 30),
+                       {"kind": "loadingbar", "name": "progress_bar", "position": [280, 560],
+                        "picture": "ui/public/grade/exp_bar.png", "percent": 0},
+                       text("Text_4", (240, 525), (100, 30), "0", 22, hAlign="right"),
+                       text("Text_4_0", (320, 525), (100, 30), "0", 22, hAlign="left"),
+                       sprite("diamond", (230, 470), "ui/plant/currency/diamond.png"),
+                       text("quantity", (300, 470), (100, 36), "0", 26, hAlign="left"),
+                   ] + awards}]},
+             popup_timeline("grade_bg"))
+    out.save("grade_detail.csb",
+             {"kind": "node", "name": "grade_detail", "cascadeOpacity": True, "children": [
+                 {"kind": "sprite", "name": "detail_bg", "picture": "ui/public/grade/detail_bg.png",
+                  "anchor": [0.5, 0], "position": [0, 0], "cascadeOpacity": True, "children": [
+                      text("Text_1", (140, 108), (260, 36), "", 20, textColor=[255, 255, 255]),
+                      text("Text_2", (140, 70), (260, 30), "", 18, textColor=[255, 230, 160]),
+                      sprite("diamond", (110, 30), "ui/plant/currency/diamond.png", scale=0.6),
+                      text("quantity", (170, 30), (80, 30), "0", 20, hAlign="left", textColor=[255, 255, 255]),
+                  ]}]},
+             {"duration": 120, "animations": [{"name": "in", "start": 0, "end": 120}],
+              "tracks": [keys("", "opacity", [{"frame": 0, "value": 0}, {"frame": 10, "value": 255},
+                                              {"frame": 100, "value": 255}, {"frame": 120, "value": 0}])]})
