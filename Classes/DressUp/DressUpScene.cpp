@@ -8,6 +8,15 @@ engine::Scene* DressUpScene::scene(long componentId) {
     return scene;
 }
 
+engine::Scene* DressUpScene::scene(const std::string& customSuitId) {
+    engine::Scene* scene = engine::Scene::create();
+    if (DressUpScene* room = create(0)) {
+        room->_customSuitId = customSuitId;
+        scene->addChild(room);
+    }
+    return scene;
+}
+
 DressUpScene* DressUpScene::create(long componentId) {
     return engine::initCreated(new DressUpScene(), componentId);
 }
