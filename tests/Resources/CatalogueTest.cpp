@@ -440,6 +440,12 @@ TEST_F(ShippedCatalogueTest, TutorialStepsRunInRowOrderWithTheSeedDragAtStepEigh
     EXPECT_NE(toInt(drag.at("need_move_stencil")), 0);
     EXPECT_TRUE(seeds.count(toLong(drag.at("target_node_name"))))
         << "the drag starts on the tray item of a seed";
+    const std::set<std::string> gifts = {"2001001", "2001003"}; // the first-install gifts
+    EXPECT_EQ(gifts.count(drag.at("target_node_name")), 1u) << "a seed every first run has";
+    // Completing row 5 by a touch marks the tutorial done: it is a tap step,
+    // so a run ended after it never starts the tutorial again.
+    EXPECT_EQ(rows[4].at("guidance_event"), "click");
+    EXPECT_FALSE(rows[4].at("target_node_name").empty());
     // Only a tap step from step 5 on marks the tutorial done.
     EXPECT_TRUE(tapFromFive);
     EXPECT_TRUE(p.empty()) << p.text();

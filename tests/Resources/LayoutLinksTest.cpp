@@ -1,7 +1,8 @@
 // Tables that name nodes of layout files: the gold packages are the custom
 // properties of the exchange page's buttons, the free-store offers are nodes
-// of its layout, and tap steps of the tutorial target garden buttons. A check
-// runs once its layout ships, so a renamed node or package fails the build.
+// of its layout, and tap steps of the tutorial target garden buttons or a gift
+// seed's tray item. A check runs once its layout ships, so a renamed node or
+// package fails the build.
 
 #include <gtest/gtest.h>
 
@@ -10,13 +11,14 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 
 #include "EngineTest.h"
 #include "ShippedCatalogue.h"
 
-using namespace catalogue_check;
+    using namespace catalogue_check;
 
 namespace {
 
@@ -69,19 +71,22 @@ TEST_F(LayoutLinksTest, FreeStoreOffersAreNodesOfItsLayout) {
         EXPECT_EQ(nodes.count(row.at("name")), 1u) << "offer " << row.at("name") << " has no node under bg_1";
 }
 
-TEST_F(LayoutLinksTest, TutorialTapStepsTargetGardenButtons) {
+TEST_F(LayoutLinksTest, TutorialTapStepsTargetGardenButtonsOrAGiftSeedInTheTray) {
     nlohmann::json up, down;
     if (!readLayout("csb/plant_ui_up.csb", up) || !readLayout("csb/plant_ui_down.csb", down))
         GTEST_SKIP() << "the garden layouts are not shipped yet";
-    std::set<std::string> names = {"farmland_1", "farmland_2", "farmland_3", "farmland_4",
-                                   "farmland_5", "farmland_6", "farmland_7", "farmland_8"};
+    std::map<std::string, int> names; // how often each name occurs in the garden's layouts
     for (const nlohmann::json* layout : {&up, &down})
-        walk((*layout)["root"], [&](const nlohmann::json& node) { names.insert(field(node, "name")); });
+        walk((*layout)["root"], [&](const nlohmann::json& node) { ++names[field(node, "name")]; });
+    // The tray's items are named by their seed ids; the first-install gifts
+    // are there on a first run.
+    const std::set<std::string> giftItems = {"2001001", "2001003"};
     for (const auto& row :
          loadTable("config/guidance_cfg1.csv", {"guidance_event", "target_node_name"}).rows) {
         if (row.at("guidance_event") != "click") continue;
         // The first name of a path is searched in the whole scene.
         const std::string first = row.at("target_node_name").substr(0, row.at("target_node_name").find('/'));
-        EXPECT_EQ(names.count(first), 1u) << "tap step target " << first << " is in no garden layout";
+        if (giftItems.count(first)) continue;
+        EXPECT_EQ(names[first], 1) << "tap step target " << first << " is not one node of the garden layouts";
     }
 }

@@ -366,17 +366,19 @@ def build():
     write_table("config/mission_daily.csv", ["mission_id", "mission_type", "target", "mission_desc"], mission_rows)
 
     # First-run tutorial: rows run in order; row 8 is the seed drag onto plot 4
-    # that the garden reports; tap steps from row 5 on mark the tutorial done.
+    # that the garden reports; a tap step from row 5 on marks the tutorial done,
+    # so row 5 is a tap (on the gift seed in the tray), and row 4 taps the sow
+    # button, which always opens the tray, rather than plot 4.
     guide = [
         ("", "", "", 0, 1.0, "欢迎来到你的花园！我们一起种下第一朵花吧。",
          "Welcome to your garden! Let's grow your first flower together.", "C,C", 1),
         ("", "", "", 0, 3.0, "种花可以赚取金币、钻石和经验，长满的花还能召唤漂亮的服饰。",
          "Flowers earn gold, diamonds and experience, and full-grown flowers summon lovely clothes.", "C,C", 1),
         ("click", "btn_back", "", 1, 3.0, "点这里可以收起种子栏。", "Tap here to fold the seed panel away.", "C,T", 1),
-        ("click", "farmland_4", "", 1, 1.0, "点一块空地，种子栏又会打开。", "Tap an empty plot to open the seed panel again.",
+        ("click", "btn_sow", "", 1, 1.0, "点播种按钮，种子栏又会打开。", "Tap the sow button to open the seed panel again.",
          "C,T", 1),
-        ("", "", "", 0, 1.0, "这里放着你拥有的种子，我们送了你一些作为见面礼！",
-         "Your seeds wait in this tray. Here are a few as a welcome gift!", "C,C", 1),
+        ("click", "2001001", "", 1, 1.0, "这里放着你拥有的种子，我们送了你一些作为见面礼！点一下雏菊种子。",
+         "Your seeds wait in this tray. Here are a few as a welcome gift! Tap the daisy seeds.", "C,C", 1),
         ("", "", "", 0, 3.5, "每朵花会长五级，每升一级都能收获奖励。",
          "Every flower grows through five levels and pays a reward at each one.", "C,C", 0),
         ("", "", "", 0, 3.5, "现在来种下第一颗种子。", "Now let's sow the first seed.", "C,C", 0),
