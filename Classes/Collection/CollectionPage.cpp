@@ -5,6 +5,7 @@
 
 #include "Collection/CollectionDataManager.h"
 #include "Collection/CollectionItemPage.h"
+#include "Collection/TabBoxes.h"
 #include "DressUp/CustomSuitDelegateManager.h"
 #include "DressUp/DressDataManager.h"
 #include "DressUp/DressUtils.h"
@@ -411,14 +412,9 @@ void CollectionPage::closeCollectionPage() {
 void CollectionPage::onCheckBoxClick(engine::Ref* sender, int type) {
     auto* box = dynamic_cast<engine::CheckBox*>(sender);
     if (!box) return;
-    for (const Tab& tab : kTabs)
-        if (auto* other = findViewByName<engine::CheckBox*>(_rootNode, tab.box)) other->setSelected(false);
-    if (box->name() == _tabName) {
-        box->setSelected(true);
-        return;
-    }
-    box->setSelected(type == 0);
-    _tabName = box->name();
+    std::vector<const char*> boxes;
+    for (const Tab& tab : kTabs) boxes.push_back(tab.box);
+    if (!TabBoxes::choose(_rootNode, box, type, boxes, _tabName)) return;
     playEffect(kTabSound);
     for (const Tab& tab : kTabs)
         if (_tabName == tab.box) changeCollectionType(tab.type);

@@ -5,6 +5,8 @@
 // page's marks, and the close: callback first, then the page turn, then gone.
 #include "ScreensTest.h"
 
+#include "BackKeyWitness.h"
+
 #include <algorithm>
 #include <filesystem>
 
@@ -267,14 +269,7 @@ TEST_F(CollectionItemPageTest, TheCallbackRunsFirstThenThePageTurnsAwayAndGoes) 
 }
 
 TEST_F(CollectionItemPageTest, TheBackKeyGoesOnToTheLayersBeneath) {
-    struct Beneath : CFLayer {
-        int backs = 0;
-        bool onBackKeyDown() override { return ++backs > 0; }
-    };
-    auto* beneath = new Beneath();
-    beneath->init();
-    beneath->autorelease();
-    scene_->addChild(beneath);
+    testing_support::BackKeyWitness* beneath = testing_support::BackKeyWitness::addTo(scene_);
     open(COLLECTION_GIRL, 3001001);
     engine::inject::backKey();
     EXPECT_EQ(beneath->backs, 1);

@@ -5,6 +5,8 @@
 // the Android side's stand-ins receive.
 #include "ScreensTest.h"
 
+#include "BackKeyWitness.h"
+
 #include "AndroidSide.h"
 #include "Collection/CollectionPage.h"
 #include "DressUp/CustomSuitDelegateManager.h"
@@ -329,14 +331,7 @@ TEST_F(CollectionPageTest, ClosingRemovesTheHandbookAndDropsThePreviewsPictures)
 }
 
 TEST_F(CollectionPageTest, TheBackKeyGoesOnToTheLayersBeneath) {
-    struct Beneath : CFLayer {
-        int backs = 0;
-        bool onBackKeyDown() override { return ++backs > 0; }
-    };
-    auto* beneath = new Beneath();
-    beneath->init();
-    beneath->autorelease();
-    scene_->addChild(beneath);
+    testing_support::BackKeyWitness* beneath = testing_support::BackKeyWitness::addTo(scene_);
     open(COLLECTION_SUIT);
     engine::inject::backKey();
     EXPECT_EQ(beneath->backs, 1);

@@ -3,6 +3,8 @@
 // their buttons, the owner's callback, the hints, and where the column sits.
 #include "ScreensTest.h"
 
+#include "BackKeyWitness.h"
+
 #include "DressUp/DressDataManager.h"
 #include "DressUp/Layer/FoldMenu.h"
 #include "GameData/FlowerInfoManager.h"
@@ -174,14 +176,7 @@ TEST_F(FoldMenuTest, HidingTheHandbookFoldsAnOpenColumnFirst) {
 }
 
 TEST_F(FoldMenuTest, TheBackKeyPassesAndTheSaveButtonFollowsTheRoom) {
-    struct Beneath : CFLayer {
-        int backs = 0;
-        bool onBackKeyDown() override { return ++backs > 0; }
-    };
-    auto* beneath = new Beneath();
-    beneath->init();
-    beneath->autorelease();
-    scene_->addChild(beneath);
+    testing_support::BackKeyWitness* beneath = testing_support::BackKeyWitness::addTo(scene_);
     FoldMenu* menu = addMenu(true);
     engine::inject::backKey();
     EXPECT_EQ(beneath->backs, 1);

@@ -6,6 +6,8 @@
 // what the Android side's stand-ins receive.
 #include "ScreensTest.h"
 
+#include "BackKeyWitness.h"
+
 #include <algorithm>
 
 #include "AndroidSide.h"
@@ -198,14 +200,7 @@ TEST_F(SceneChooserTest, PuttingABackgroundToUseInTheGardenAndInTheRoom) {
 }
 
 TEST_F(SceneChooserTest, ClosingPlaysOutAndTheBackKeyPasses) {
-    struct Beneath : CFLayer {
-        int backs = 0;
-        bool onBackKeyDown() override { return ++backs > 0; }
-    };
-    auto* beneath = new Beneath();
-    beneath->init();
-    beneath->autorelease();
-    scene_->addChild(beneath);
+    testing_support::BackKeyWitness* beneath = testing_support::BackKeyWitness::addTo(scene_);
     bridge_test::AndroidSide android;
     SceneChooseLayer* chooser = open();
     EXPECT_EQ(android.bannerCount(), 1);

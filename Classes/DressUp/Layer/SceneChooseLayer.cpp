@@ -1,5 +1,6 @@
 #include "DressUp/Layer/SceneChooseLayer.h"
 
+#include "Collection/TabBoxes.h"
 #include "MetaScreens/PurchaseEnsureLayer.h"
 #include "MetaScreens/ZVAlertView.h"
 #include "VimbaFramework/CrossPlatformAPI/ZorvikLibrary/Ads/TQAdsManager.h"
@@ -218,14 +219,7 @@ void SceneChooseLayer::useBackground(SceneInfo* scene) {
 void SceneChooseLayer::onCheckBoxClick(engine::Ref* sender, int type) {
     auto* box = dynamic_cast<engine::CheckBox*>(sender);
     if (!box) return;
-    for (const Tab& tab : kTabs)
-        if (auto* other = findViewByName<engine::CheckBox*>(_rootNode, tab.box)) other->setSelected(false);
-    if (box->name() == _tabName) {
-        box->setSelected(true);
-        return;
-    }
-    box->setSelected(type == 0);
-    _tabName = box->name();
+    if (!TabBoxes::choose(_rootNode, box, type, {kTabs[0].box, kTabs[1].box}, _tabName)) return;
     playEffect("sound/ui/bt_common.mp3");
     for (const Tab& tab : kTabs) {
         if (_tabName != tab.box) continue;
