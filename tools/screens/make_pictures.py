@@ -18,6 +18,7 @@ sys.path[:0] = [TOOLS, os.path.join(TOOLS, "pictures")]
 from generated.output import Output  # noqa: E402
 from pngfile import png_bytes  # noqa: E402
 import collection_pictures  # noqa: E402
+import dressing_room_pictures  # noqa: E402
 import garden_pictures  # noqa: E402
 import garden_scene_pictures  # noqa: E402
 import shell_pictures  # noqa: E402
@@ -106,6 +107,7 @@ def main():
         write("handbook/scene/%d.png" % scene, 120, 120, (140, 180 + scene % 6 * 12, 230, 255))
     shell_pictures.build(OUT, png)
     garden_pictures.build(OUT, png)
+    dressing_room_pictures.build(OUT, png)
     tutorial_pictures.build(OUT, png)
     collection_pictures.build(OUT, ids)
     garden_scene_pictures.build(OUT, png)
