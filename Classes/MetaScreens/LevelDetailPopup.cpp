@@ -85,7 +85,8 @@ bool LevelDetailPopup::init() {
         auto* icon = content ? findViewByName<engine::Button*>(content, "icon") : nullptr;
         engine::Node* highlight = content ? findViewByName<engine::Node*>(content, "icon_select") : nullptr;
         if (!icon || !highlight)
-            engine::log("LevelDetailPopup: award node '%s' or its icon is missing", name.c_str());
+            engine::log("LevelDetailPopup: award node '%s', its icon or its highlight is missing",
+                        name.c_str());
         _awardIcons.push_back(icon);
         _awardHighlights.push_back(highlight);
         if (icon) icon->setEnabled(achievements->isAchived(i));

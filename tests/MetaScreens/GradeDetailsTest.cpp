@@ -3,6 +3,9 @@
 // awards lit when earned, the tooltip of each award by its 45 % hit box with
 // its texts by language, its replacement and its end, the closing tap outside
 // the panel, and the tall screen's offset.
+#include <filesystem>
+#include <fstream>
+
 #include "ScreensTest.h"
 
 #include "GameData/AchivementManager.h"
@@ -178,6 +181,36 @@ TEST_F(GradeDetailsTest, OnATallScreenThePopupSitsLowerAndTheTooltipStaysOnItsIc
     const Vec2 placed = popup->convertToWorldSpace(popup->getTooltip()->position());
     EXPECT_NEAR(placed.x, anchor.x, 0.01);
     EXPECT_NEAR(placed.y, anchor.y, 0.01);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(GradeDetailsTest, AMissingNodeIsLoggedAndSkipped) {
+    const std::string root = writable_ + "res/";
+    std::filesystem::create_directories(root + "csb");
+    std::ofstream(root + "csb/grade.csb")
+        << R"({"format": "gardenrobe-layout", "version": 1, "root": {"kind": "node", "name": "grade",
+               "children": [{"kind": "node", "name": "grade_bg", "size": [400, 400], "position": [120, 280]},
+                            {"kind": "node", "name": "content_1", "children": [
+                                {"kind": "button", "name": "icon", "position": [200, 400], "size": [100, 100],
+                                 "fixedSize": true, "touchEnabled": false}]}]}})";
+    useResources(root);
+    engine::LogCapture log;
+    LevelDetailPopup* popup = LevelDetailPopup::show();
+    ASSERT_NE(popup, nullptr);
+    for (const char* name : {"title_icon", "class", "Text_4", "progress_bar"})
+        EXPECT_TRUE(log.contains(std::string("node '") + name + "' is missing")) << name;
+    EXPECT_TRUE(log.contains("award node 'content_1', its icon or its highlight is missing"));
+    EXPECT_TRUE(log.contains("award node 'content_9', its icon or its highlight is missing"));
+    engine::inject::tap(Vec2(200, 400)); // the first award's icon, without its highlight or tooltip file
+    engine::inject::tap(Vec2(300, 500)); // inside the panel
+    frames(2);
+    EXPECT_EQ(popup->parent(), scene_);
+    engine::inject::tap(Vec2(10, 10));
+    frames(2);
+    EXPECT_EQ(popup->parent(), nullptr) << "closes at once without an \"out\"";
 }
 
 } // namespace
