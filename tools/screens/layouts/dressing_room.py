@@ -33,7 +33,7 @@ def room(out):
     panel_in, panel_out = (0, 0), (260, 0)
     panel = {"kind": "node", "name": "dress_popup", "size": [640, 960], "position": list(panel_in),
              "children": [frame, column]}
-    root = {"kind": "node", "name": "dress", "size": [640, 960], "children": [
+    root = {"kind": "node", "name": "dress_root", "size": [640, 960], "children": [
         panel,
         button("btn_in", (70, 890), (100, 100), "ui/public/btn/btn_plant.png"),
         button("btn_done", (70, 260), (90, 64), "ui/dress/btn_done.png"),
