@@ -1,7 +1,7 @@
 #include "AppShell/HomeScene.h"
 
-#include "AppShell/GardenPlaceholderScene.h"
 #include "AppShell/SceneManager.h"
+#include "Floriculture/FloricultureScene.h"
 #include "MetaScreens/ShopLayer.h"
 #include "VimbaFramework/CrossPlatformAPI/ZorvikLibrary/Ads/TQAdsManager.h"
 #include "VimbaFramework/CrossPlatformAPI/ZorvikLibrary/RemoteConfig/RemoteConfigManager.h"
@@ -44,7 +44,7 @@ HomeScene* HomeScene::create() {
     return layer;
 }
 
-engine::Scene* HomeScene::gardenScene() { return GardenPlaceholderScene::scene(); }
+engine::Scene* HomeScene::gardenScene() { return FloricultureScene::scene(); }
 
 HomeScene::~HomeScene() {
     if (_tipsRoot) _tipsRoot->release();

@@ -33,6 +33,9 @@ FarmLandsController::~FarmLandsController() = default;
 
 void FarmLandsController::initFarmLands(engine::Node* parent) {
     if (!parent) return;
+    // A garden built while another still runs (a language change) fills the
+    // set anew: only the new garden's plots are handed out.
+    _plots.clear();
     // Plots 5 to 8 read the one-time unlock flag in this order and plot 8
     // clears it, so the order of creation matters.
     for (int id = 1; id <= kPlotCount; ++id) {

@@ -9,10 +9,10 @@
 
 #include "AppShell/DefaultScene.h"
 #include "AppShell/GameSeams.h"
-#include "AppShell/GardenPlaceholderScene.h"
 #include "AppShell/HomeScene.h"
 #include "AppShell/LoadingScene.h"
 #include "AppShell/SceneManager.h"
+#include "Floriculture/FloricultureScene.h"
 #include "GameData/AchivementManager.h"
 #include "GameData/SuitDataManager.h"
 #include "GameData/VirtualCurrencyManager.h"
@@ -39,6 +39,14 @@
 #include "engine/ui/WidgetKinds.h"
 
 namespace {
+
+// A scene holding a new garden.
+bool holdsGarden(engine::Scene* scene) {
+    if (!scene) return false;
+    for (engine::Node* child : scene->children())
+        if (dynamic_cast<FloricultureScene*>(child)) return true;
+    return false;
+}
 
 class LaunchFlowTest : public shell_test::LaunchTest {
 protected:
@@ -265,7 +273,7 @@ TEST_F(LaunchFlowTest, PlayActsOnTheEndOfATouchOnlyAndLocksTouchesAtOnce) {
     engine::inject::tap(centreOf(play));
     EXPECT_EQ(played("sound/ui/bt_play.mp3"), 1);
     engine::Scene* target = SceneManager::getInstance()->getNextScene();
-    ASSERT_NE(dynamic_cast<GardenPlaceholderScene*>(target), nullptr);
+    ASSERT_TRUE(holdsGarden(target));
     EXPECT_NE(director().runningScene()->childByTag(VXHelper::kLockLayerTag), nullptr);
     frames(1);
     EXPECT_NE(dynamic_cast<engine::FadeTransition*>(director().runningScene()), nullptr);
@@ -400,7 +408,7 @@ TEST_F(LaunchFlowTest, ALanguageChangeLoadsTheGardenInTheNewLanguageThroughTheLo
     ASSERT_EQ(vimbaFramework::Localization::getInstance()->getLanguageCode(), "zh");
     vimbaFramework::Localization::getInstance()->setLanguage("en");
     engine::Scene* target = SceneManager::getInstance()->getNextScene();
-    ASSERT_NE(dynamic_cast<GardenPlaceholderScene*>(target), nullptr);
+    ASSERT_TRUE(holdsGarden(target));
     EXPECT_EQ(vimbaFramework::Localization::getInstance()->getLanguageCode(), "en");
     advance(0.6);
     EXPECT_NE(dynamic_cast<LoadingScene*>(director().runningScene()), nullptr);

@@ -318,7 +318,9 @@ def scene_layouts(out):
         button("btn_remove", (40, 200), (64, 64), "ui/plant/ui/btn_remove.png"),
     ]}
     out.save("plant_ui_down.csb", {"kind": "node", "name": "plant_ui_down", "size": [640, 960], "children": [
-        panel, button("btn_sow", (570, 80), (100, 100), "ui/plant/ui/btn_sow.png")]}, {
+        panel,
+        # Left of the side menu's handbook button, which the garden keeps at the lower right.
+        button("btn_sow", (440, 70), (100, 100), "ui/plant/ui/btn_sow.png")]}, {
         "duration": 41,
         "animations": [{"name": "in", "start": 0, "end": 10}, {"name": "sow_in", "start": 11, "end": 25},
                        {"name": "sow_out", "start": 26, "end": 41}],
