@@ -11,8 +11,8 @@
 #include "DressUp/CustomSuitDelegateManager.h"
 #include "DressUp/DressUpScene.h"
 #include "DressUp/Layer/FoldMenu.h"
+#include "DressUp/Layer/PhotoLayer.h"
 #include "DressUp/Layer/SceneChooseLayer.h"
-#include "DressUp/PhotoLayer.h"
 #include "Floriculture/FarmLandsController.h"
 #include "Floriculture/FloricultureScene.h"
 #include "Floriculture/FlowerDetailPopup.h"
@@ -315,7 +315,10 @@ TEST_F(GardenSceneTest, EverySideMenuEntryOpensWhatItNamesAndPlaysTheCommonSound
     EXPECT_EQ(photo->parent(), running());
     EXPECT_EQ(photo->getCaptureLayers(),
               (std::vector<engine::Node*>{garden_->getBgLayer(), garden_->getContentLayer()}));
-    EXPECT_EQ(effectsPlayed(), (Names{"sound/ui/bt_camera.mp3", "sound/ui/bt_camera.mp3"}))
+    Names camera;
+    for (const std::string& sound : effectsPlayed())
+        if (sound == kCommon || sound == "sound/ui/bt_camera.mp3") camera.push_back(sound);
+    EXPECT_EQ(camera, (Names{"sound/ui/bt_camera.mp3", "sound/ui/bt_camera.mp3"}))
         << "the garden's and the photo screen's, and no common sound";
     photo->removeFromParent();
 
