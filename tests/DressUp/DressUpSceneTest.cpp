@@ -6,24 +6,38 @@
 
 #include <cmath>
 
+#include "Collection/CollectionItemPage.h"
+#include "Collection/CollectionPage.h"
+#include "DressUp/CustomSuitDelegateManager.h"
 #include "DressUp/DressAdapter.h"
 #include "DressUp/DressDataManager.h"
 #include "DressUp/DressUpScene.h"
 #include "DressUp/Layer/CustomSuitSaveLayer.h"
+#include "DressUp/Layer/FoldMenu.h"
 #include "DressUp/Layer/PhotoLayer.h"
+#include "DressUp/Layer/SceneChooseLayer.h"
 #include "Floriculture/FloricultureScene.h"
+#include "GameData/MissionManager.h"
 #include "GameData/SuitComponent.h"
 #include "GameData/SuitDataManager.h"
+#include "MetaScreens/BandNameLayer.h"
+#include "MetaScreens/DailyBonusLayer.h"
+#include "MetaScreens/GuideLayer.h"
+#include "MetaScreens/LevelDetailPopup.h"
+#include "MetaScreens/MissionPopup.h"
+#include "MetaScreens/ShopLayer.h"
 #include "VimbaFramework/CrossPlatformAPI/ZorvikLibrary/SocialNetwork/TQSocialNetwork.h"
 #include "VimbaFramework/LayerBase/View/GridView.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/Director.h"
+#include "engine/skeleton/ParticleEmitter.h"
 #include "engine/skeleton/SkeletonModel.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/EditBox.h"
 #include "engine/ui/ProgressBar.h"
+#include "engine/ui/Timeline.h"
 
 namespace {
 
@@ -43,7 +57,39 @@ protected:
         auto* box = find<engine::CheckBox>(room->getRootNode(), tab);
         return box && box->isSelected();
     }
-    // The number of running scenes that hold a garden.
+    // The first node of type T anywhere under root (root first, depth first).
+    template <class T>
+    static T* firstOf(engine::Node* root) {
+        if (auto* typed = dynamic_cast<T*>(root)) return typed;
+        for (engine::Node* child : root->children())
+            if (T* found = firstOf<T>(child)) return found;
+        return nullptr;
+    }
+    // The animation of the room's layout whose range holds the frame shown.
+    static std::string playing(DressUpScene* room) {
+        engine::Timeline* timeline = room->getTimeline();
+        if (!timeline->isPlaying()) return "";
+        for (const char* name : {"dress_popup_in", "dress_popup_standby_in", "dress_popup_standby_out",
+                                 "dress_popup_standby_out_sub"}) {
+            const engine::TimelineAnimation* range = timeline->animation(name);
+            if (range && timeline->currentFrame() >= range->start && timeline->currentFrame() <= range->end)
+                return name;
+        }
+        return "";
+    }
+    static std::string selectedTab(DressUpScene* room) {
+        std::string found;
+        for (const char* key : DressUpScene::kCategories)
+            if (selected(room, key)) found += key;
+        return found;
+    }
+    DressUpScene* arrived(DressUpScene* room) {
+        enter(room);
+        playToEnd(DressUpScene::kLayoutFile, "dress_popup_in");
+        frames(2);
+        return room;
+    }
+    // Whether the running scene holds a garden.
     static bool gardenRunning() {
         engine::Scene* running = engine::Director::instance().runningScene();
         return running && running->childByName(FloricultureScene::kNodeName);
@@ -167,6 +213,264 @@ TEST_F(DressUpSceneTest, TheShareRewardIsGrantedOnceAndOnlyAfterTheWindow) {
     playToEnd(PhotoLayer::kLayoutFile, "photos_out");
     frames(2);
     EXPECT_EQ(photo->parent(), nullptr);
+}
+
+TEST_F(DressUpSceneTest, ThePanelFollowsItsTableOfStatesAndEvents) {
+    struct Row {
+        const char* setup; // "" open, "away" put away by the open tab
+        const char* event; // "openTab", "otherTab", "content", "pre", "done"
+        bool open;
+        const char* animation;
+        engine::Vec2 rest;
+        const char* tab;
+        bool listener;
+    };
+    const engine::Vec2 open(270, 110), reopened(250, 110), centred(320, 110);
+    const Row rows[] = {
+        {"", "openTab", false, "dress_popup_standby_out", centred, "", false},
+        {"", "otherTab", true, "", open, "shoes", true},
+        {"", "content", false, "dress_popup_standby_out", centred, "", false},
+        {"", "done", true, "", centred, "dress", true},
+        {"away", "otherTab", true, "dress_popup_standby_in", reopened, "shoes", true},
+        {"away", "openTab", true, "dress_popup_standby_in", reopened, "dress", true},
+        {"away", "content", false, "", centred, "", false},
+        {"away", "pre", true, "", open, "dress", false},
+        {"away", "done", false, "dress_popup_standby_out_sub", centred, "", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.setup) + " / " + row.event);
+        DressUpScene* room = arrived(DressUpScene::create(0L));
+        if (std::string(row.setup) == "away") {
+            tapNode(find(room->getRootNode(), "dress"));
+            frames(90);
+        }
+        const std::string event = row.event;
+        if (event == "openTab") tapNode(find<engine::CheckBox>(room->getRootNode(), "dress"));
+        if (event == "otherTab") tapNode(find<engine::CheckBox>(room->getRootNode(), "shoes"));
+        if (event == "content") engine::inject::tap(engine::Vec2(200, 500));
+        if (event == "pre") tapNode(find(room->getRootNode(), "btn_pre"));
+        if (event == "done") tapNode(find(room->getRootNode(), "btn_done"));
+        frames(1);
+        EXPECT_EQ(room->isPanelOpen(), row.open);
+        EXPECT_EQ(playing(room), row.animation);
+        frames(61);
+        EXPECT_EQ(room->getModel()->position(), row.rest);
+        EXPECT_EQ(selectedTab(room), row.tab);
+        EXPECT_EQ(room->getTouchListener()->isEnabled(), row.listener);
+        room->removeFromParent();
+        frames(1);
+    }
+}
+
+TEST_F(DressUpSceneTest, AnotherTabSlidesTheGridAndSwitchesHalfwayOrAtOnceDuringTheSlide) {
+    sql("UPDATE SuitComponent SET unlock = 1 WHERE type IN ('shoes', 'handbag');");
+    SuitDataManager::getInstance()->clearComponentsCacheData();
+    DressUpScene* room = arrived(DressUpScene::create(0L));
+    GridView* grid = room->getGridView();
+    const engine::Vec2 home = grid->position();
+    tapNode(find<engine::CheckBox>(room->getRootNode(), "shoes"));
+    EXPECT_TRUE(room->isGridSwitching());
+    frames(12);
+    EXPECT_EQ(room->getAdapter()->getType(), "dress") << "still the old list before halfway";
+    EXPECT_GT(grid->position().x, home.x + 100);
+    frames(4);
+    EXPECT_EQ(room->getAdapter()->getType(), "shoes");
+    tapNode(find<engine::CheckBox>(room->getRootNode(), "handbag"));
+    EXPECT_EQ(room->getAdapter()->getType(), "handbag") << "a tab during the slide switches at once";
+    frames(30);
+    EXPECT_FALSE(room->isGridSwitching());
+    EXPECT_EQ(grid->position(), home);
+}
+
+TEST_F(DressUpSceneTest, TheWornItemOfACompleteSuitPutsTheWholeSuitOn) {
+    constexpr long kSuit = 2001001; // items 1000001 to 1000009, 1000007 the dress
+    SuitDataManager::getInstance()->unlockSuitByID(kSuit);
+    DressUpScene* room = arrived(DressUpScene::create(0L));
+    DressAdapter* adapter = room->getAdapter();
+    long index = 0;
+    for (long i = 1; i <= adapter->getCount(); ++i)
+        if (adapter->getComponentByIndex(static_cast<int>(i))->get_id() == 1000007) index = i;
+    ASSERT_GT(index, 0);
+    room->itemClick(room->getGridView(), index);
+    clearEffects();
+    room->itemClick(room->getGridView(), index);
+    const std::map<std::string, long> worn = DressDataManager::getInstance()->getLatestDressData();
+    EXPECT_EQ(worn.size(), 9u);
+    for (SuitComponent* part : SuitDataManager::getInstance()->getSuitComponentsByID(kSuit)) {
+        EXPECT_EQ(worn.at(part->get_type()), part->get_id());
+        EXPECT_TRUE(SuitDataManager::getInstance()->isComponentViewed(part->get_id()));
+    }
+    const std::vector<std::string> played = effectsPlayed();
+    ASSERT_GE(played.size(), 3u);
+    EXPECT_EQ(played[1], DressLayer::kSuitSound);
+    EXPECT_EQ(played[2].rfind("sound/voice/VO_0", 0), 0u) << played[2];
+    EXPECT_EQ(adapter->getCurrentChooseIndex(), index);
+}
+
+TEST_F(DressUpSceneTest, TheWornItemOfAnIncompleteSuitOpensItsPageAndIsMarkedAgainAfter) {
+    sql("UPDATE SuitComponent SET unlock = 1 WHERE id = 1000016;"); // the dress of suit 2001002 only
+    SuitDataManager::getInstance()->clearComponentsCacheData();
+    DressUpScene* room = arrived(DressUpScene::create(0L));
+    DressAdapter* adapter = room->getAdapter();
+    long index = 0;
+    for (long i = 1; i <= adapter->getCount(); ++i)
+        if (adapter->getComponentByIndex(static_cast<int>(i))->get_id() == 1000016) index = i;
+    ASSERT_GT(index, 0);
+    room->itemClick(room->getGridView(), index);
+    const std::map<std::string, long> before = DressDataManager::getInstance()->getLatestDressData();
+    room->itemClick(room->getGridView(), index);
+    EXPECT_EQ(DressDataManager::getInstance()->getLatestDressData(), before);
+    CollectionItemPage* page = firstOf<CollectionItemPage>(room);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->parent()->localZOrder(), DressLayer::kDetailPageZOrder);
+    engine::Node* oldNode = room->getGridView()->getItemNode(index);
+    oldNode->retain();
+    tapNode(find(page, "btn_back"));
+    advance(2);
+    EXPECT_EQ(firstOf<CollectionItemPage>(room), nullptr);
+    engine::Node* fresh = room->getGridView()->getItemNode(index);
+    EXPECT_NE(fresh, oldNode) << "the grid was rebuilt";
+    EXPECT_TRUE(fresh->childByTag(DressAdapter::kFrameTag)->isVisible());
+    oldNode->release();
+}
+
+TEST_F(DressUpSceneTest, ALongPressShowsTheCardAtTheItemsLeftEdgeUntilTheLift) {
+    DressUpScene* room = arrived(DressUpScene::create(0L));
+    engine::Node* item = room->getGridView()->getItemNode(1);
+    ASSERT_NE(item, nullptr);
+    const engine::Vec2 point = centreOf(item);
+    engine::inject::touchBegan(point);
+    frames(10);
+    engine::Node* card = room->getIntroCard();
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->parent(), scene_);
+    EXPECT_EQ(card->anchorPoint(), engine::Vec2(1, 0));
+    const engine::Vec2 edge = item->convertToWorldSpace(engine::Vec2(0, item->contentSize().height / 2));
+    EXPECT_EQ(card->position(), edge);
+    EXPECT_EQ(textOf(card, "name"), room->getAdapter()->getComponentByIndex(1)->get_name());
+    engine::inject::touchEnded(point);
+    frames(1);
+    EXPECT_EQ(room->getIntroCard(), nullptr);
+    EXPECT_EQ(card->parent(), nullptr);
+    // An index with no item shows no card.
+    room->onItemLongPress(room->getGridView(), 99, false);
+    EXPECT_EQ(room->getIntroCard(), nullptr);
+}
+
+TEST_F(DressUpSceneTest, TheFirstRoomOfAProcessGreetsWith003ThenWith005) {
+    DressUpScene::resetFirstArrival();
+    auto greeted = [this](const char* voice) {
+        const std::vector<std::string> played = effectsPlayed();
+        return std::find(played.begin(), played.end(), voice) != played.end();
+    };
+    clearEffects();
+    DressUpScene* first = arrived(DressUpScene::create(0L));
+    EXPECT_TRUE(greeted(DressUpScene::kFirstGreeting));
+    first->removeFromParent();
+    clearEffects();
+    arrived(DressUpScene::create(0L));
+    EXPECT_TRUE(greeted(DressUpScene::kGreeting));
+    EXPECT_FALSE(greeted(DressUpScene::kFirstGreeting));
+}
+
+TEST_F(DressUpSceneTest, ASavedOutfitIsWornOnArrivalAndFromTheHandbookWithoutAReset) {
+    DressDataManager* outfits = DressDataManager::getInstance();
+    outfits->saveUserLatestDressData("shoes", 1000008);
+    outfits->saveUserLatestDressData("dress", 1000007);
+    const long id = outfits->saveCustomSuit("mine");
+    outfits->saveUserLatestDressData("hair_style", 1000001);
+    DressUpScene* room = arrived(DressUpScene::create(std::to_string(id)));
+    EXPECT_EQ(outfits->getLatestDressData().at("hair_style"), 1000001) << "no reset";
+    engine::ParticleEmitter* burst = firstOf<engine::ParticleEmitter>(room->getContentLayer());
+    ASSERT_NE(burst, nullptr);
+    EXPECT_EQ(burst->position(), engine::Vec2(320, 560));
+    burst->removeFromParent();
+
+    room->onFoldMenuClicked("btn_looks");
+    ASSERT_NE(find(room, CollectionPage::kNodeName), nullptr);
+    clearEffects();
+    CustomSuitDelegateManager::getInstance()->dispatchDelegateEvent(
+        &CustomSuitDelegate::onCustomSuitChooseAction, id);
+    EXPECT_EQ(find(room, CollectionPage::kNodeName), nullptr) << "the handbook goes at once";
+    EXPECT_NE(firstOf<engine::ParticleEmitter>(room->getContentLayer()), nullptr);
+    EXPECT_EQ(effectsPlayed().front(), DressUpScene::kOutfitSound);
+}
+
+TEST_F(DressUpSceneTest, SideMenuAndBarOpenTheirScreens) {
+    DressUpScene* room = arrived(DressUpScene::create(0L));
+    struct Case {
+        const char* name;
+        std::function<engine::Node*()> opened;
+        int zOrder;
+    };
+    const Case menu[] = {
+        {"btn_scenario", [this] { return firstOf<SceneChooseLayer>(scene_); }, 100},
+        {"btn_help", [this] { return firstOf<GuideLayer>(scene_); }, 100},
+        {"btn_store", [this] { return firstOf<ShopLayer>(scene_); }, 100},
+        {"btn_camera", [this] { return firstOf<PhotoLayer>(scene_); }, 0},
+        {"btn_setting", [room] { return firstOf<BandNameLayer>(room); }, -1},
+        {"btn_flower", [room] { return firstOf<CollectionPage>(room); }, 2147483647},
+        {"btn_savelooks", [this] { return firstOf<CustomSuitSaveLayer>(scene_); }, 0},
+    };
+    for (const Case& c : menu) {
+        SCOPED_TRACE(c.name);
+        room->onFoldMenuClicked(c.name);
+        frames(1);
+        engine::Node* opened = c.opened();
+        ASSERT_NE(opened, nullptr);
+        if (c.zOrder >= 0) EXPECT_EQ(opened->localZOrder(), c.zOrder);
+        opened->removeFromParent();
+        frames(1);
+    }
+    const Case bar[] = {
+        {"btn_store", [this] { return firstOf<ShopLayer>(scene_); }, 100},
+        {"btn_grade", [this] { return firstOf<LevelDetailPopup>(scene_); }, -1},
+        {"btn_daliy", [this] { return firstOf<DailyBonusLayer>(scene_); }, -1},
+        {"btn_task", [this] { return firstOf<MissionPopup>(scene_); }, -1},
+    };
+    for (const Case& c : bar) {
+        SCOPED_TRACE(std::string("bar ") + c.name);
+        tapNode(find(room->getTopBar(), c.name));
+        frames(1);
+        engine::Node* opened = c.opened();
+        ASSERT_NE(opened, nullptr);
+        if (c.zOrder >= 0) EXPECT_EQ(opened->localZOrder(), c.zOrder);
+        opened->removeFromParent();
+        frames(1);
+    }
+    EXPECT_FALSE(find(room->getTopBar(), "btn_dress")->isVisible());
+}
+
+TEST_F(DressUpSceneTest, AMissionCompletedInTheRoomMarksTheTaskButtonAndNeverReachesAGoneRoom) {
+    DressUpScene* room = arrived(DressUpScene::create(0L));
+    engine::Node* task = find(room->getTopBar(), "btn_task");
+    ASSERT_TRUE(static_cast<bool>(MissionManager::getInstance()->missionCompleteCallback));
+    MissionManager::getInstance()->missionCompleteCallback();
+    EXPECT_NE(task->childByTag(33333), nullptr);
+    tapNode(task);
+    EXPECT_EQ(task->childByTag(33333), nullptr);
+    for (engine::Node* child : std::vector<engine::Node*>(scene_->children()))
+        if (dynamic_cast<MissionPopup*>(child)) child->removeFromParent();
+    room->removeFromParent();
+    frames(2); // the room is gone
+    MissionManager::getInstance()->missionCompleteCallback();
+    SceneChooseLayer::setSceneBackGroundChangedCallback(nullptr);
+}
+
+TEST_F(DressUpSceneTest, TheSaveButtonShowsExactlyWhileTheOutfitMayBeSaved) {
+    DressUpScene* room = arrived(DressUpScene::create(0L));
+    engine::Node* save = find(room->getFoldMenu(), "btn_savelooks");
+    ASSERT_NE(save, nullptr);
+    EXPECT_EQ(save->isVisible(), DressDataManager::getInstance()->canSaveCustomSuit());
+    room->itemClick(room->getGridView(), 1);
+    EXPECT_TRUE(DressDataManager::getInstance()->canSaveCustomSuit());
+    EXPECT_TRUE(save->isVisible());
+    room->onFoldMenuClicked("btn_savelooks");
+    frames(2);
+    CustomSuitSaveLayer* popup = firstOf<CustomSuitSaveLayer>(scene_);
+    ASSERT_NE(popup, nullptr);
+    tapNode(find(popup, "btn_examine"));
+    EXPECT_FALSE(save->isVisible());
 }
 
 } // namespace

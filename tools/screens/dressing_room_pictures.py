@@ -7,9 +7,9 @@ saved-outfit burst."""
 import garden_pictures
 
 FIXED = [
-    ("ui/dress/tab.png", 64, 64, (230, 200, 210, 255)),
-    ("ui/dress/tab_on.png", 64, 64, (250, 140, 170, 255)),
-    ("ui/dress/table_bg.png", 150, 640, (250, 240, 245, 230)),
+    ("ui/dress/tab.png", 48, 48, (230, 200, 210, 255)),
+    ("ui/dress/tab_on.png", 48, 48, (250, 140, 170, 255)),
+    ("ui/dress/table_bg.png", 150, 450, (250, 240, 245, 230)),
     ("ui/dress/btn_done.png", 90, 64, (120, 200, 140, 255)),
     ("ui/dress/btn_pre.png", 90, 64, (140, 170, 230, 255)),
     ("ui/dress/intro_bg.png", 200, 110, (255, 250, 235, 240)),
@@ -20,7 +20,7 @@ FIXED = [
     ("dress/btn_suit.png", 28, 28, (200, 90, 220, 255)),
     ("ui/store/C.png", 40, 40, (150, 200, 150, 255)),
     ("ui/store/s.png", 40, 40, (240, 90, 90, 255)),
-    ("ui/public/btn/btn_plant.png", 100, 100, (120, 190, 90, 255)),
+    ("ui/public/btn/btn_plant.png", 90, 90, (120, 190, 90, 255)),
     ("ui/public/photos/frame.png", 500, 620, (255, 255, 255, 255)),
     ("ui/public/photos/photo.png", 480, 600, (200, 200, 200, 255)),
     ("ui/public/photos/logo.png", 120, 48, (250, 90, 150, 255)),

@@ -22,22 +22,24 @@ def room(out):
     whole panel in from the right, "dress_popup_standby_out" puts the grid's
     frame away to the right and "dress_popup_standby_in" brings it back;
     "dress_popup_standby_out_sub" nudges the done button."""
-    tabs = [checkbox(key, (40, 590 - 72 * i), (64, 64), "ui/dress/tab.png", "ui/dress/tab_on.png")
+    # Between the side menu's handbook column (up to y 260 at the right edge)
+    # and the top bar (from y 790).
+    tabs = [checkbox(key, (35, 425 - 50 * i), (48, 48), "ui/dress/tab.png", "ui/dress/tab_on.png")
             for i, key in enumerate(CATEGORIES)]
-    column = {"kind": "scrollview", "name": "dress_ScrollView", "size": [80, 640], "innerSize": [80, 640],
-              "position": [560, 140], "direction": "vertical", "bounce": True, "scrollBar": True,
+    column = {"kind": "scrollview", "name": "dress_ScrollView", "size": [70, 450], "innerSize": [70, 450],
+              "position": [566, 275], "direction": "vertical", "bounce": True, "scrollBar": True,
               "children": tabs}
-    shown, away = (405, 140), (660, 140)
-    frame = {"kind": "panel", "name": "dress_table_bg2", "size": [150, 640], "position": list(shown),
+    shown, away = (410, 275), (660, 275)
+    frame = {"kind": "panel", "name": "dress_table_bg2", "size": [150, 450], "position": list(shown),
              "background": {"picture": "ui/dress/table_bg.png"}}
     panel_in, panel_out = (0, 0), (260, 0)
     panel = {"kind": "node", "name": "dress_popup", "size": [640, 960], "position": list(panel_in),
              "children": [frame, column]}
     root = {"kind": "node", "name": "dress_root", "size": [640, 960], "children": [
         panel,
-        button("btn_in", (70, 890), (100, 100), "ui/public/btn/btn_plant.png"),
-        button("btn_done", (70, 260), (90, 64), "ui/dress/btn_done.png"),
-        button("btn_pre", (70, 180), (90, 64), "ui/dress/btn_pre.png"),
+        button("btn_in", (585, 735), (90, 90), "ui/public/btn/btn_plant.png"),
+        button("btn_done", (160, 735), (90, 64), "ui/dress/btn_done.png"),
+        button("btn_pre", (270, 735), (90, 64), "ui/dress/btn_pre.png"),
     ]}
     out.save("dress.csb", root, {
         "duration": 70,
@@ -47,7 +49,7 @@ def room(out):
                        {"name": "dress_popup_standby_out_sub", "start": 46, "end": 70}],
         "tracks": [
             position_keys("dress_popup", [(0, panel_out), (15, panel_in)]),
-            position_keys("dress_table_bg2", [(16, away), (30, shown), (31, shown), (45, away)]),
+            position_keys("dress_table_bg2", [(0, shown), (15, shown), (16, away), (30, shown), (31, shown), (45, away)]),
             keys("btn_done", "scale", [{"frame": 46, "value": 1, "ease": "sineInOut"},
                                        {"frame": 58, "value": 1.2, "ease": "sineInOut"},
                                        {"frame": 70, "value": 1}]),
