@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "Floriculture/RewardedAdsSlot.h"
+#include "GameData/OwedRewards.h"
 #include "GameData/SeedInfo.h"
 #include "GameData/SeedInfoManager.h"
 #include "GameData/VirtualCurrencyManager.h"
@@ -113,8 +114,13 @@ void GainRewardPopup::onEnter() {
 }
 
 void GainRewardPopup::onExit() {
-    // Taken away by a scene change before it was closed: it no longer answers videos.
+    // Taken away by a scene change before it was closed: it no longer answers
+    // videos, and the reward shown is credited all the same, once.
     RewardedAdsSlot::release(this);
+    if (!_flow.isClosing() && _flow.beginClosing()) {
+        unschedule(kTipDelayKey);
+        credit(false);
+    }
     StudioLayer::onExit();
 }
 
@@ -164,6 +170,7 @@ void GainRewardPopup::onRewardedAdsCallback(std::string, int, bool notEarned) {
     _doubled = true;
     _amount = static_cast<int>(std::min<long long>(2LL * _amount, INT_MAX));
     if (engine::TextWidget* text = amountText()) text->setString(std::to_string(_amount));
+    if (!_owedSource.empty()) OwedRewards::setAmount(_owedSource, _amount);
 }
 
 void GainRewardPopup::dismiss() {
@@ -177,13 +184,23 @@ void GainRewardPopup::dismiss() {
     }
     RewardedAdsSlot::release(this);
     PopupFlow::playOutAndRemove(this, _timeline);
+    credit(true);
+}
 
+void GainRewardPopup::credit(bool animated) {
+    if (!_owedSource.empty() && !OwedRewards::isOwed(_owedSource)) {
+        engine::log("GainRewardPopup: the reward owed by '%s' was credited already", _owedSource.c_str());
+        return;
+    }
     switch (_type) {
     case REWARD_TYPE_GOLD:
     case REWARD_TYPE_DIAMOND: {
         const CurrencyType currency = _type == REWARD_TYPE_GOLD ? CURRENCY_GOLD : CURRENCY_DIAMOND;
-        if (VirtualCurrencyLayer* strip =
-                metascreens::findCurrencyStrip(engine::Director::instance().runningScene())) {
+        // Cleared here, flushed by the balance's own write below.
+        if (!_owedSource.empty()) OwedRewards::forget(_owedSource);
+        VirtualCurrencyLayer* strip =
+            animated ? metascreens::findCurrencyStrip(engine::Director::instance().runningScene()) : nullptr;
+        if (strip) {
             const engine::Size screen = vimbaFramework::SCREEN_SIZE;
             strip->addVirtualCurrencyWithAction(_amount, currency,
                                                 engine::Vec2(screen.width / 2, screen.height / 2), false);
@@ -194,8 +211,11 @@ void GainRewardPopup::dismiss() {
         break;
     }
     case REWARD_TYPE_SEED:
-        SeedInfoManager::getInstance()->syncSeedCountByID(_seedId, _amount);
-        showGetAnimation(_seedId, _amount);
+        if (!_owedSource.empty())
+            OwedRewards::creditSeed(_owedSource);
+        else
+            SeedInfoManager::getInstance()->syncSeedCountByID(_seedId, _amount);
+        if (animated) showGetAnimation(_seedId, _amount);
         break;
     default: break;
     }

@@ -59,6 +59,13 @@ public:
     // The seed gain animation "csb/get.csb" on the running scene.
     static void showGetAnimation(int seedId, int count);
 
+    // The reward is owed under that source (OwedRewards) until this popup
+    // credits it: the credit clears the entry in its own flush, a doubled
+    // amount is noted in it, and a popup removed with its scene before it was
+    // closed credits it directly.
+    void setOwedSource(const std::string& source) { _owedSource = source; }
+    const std::string& getOwedSource() const { return _owedSource; }
+
     int getAmount() const { return _amount; }
     bool isDoubled() const { return _doubled; }
 
@@ -68,6 +75,9 @@ protected:
 private:
     // The amount text of the reward's own group.
     engine::TextWidget* amountText() const;
+    // Credits the amount: through the strip (or straight into the balance)
+    // or into the seed stock; the owed entry cleared with it.
+    void credit(bool animated);
 
     int _amount = 0;
     int _seedId = 0;
@@ -78,5 +88,6 @@ private:
     bool _doubled = false;
     engine::TouchListener* _touchListener = nullptr; // retained while registered
     RewardType _type = REWARD_TYPE_GOLD;
+    std::string _owedSource;
     PopupFlow _flow;
 };
