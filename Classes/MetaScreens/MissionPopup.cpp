@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-#include "AppShell/GardenPlaceholderScene.h"
 #include "AppShell/SceneManager.h"
 #include "DressUp/DressUpScene.h"
+#include "Floriculture/FloricultureScene.h"
 #include "Floriculture/GainRewardPopup.h"
 #include "GameData/MissionDailyInfo.h"
 #include "GameData/MissionManager.h"
@@ -209,7 +209,7 @@ void MissionPopup::onGoNowBtnCall(engine::Ref* sender) {
     switch (today[static_cast<size_t>(row)]->getMissionId()) {
     case MISSION_SOW:
         if (kind == 1)
-            dismiss([] { SceneManager::getInstance()->replaceLoaing(GardenPlaceholderScene::scene()); });
+            dismiss([] { SceneManager::getInstance()->replaceLoaing(FloricultureScene::scene()); });
         else
             dismiss(nullptr);
         break;
