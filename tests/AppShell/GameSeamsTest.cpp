@@ -30,32 +30,16 @@ struct GuidanceControllerTestAccess {
 
 namespace {
 
-class GameSeamsTest : public gamedata_test::GameDataTest {
+class GameSeamsTest : public gamedata_test::BalanceTest {
 protected:
     void SetUp() override {
-        GameDataTest::SetUp();
+        BalanceTest::SetUp();
         // The popups' layouts, found before the game-data fixtures; the text
         // table sets its search paths first.
         vimbaFramework::Localization::getInstance();
         engine::Files::instance().addSearchPath(std::string(TEST_SOURCE_DIR) + "/fixtures/", true);
         GameSeams::install();
-        engine::Notifications::instance().observe(
-            this, "VirtualCurrencyValueChangedNotification", [this](engine::Ref*) {
-                posts.push_back({engine::Settings::instance().getInt("KEY_GOLD_VALUE", -1),
-                                 engine::Settings::instance().getInt("KEY_DIAMOND_VALUE", -1)});
-            });
     }
-    void TearDown() override {
-        engine::Notifications::instance().removeAll(this);
-        GameDataTest::TearDown();
-    }
-    void balances(int gold, int diamonds) {
-        engine::Settings::instance().setInt("KEY_GOLD_VALUE", gold);
-        engine::Settings::instance().setInt("KEY_DIAMOND_VALUE", diamonds);
-        posts.clear();
-    }
-    // The balances seen by each notification, gold first.
-    std::vector<std::pair<int, int>> posts;
 };
 
 template <typename T>
@@ -146,36 +130,26 @@ TEST_F(GameSeamsTest, InstallPutsEveryScreenBehindItsSeamOnce) {
     EXPECT_FALSE(log.contains("no collected-item listener installed"));
 }
 
-struct GateCase {
-    const char* name;
-    bool running;
-    bool done; // "key_init_guidance"
-    bool heldBack;
-};
-
-void PrintTo(const GateCase& c, std::ostream* os) { *os << c.name; }
-
-class AdsGateTest : public GameSeamsTest, public ::testing::WithParamInterface<GateCase> {};
-
-TEST_P(AdsGateTest, TheAdsGateHoldsBackWhileTheTutorialRunsOrWasNeverFinished) {
-    const GateCase& c = GetParam();
-    engine::Settings::instance().setBool("key_init_guidance", c.done);
-    GuidanceControllerTestAccess::setRunning(c.running);
+TEST_F(GameSeamsTest, TheAdsGateHoldsBackWhileTheTutorialRunsOrWasNeverFinished) {
+    struct Case {
+        bool running;
+        bool done; // "key_init_guidance"
+        bool heldBack;
+    };
+    const Case cases[] = {
+        {false, true, false}, {false, false, true}, {true, false, true}, {true, true, true}};
     TQAdsManager* ads = TQAdsManager::getInstance();
     engine::LogCapture log;
-    ads->showBannerAds();
-    EXPECT_EQ(ads->bannerCount, c.heldBack ? 0 : 1);
-    ads->hideBannerAds();
-    EXPECT_EQ(ads->bannerCount, 0);
-    EXPECT_FALSE(log.contains("no tutorial gate installed"));
+    for (const Case& c : cases) {
+        engine::Settings::instance().setBool("key_init_guidance", c.done);
+        GuidanceControllerTestAccess::setRunning(c.running);
+        ads->showBannerAds();
+        EXPECT_EQ(ads->bannerCount, c.heldBack ? 0 : 1) << "running " << c.running << ", done " << c.done;
+        ads->hideBannerAds();
+        EXPECT_EQ(ads->bannerCount, 0);
+    }
     GuidanceControllerTestAccess::setRunning(false);
+    EXPECT_FALSE(log.contains("no tutorial gate installed"));
 }
-
-INSTANTIATE_TEST_SUITE_P(TutorialStates, AdsGateTest,
-                         ::testing::Values(GateCase{"Done", false, true, false},
-                                           GateCase{"NeverFinished", false, false, true},
-                                           GateCase{"RunningNeverFinished", true, false, true},
-                                           GateCase{"RunningAfterStepFive", true, true, true}),
-                         [](const ::testing::TestParamInfo<GateCase>& info) { return info.param.name; });
 
 } // namespace

@@ -19,28 +19,7 @@
 namespace gamedata_test {
 namespace {
 
-class CurrencyTest : public GameDataTest {
-protected:
-    void SetUp() override {
-        GameDataTest::SetUp();
-        engine::Notifications::instance().observe(
-            this, "VirtualCurrencyValueChangedNotification", [this](engine::Ref*) {
-                posts.push_back({engine::Settings::instance().getInt("KEY_GOLD_VALUE", -1),
-                                 engine::Settings::instance().getInt("KEY_DIAMOND_VALUE", -1)});
-            });
-    }
-    void TearDown() override {
-        engine::Notifications::instance().removeAll(this);
-        GameDataTest::TearDown();
-    }
-    void balances(int gold, int diamonds) {
-        engine::Settings::instance().setInt("KEY_GOLD_VALUE", gold);
-        engine::Settings::instance().setInt("KEY_DIAMOND_VALUE", diamonds);
-        posts.clear();
-    }
-    // The balances seen by each notification, gold first.
-    std::vector<std::pair<int, int>> posts;
-};
+class CurrencyTest : public BalanceTest {};
 
 TEST_F(CurrencyTest, BalancesAreHeldToTheIntRangeAndAnnouncedOnlyWhenStoredAndChanged) {
     struct Case {

@@ -7,6 +7,7 @@
 #include <sqlite3.h>
 
 #include "GameData/CollectionDelegateManager.h"
+#include "engine/platform/Notifications.h"
 #include "engine/platform/Settings.h"
 
 namespace gamedata_test {
@@ -67,6 +68,26 @@ void GameDataTest::breakDatabase() {
 void GameDataTest::restoreDatabase() {
     std::filesystem::remove(databasePath());
     std::filesystem::rename(databasePath() + ".aside", databasePath());
+}
+
+void BalanceTest::SetUp() {
+    GameDataTest::SetUp();
+    engine::Notifications::instance().observe(
+        this, "VirtualCurrencyValueChangedNotification", [this](engine::Ref*) {
+            posts.push_back({engine::Settings::instance().getInt("KEY_GOLD_VALUE", -1),
+                             engine::Settings::instance().getInt("KEY_DIAMOND_VALUE", -1)});
+        });
+}
+
+void BalanceTest::TearDown() {
+    engine::Notifications::instance().removeAll(this);
+    GameDataTest::TearDown();
+}
+
+void BalanceTest::balances(int gold, int diamonds) {
+    engine::Settings::instance().setInt("KEY_GOLD_VALUE", gold);
+    engine::Settings::instance().setInt("KEY_DIAMOND_VALUE", diamonds);
+    posts.clear();
 }
 
 void GameDataTest::restartSettings() { engine::Settings::instance().reload(); }

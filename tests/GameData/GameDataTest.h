@@ -1,13 +1,14 @@
 // Fixture of the game-data tests: the engine fixture with the small tables of
 // fixtures/config as resources and a fresh game database built from
 // fixtures/db/GameData.sql in the writable folder, plus a listener that
-// records collection events.
+// records collection events; BalanceTest adds the balance notifications.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "EngineTest.h"
@@ -53,6 +54,18 @@ protected:
     void restoreDatabase();
     // What a restart does to the settings store: drop memory, read the file.
     void restartSettings();
+};
+
+// The game-data fixture that also records the balances seen by every
+// balance-change notification.
+class BalanceTest : public GameDataTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    // Stores both balances directly and forgets the notifications so far.
+    void balances(int gold, int diamonds);
+    // The balances seen by each notification, gold first.
+    std::vector<std::pair<int, int>> posts;
 };
 
 } // namespace gamedata_test
