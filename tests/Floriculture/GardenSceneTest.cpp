@@ -194,7 +194,7 @@ TEST_F(GardenSceneTest, EveryGardenButtonOpensWhatItNamesWithItsSound) {
     EXPECT_EQ(grade->localZOrder(), 2147483647);
     grade->removeFromParent();
 
-    tap("btn_daliy", {});
+    tap("btn_daliy", {"sound/ui/button2.mp3"}); // the board's own arrival sound
     DailyBonusLayer* bonus = only<DailyBonusLayer>();
     ASSERT_NE(bonus, nullptr);
     EXPECT_EQ(bonus->localZOrder(), 2147483647);

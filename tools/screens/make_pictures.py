@@ -21,6 +21,7 @@ import collection_pictures  # noqa: E402
 import dressing_room_pictures  # noqa: E402
 import garden_pictures  # noqa: E402
 import garden_scene_pictures  # noqa: E402
+import reward_pictures  # noqa: E402
 import shell_pictures  # noqa: E402
 import tutorial_pictures  # noqa: E402
 
@@ -111,6 +112,7 @@ def main():
     tutorial_pictures.build(OUT, png)
     collection_pictures.build(OUT, ids)
     garden_scene_pictures.build(OUT, png)
+    reward_pictures.build(OUT, png)
     return OUT.finish()
 
 

@@ -1,9 +1,11 @@
 """The layouts of the meta screens: the counter strip, the amount popup, the
 message, question and price dialogs, the store with its seed and gold pages,
-the tutorial's tap hint and text box, the help pages, the settings panel and
-the grade details."""
+the tutorial's tap hint and text box, the help pages, the settings panel,
+the grade details and the reward screens (fortune wheel, daily missions, free
+store, login bonus and rating prompt)."""
 
 import csv
+import math
 import os
 
 
@@ -188,11 +190,179 @@ def store(out):
                                                   {"frame": 11, "value": 255}, {"frame": 21, "value": 0}])]})
 
 
+def timeline_of(target, animations, duration):
+    """The popup's grow-in and shrink-out on the target, plus further named
+    ranges (name, start, end) that only hold their frames."""
+    timeline = popup_timeline(target)
+    timeline["duration"] = duration
+    timeline["animations"] += [{"name": name, "start": start, "end": end} for name, start, end in animations]
+    return timeline
+
+
+def free_store_offers():
+    """(name, description, type, count) of each row of the shipped offers table."""
+    with open(resource("config", "AdsRewardConfig.csv"), newline="", encoding="utf-8") as handle:
+        return [(row["name"], row["description"], int(row["type"]), int(row["count"]))
+                for row in csv.DictReader(handle)]
+
+
+PRIZE_LABELS = ["seed", "seed", "10", "500", "seed", "seed"]
+
+
+def fortune_wheel(out):
+    # The garden's button: "in" and then "standby"; a tap rests it on frame 30.
+    out.save("btn_raffle_ui.csb",
+         {"kind": "node", "name": "btn_raffle_ui", "size": [100, 100],
+          "children": [button("btn_raffle", (50, 50), (100, 100), "ui/plant/raffle/btn_raffle.png",
+                              children=[sprite("lock_getfree", (80, 90), "ui/plant/raffle/free.png",
+                                               visible=False)])]},
+         {"duration": 40, "animations": [{"name": "in", "start": 0, "end": 10},
+                                         {"name": "standby", "start": 11, "end": 40}],
+          "tracks": [keys("btn_raffle", "scale", [{"frame": 0, "value": 0.6, "ease": "backOut"},
+                                                  {"frame": 10, "value": 1}, {"frame": 11, "value": 1},
+                                                  {"frame": 25, "value": 1.08}, {"frame": 40, "value": 1}])]})
+
+    # The disc: segment i sits where a rotation of 60 x i degrees (clockwise)
+    # brings it under the pointer at the top.
+    segments = []
+    for i, label in enumerate(PRIZE_LABELS):
+        angle = -60 * i
+        x = 210 + 150 * math.sin(math.radians(angle))
+        y = 210 + 150 * math.cos(math.radians(angle))
+        segments.append(sprite("segment_%d" % i, (round(x, 2), round(y, 2)), "ui/plant/raffle/segment.png",
+                               rotation=angle, children=[text("prize", (45, 45), (86, 40), label, 22)]))
+    out.save("raffle.csb", mask("raffle_wheel", [frame([
+        sprite("raffle", (290, 480), "ui/plant/raffle/disc.png", children=segments),
+        sprite("pointer", (290, 700), "ui/plant/raffle/pointer.png"),
+        button("btn_start", (290, 160), (160, 80), "ui/plant/raffle/btn_start.png", children=[
+            {"kind": "node", "name": "diamond_start", "size": [160, 80], "children": [
+                sprite("diamond_icon", (50, 40), "ui/plant/currency/diamond.png"),
+                text("price", (105, 40), (60, 40), "10", 26)]},
+            {"kind": "node", "name": "getfree_start", "size": [160, 80], "visible": False, "children": [
+                text("free", (80, 40), (140, 40), "FREE", 26)]}]),
+        {"kind": "node", "name": "hint", "size": [240, 40], "position": [170, 80], "children": [
+            sprite("hint_bg", (120, 20), "ui/plant/raffle/hint.png"),
+            text("time", (120, 20), (220, 36), "", 22, textColor=[255, 255, 255])]},
+        button("btn_close", (540, 780), (64, 64), "ui/public/btn_close.png"),
+    ], size=(580, 820))]), timeline_of("frame", [("standby", 21, 40), ("start", 41, 60)], 60))
+
+    out.save("raffle_probability_pop.csb", mask("raffle_probability_pop", [frame(
+        [text("odds_%d" % i, (210, 400 - 50 * i), (380, 40), "%s  %d%%" % (label, weight), 22)
+         for i, (label, weight) in enumerate(zip(PRIZE_LABELS, [12, 52, 7, 20, 3, 6]))] +
+        [button("btnclose", (390, 450), (64, 64), "ui/public/btn_close.png")],
+        picture="ui/plant/raffle/odds.png", size=(420, 480))]), popup_timeline())
+
+
+def daily_missions(out):
+    rows = []
+    for i in range(3):
+        rows.append({"kind": "node", "name": "task_%d" % (i + 1), "size": [520, 150],
+                     "position": [20, 500 - 160 * i],
+                     "children": [
+                         {"kind": "imageview", "name": "row_bg", "picture": "ui/plant/task/row.png",
+                          "position": [260, 75]},
+                         text("name", (80, 120), (140, 30), "", 22, hAlign="left"),
+                         text("content", (230, 75), (300, 60), "", 22, hAlign="left"),
+                         sprite("schedule", (300, 30), "ui/plant/task/bar.png"),
+                         text("plan", (440, 30), (90, 30), "0/0", 22, hAlign="right"),
+                         button("btn_get", (450, 90), (120, 56), "ui/plant/task/btn_get.png", visible=False),
+                         button("btn_gonow", (450, 90), (120, 56), "ui/plant/task/btn_gonow.png"),
+                         sprite("task_complete", (450, 90), "ui/plant/task/done.png", visible=False),
+                         sprite("done", (60, 75), "ui/plant/task/done.png", visible=False),
+                     ]})
+    extra = {"kind": "node", "name": "award_extra", "size": [520, 120], "position": [20, 20], "children": [
+        text("quantity", (300, 60), (80, 40), "30", 26),
+        text("plan", (120, 60), (100, 40), "0/3", 24),
+        button("btn_diamond", (440, 60), (120, 56), "ui/plant/task/btn_diamond.png"),
+        sprite("done", (440, 60), "ui/plant/task/done.png", visible=False),
+    ]}
+    bars = [sprite("bar_%d" % (i + 1), (110 + 150 * i, 160), "ui/plant/task/bar.png", visible=False)
+            for i in range(3)]
+    out.save("task.csb", mask("task", [frame(rows + [extra] + bars + [
+        sprite("currency_icon", (250, 80), "ui/plant/currency/diamond.png"),
+        text("mul_2", (360, 80), (40, 30), "x", 22),
+        button("btn_cloes", (530, 730), (64, 64), "ui/public/btn_close.png"),
+    ], picture="ui/plant/task/task_bg.png", size=(560, 760))]),
+        timeline_of("frame", [("standby", 21, 40), ("satndby_complete", 41, 60)], 60))
+
+
+def free_store(out):
+    pictures = {1: "ui/plant/currency/gold.png", 2: "ui/plant/currency/diamond.png"}
+    rows = []
+    for index, (name, description, kind, count) in enumerate(free_store_offers()):
+        label = {1: "%d gold" % count, 2: "%d diamonds" % count}.get(kind, "")
+        rows.append({"kind": "node", "name": name, "size": [540, 170], "position": [30, 620 - 180 * index],
+                     "children": [
+                         {"kind": "imageview", "name": "row_bg", "picture": "ui/plant/freestore/row.png",
+                          "position": [270, 85]},
+                         sprite("icon", (70, 95), pictures.get(kind, "ui/plant/freestore/icon.png")),
+                         text("name_1", (70, 25), (130, 30), label, 20),
+                         text("description", (280, 130), (280, 40), description, 20, hAlign="left"),
+                         {"kind": "loadingbar", "name": "LoadingBar_1", "position": [280, 80],
+                          "picture": "ui/plant/freestore/bar.png", "percent": 0},
+                         text("grade", (280, 50), (120, 30), "0/0", 20),
+                         button("btn_watch", (460, 70), (130, 56), "ui/plant/freestore/btn_watch.png",
+                                pictures={"normal": "ui/plant/freestore/btn_watch.png",
+                                          "disabled": "ui/public/btn_cancel.png"}),
+                         button("btn_get", (460, 70), (130, 56), "ui/plant/freestore/btn_get.png", visible=False),
+                     ]})
+    out.save("freestore.csb", mask("freestore", [frame([
+        {"kind": "node", "name": "bg_1", "size": [600, 800], "children": rows},
+        {"kind": "node", "name": "Panel_2", "size": [300, 50], "position": [150, 20], "visible": False,
+         "children": [text("time", (50, 25), (60, 40), "0", 24), text("minute", (150, 25), (60, 40), "0", 24),
+                      text("sec", (250, 25), (60, 40), "0", 24)]},
+        button("btn_close", (570, 830), (64, 64), "ui/public/btn_close.png"),
+    ], picture="ui/plant/freestore/freestore_bg.png", size=(600, 860))]), popup_timeline())
+
+    out.save("btn_freestore.csb",
+         {"kind": "node", "name": "btn_freestore_ui", "size": [100, 100],
+          "children": [button("btn_freestore", (50, 50), (100, 100), "ui/plant/freestore/btn_freestore.png")]},
+         {"duration": 40, "animations": [{"name": "in", "start": 0, "end": 10},
+                                         {"name": "standby", "start": 11, "end": 40}],
+          "tracks": [keys("btn_freestore", "scale", [{"frame": 0, "value": 0.6, "ease": "backOut"},
+                                                     {"frame": 10, "value": 1}, {"frame": 11, "value": 1},
+                                                     {"frame": 25, "value": 1.06}, {"frame": 40, "value": 1}])]})
+
+
+def login_bonus(out):
+    boxes = []
+    for i in range(7):
+        wide = i == 6
+        x, y = (290, 120) if wide else (100 + 190 * (i % 3), 520 - 180 * (i // 3))
+        picture = "ui/plant/daily/box7.png" if wide else "ui/plant/daily/box.png"
+        width = 260 if wide else 120
+        boxes.append(button("day_%d" % (i + 1), (x, y), (width, 150), picture, children=[
+            text("day", (width / 2, 135), (100, 24), "Day %d" % (i + 1), 18),
+            sprite("icon", (width / 2, 80), "seed/2001001.png", scale=0.6),
+            text("txt_number", (width / 2, 24), (80, 30), "0", 22),
+            sprite("today", (width / 2, 150), "ui/plant/daily/today.png", visible=False),
+            sprite("box_day_p", (width / 2, 75), "ui/plant/daily/claimed.png", visible=False),
+        ]))
+    out.save("daliy.csb", mask("daliy", [frame(boxes + [
+        button("btn_close", (550, 610), (64, 64), "ui/public/btn_close.png")],
+        picture="ui/plant/daily/daily_bg.png", size=(580, 640))]), popup_timeline())
+
+
+def rating_prompt(out):
+    out.save("reputation.csb", mask("reputation", [frame([
+        text("Text_1", (240, 220), (420, 120), "Enjoying the garden? Rate us for 200 gold!", 24),
+        sprite("gold_icon", (170, 130), "ui/plant/currency/gold.png"),
+        text("gold", (250, 130), (100, 40), "200", 26),
+        button("btn_reputation", (240, 60), (200, 70), "ui/plant/reputation/btn_reputation.png"),
+        button("btn_close", (450, 330), (64, 64), "ui/public/btn_close.png"),
+    ], picture="ui/plant/reputation/reputation_bg.png", size=(480, 360))]), popup_timeline())
+
+
 def build(out):
     counter_strip(out)
     amount_popup(out)
     dialogs(out)
     store(out)
+    fortune_wheel(out)
+    daily_missions(out)
+    free_store(out)
+    login_bonus(out)
+    rating_prompt(out)
     tutorial(out)
     help_pages(out)
     settings(out)
