@@ -397,6 +397,10 @@ bool GuidanceLayer::inTarget(engine::Touch* touch) const {
 }
 
 bool GuidanceLayer::onTouchBegan(engine::Touch* touch, engine::InputEvent*) {
+    if (_targetNode && !_stepDone && (!_targetNode->isRunning() || (_dropNode && !_dropNode->isRunning()))) {
+        engine::RefPtr<GuidanceLayer> keep(this);
+        findTargetAgain();
+    }
     if (!_targetNode || _stepDone)
         _touchListener->setSwallowTouches(true);
     else
@@ -473,13 +477,7 @@ void GuidanceLayer::exitGuidance() {
     }
 }
 
-void GuidanceLayer::onExit() {
-    engine::Layer::onExit();
-    const bool onShow = _lastShownIndex == _stepIndex && !_stepDone && _currentStep &&
-                        _currentStep->getEvent() != GuidanceCfg::EVENT_TIMED;
-    if (!onShow) return;
-    // The step's nodes belong to the scene being left: forget them and show
-    // the step again on the next scene.
+void GuidanceLayer::forgetStepNodes() {
     unschedule(kSearchKey);
     stopArrow();
     removeChildByTag(kTargetHintTag);
@@ -488,5 +486,25 @@ void GuidanceLayer::onExit() {
     _clippingNode->removeStencilByTag(kDropHintTag);
     _targetNode = nullptr;
     _dropNode = nullptr;
+}
+
+void GuidanceLayer::findTargetAgain() {
+    // The scene replaced the target (a tray rebuilding its items): the step
+    // stays on show and looks for a node of its path again.
+    forgetStepNodes();
+    if (!showTarget()) {
+        _searchTries = 0;
+        schedule([this](float) { searchAgain(); }, kSearchKey, kSearchInterval);
+    }
+}
+
+void GuidanceLayer::onExit() {
+    engine::Layer::onExit();
+    const bool onShow = _lastShownIndex == _stepIndex && !_stepDone && _currentStep &&
+                        _currentStep->getEvent() != GuidanceCfg::EVENT_TIMED;
+    if (!onShow) return;
+    // The step's nodes belong to the scene being left: forget them and show
+    // the step again on the next scene.
+    forgetStepNodes();
     _lastShownIndex = -1;
 }

@@ -112,6 +112,8 @@ private:
     // when a node is not on screen yet.
     bool showTarget();
     void searchAgain();
+    void forgetStepNodes();
+    void findTargetAgain();
     void skipStep(const char* why);
     void advanceAfterReport();
     void resetSpotlight();

@@ -507,6 +507,18 @@ TEST_F(GuidanceTest, ATargetNotOnScreenIsLookedForAgainUntilItComes) {
     EXPECT_NE(hint(GuidanceLayer::kTargetHintTag), nullptr);
 }
 
+TEST_F(GuidanceTest, ATargetTheSceneReplacedIsFoundAgainAtTheNextTouch) {
+    writeTable({{"click", "btn_sow", "", 1, 0, 0}, {"", "", "", 0, 5, 0}});
+    start();
+    frames(2);
+    ASSERT_EQ(overlay()->getTargetNode(), sow_);
+    sow_->removeFromParent();
+    engine::Button* again = addButton("btn_sow", Vec2(200, 500), engine::Size(120, 60));
+    tapNode(again);
+    EXPECT_EQ(overlay()->getStepIndex(), 1);
+    EXPECT_EQ(presses_, (std::vector<std::string>{"btn_sow:0@0", "btn_sow:2@1"}));
+}
+
 TEST_F(GuidanceTest, AStepWhoseTargetNeverComesIsSkippedAfterFiveSeconds) {
     struct Case {
         int row; // of the missing target
