@@ -198,8 +198,8 @@ TEST_F(GradeDetailsTest, AMissingNodeIsLoggedAndSkipped) {
                                  "fixedSize": true, "touchEnabled": false}]}]}})";
     useResources(root);
     engine::LogCapture log;
-    LevelDetailPopup* popup = LevelDetailPopup::show();
-    ASSERT_NE(popup, nullptr);
+    engine::RefPtr<LevelDetailPopup> popup(LevelDetailPopup::show());
+    ASSERT_TRUE(popup);
     for (const char* name : {"title_icon", "class", "Text_4", "progress_bar"})
         EXPECT_TRUE(log.contains(std::string("node '") + name + "' is missing")) << name;
     EXPECT_TRUE(log.contains("award node 'content_1', its icon or its highlight is missing"));

@@ -106,7 +106,7 @@ TEST_F(HelpPagesTest, PagesLeftWithTheirSceneHideTheBannerThere) {
     open();
     engine::Director::instance().replaceScene(engine::Scene::create()); // the dressing room's back key
     frames(2);
-    EXPECT_TRUE(childrenOfScene<GuideLayer>().empty());
+    EXPECT_TRUE(childrenOf<GuideLayer>(engine::Director::instance().runningScene()).empty());
     EXPECT_EQ(banners(), before);
 }
 
