@@ -26,8 +26,10 @@
 #include "MetaScreens/LevelDetailPopup.h"
 #include "MetaScreens/MissionPopup.h"
 #include "MetaScreens/ShopLayer.h"
+#include "MetaScreens/VirtualCurrencyLayer.h"
 #include "VimbaFramework/CrossPlatformAPI/ZorvikLibrary/SocialNetwork/TQSocialNetwork.h"
 #include "VimbaFramework/LayerBase/View/GridView.h"
+#include "VimbaFramework/Util/LaunchDelegate.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Settings.h"
@@ -471,6 +473,36 @@ TEST_F(DressUpSceneTest, TheSaveButtonShowsExactlyWhileTheOutfitMayBeSaved) {
     ASSERT_NE(popup, nullptr);
     tapNode(find(popup, "btn_examine"));
     EXPECT_FALSE(save->isVisible());
+}
+
+class TallScreenApp : public vimbaFramework::LaunchDelegate {
+public:
+    engine::Size initDesignSize() override { return {640, 960}; }
+    bool isEnableHDDisplay() override { return false; }
+};
+
+TEST_F(DressUpSceneTest, OnATallScreenTheBarStripAndMenuMoveDownAndTheBackButtonIsMade) {
+    engine::Director::instance().view()->setFrameSize(engine::Size(1125, 2436));
+    TallScreenApp app;
+    ASSERT_TRUE(app.start());
+    ASSERT_TRUE(vimbaFramework::IPHONE_X);
+    DressUpScene* room = arrived(DressUpScene::create(0L));
+    const engine::Vec2 down(0, -65);
+    EXPECT_EQ(room->getTopBar()->position(), down);
+    EXPECT_EQ(room->getCurrencyLayer()->position(), down);
+    EXPECT_EQ(room->getFoldMenu()->position(), down);
+    EXPECT_FALSE(find(room->getRootNode(), "btn_in")->isVisible());
+    engine::Node* back = find(room->getUILayer(), "btn_in");
+    std::vector<engine::Node*> made = childrenOf<engine::Node>(room->getUILayer());
+    back = nullptr;
+    for (engine::Node* node : made)
+        if (node->name() == "btn_in") back = node;
+    ASSERT_NE(back, nullptr);
+    const engine::Size& screen = vimbaFramework::SCREEN_SIZE;
+    EXPECT_EQ(back->position(), engine::Vec2(screen.width - 7, screen.height - 65));
+    EXPECT_EQ(back->anchorPoint(), engine::Vec2(1, 1));
+    tapNode(back);
+    EXPECT_TRUE(room->isLeaving());
 }
 
 } // namespace
