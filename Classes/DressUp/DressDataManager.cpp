@@ -89,11 +89,16 @@ void DressDataManager::save() {
 }
 
 void DressDataManager::saveUserLatestDressData(const std::string& category, long itemId) {
+    saveUserLatestDressData(std::map<std::string, long>{{category, itemId}});
+}
+
+void DressDataManager::saveUserLatestDressData(const std::map<std::string, long>& items) {
     engine::PropertyValue::Dictionary& root = dressData.dictionary();
     engine::PropertyValue::Dictionary worn;
     auto found = root.find(kWornKey);
     if (found != root.end()) worn = found->second.asDictionary();
-    worn[category] = engine::PropertyValue(static_cast<int64_t>(static_cast<int32_t>(itemId)));
+    for (const auto& item : items)
+        worn[item.first] = engine::PropertyValue(static_cast<int64_t>(static_cast<int32_t>(item.second)));
     root[kWornKey] = engine::PropertyValue(std::move(worn));
     save();
 }

@@ -23,6 +23,9 @@ public:
 
     // Wears the item: the worn outfit's entry of the category, then the file.
     void saveUserLatestDressData(const std::string& category, long itemId);
+    // Wears several items at once: the same file as wearing them one by one,
+    // written once.
+    void saveUserLatestDressData(const std::map<std::string, long>& items);
     std::map<std::string, long> getLatestDressData();
     // Only entries whose key is a wardrobe category and whose value is a
     // 32-bit integer: nothing else ever reaches a picture path.

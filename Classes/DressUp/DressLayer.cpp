@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <vector>
 
 #include "Collection/CollectionItemPage.h"
@@ -86,15 +87,18 @@ void DressLayer::itemClick(GridView*, long index) {
                     },
                     kDetailPageZOrder, true);
             } else {
+                std::map<std::string, long> worn;
                 for (SuitComponent* part : suits->getSuitComponentsByID(suit)) {
                     if (!part) continue;
                     DressUtils::changeClothesWithSpine(
                         _model, part->get_type(), picturePath(_adapter, part->get_type(), part->get_id()),
                         true);
-                    outfits->saveUserLatestDressData(part->get_type(), part->get_id());
+                    worn[part->get_type()] = part->get_id();
                     suits->setComponentViewed(part->get_id(), true);
                     _adapter->refreshItemAtIndex(index);
                 }
+                // The whole suit in one rewrite of the outfit file.
+                if (!worn.empty()) outfits->saveUserLatestDressData(worn);
                 playOneOf(kSuitVoices);
             }
         } else {

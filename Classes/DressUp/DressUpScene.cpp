@@ -568,12 +568,12 @@ void DressUpScene::onFoldMenuClicked(const std::string& name) {
 void DressUpScene::changeCustomSuitByID(long customSuitId) {
     DressDataManager* outfits = DressDataManager::getInstance();
     const std::map<std::string, long> outfit = outfits->getDressDataByID(customSuitId);
-    for (const auto& entry : outfit) {
+    for (const auto& entry : outfit)
         if (_model)
             DressUtils::changeClothesWithSpine(_model, entry.first,
                                                DressUtils::picturePathOf(entry.first, entry.second), true);
-        outfits->saveUserLatestDressData(entry.first, entry.second);
-    }
+    // One rewrite of the outfit file for the whole outfit.
+    if (!outfit.empty()) outfits->saveUserLatestDressData(outfit);
     play(kOutfitSound);
     if (engine::ParticleEmitter* burst = engine::ParticleEmitter::create(kBurstFile)) {
         burst->setPosition(kBurstPosition);

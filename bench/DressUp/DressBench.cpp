@@ -9,6 +9,7 @@
 #include <map>
 #include <string>
 
+#include "BenchSetup.h"
 #include "Collection/CollectionPage.h"
 #include "DressUp/DressDataManager.h"
 #include "DressUp/DressUtils.h"
@@ -32,33 +33,8 @@ const std::map<std::string, long> kOutfit = {
     {"earring", 1000004},    {"necklace", 1000005}, {"bracelet", 1000006},
     {"dress", 1000007},      {"shoes", 1000008},    {"handbag", 1000009}};
 
-bool prepare() {
-    static bool ready = false;
-    if (ready) return true;
-    engine::setLogSink([](const std::string&) {});
-    engine::Clock::setFixedSeconds(1767225600);
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "gardenrobe-dress-bench";
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    std::error_code error;
-    std::filesystem::copy_file(GARDENROBE_DATABASE, folder / "ZorvikDB.db",
-                               std::filesystem::copy_options::overwrite_existing, error);
-    if (error) return false;
-    engine::Files::instance().setWritablePath(folder.string());
-    engine::Files::instance().setResourceRoot(std::string(PROJECT_ROOT) + "/Resources/");
-    engine::Application::setDeviceLanguage("en");
-    vimbaFramework::Localization::getInstance();
-    engine::Director& director = engine::Director::instance();
-    engine::View* view = engine::View::create("bench", engine::Size(640, 960));
-    view->setDesignResolution(engine::Size(640, 960), engine::ResolutionPolicy::NoBorder);
-    director.setView(view);
-    vimbaFramework::SCREEN_SIZE = engine::Size(640, 960);
-    ready = true;
-    return true;
-}
-
 void dressNewModel(benchmark::State& state) {
-    if (!prepare()) {
+    if (!prepareDressBench()) {
         state.SkipWithError("the built game database could not be copied");
         return;
     }
@@ -76,7 +52,7 @@ void dressNewModel(benchmark::State& state) {
 }
 
 void turnSavedOutfitPage(benchmark::State& state) {
-    if (!prepare()) {
+    if (!prepareDressBench()) {
         state.SkipWithError("the built game database could not be copied");
         return;
     }

@@ -32,6 +32,7 @@
 #include "VimbaFramework/Util/LaunchDelegate.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Clock.h"
+#include "engine/platform/PropertyValue.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/Director.h"
 #include "engine/skeleton/ParticleEmitter.h"
@@ -91,6 +92,16 @@ protected:
         frames(2);
         return room;
     }
+    // The worn outfit as the file holds it, read back from disk.
+    std::map<std::string, long> wornInFile() const {
+        std::map<std::string, long> worn;
+        const engine::PropertyValue root =
+            engine::PropertyList::read(writable_ + DressDataManager::kFileName);
+        const auto found = root.asDictionary().find(DressDataManager::kWornKey);
+        if (found == root.asDictionary().end()) return worn;
+        for (const auto& entry : found->second.asDictionary()) worn[entry.first] = entry.second.asInt();
+        return worn;
+    }
     // Whether the running scene holds a garden.
     static bool gardenRunning() {
         engine::Scene* running = engine::Director::instance().runningScene();
@@ -130,7 +141,9 @@ TEST_F(DressUpSceneTest, GridListsItemsInAscendingIdWhateverTheDatabaseRowOrder)
     for (long i = 1; i <= adapter->getCount(); ++i) {
         SuitComponent* item = adapter->getComponentByIndex(static_cast<int>(i));
         EXPECT_EQ(room->getGridView()->getItemNode(i)->name(), "dress_" + std::to_string(item->get_id()));
-        if (i > 1) EXPECT_LT(adapter->getComponentByIndex(static_cast<int>(i - 1))->get_id(), item->get_id());
+        if (i > 1) {
+            EXPECT_LT(adapter->getComponentByIndex(static_cast<int>(i - 1))->get_id(), item->get_id());
+        }
     }
 }
 
@@ -298,6 +311,7 @@ TEST_F(DressUpSceneTest, TheWornItemOfACompleteSuitPutsTheWholeSuitOn) {
     room->itemClick(room->getGridView(), index);
     const std::map<std::string, long> worn = DressDataManager::getInstance()->getLatestDressData();
     EXPECT_EQ(worn.size(), 9u);
+    EXPECT_EQ(wornInFile(), worn) << "one rewrite leaves the whole suit in the file";
     for (SuitComponent* part : SuitDataManager::getInstance()->getSuitComponentsByID(kSuit)) {
         EXPECT_EQ(worn.at(part->get_type()), part->get_id());
         EXPECT_TRUE(SuitDataManager::getInstance()->isComponentViewed(part->get_id()));
@@ -383,6 +397,7 @@ TEST_F(DressUpSceneTest, ASavedOutfitIsWornOnArrivalAndFromTheHandbookWithoutARe
     outfits->saveUserLatestDressData("hair_style", 1000001);
     DressUpScene* room = arrived(DressUpScene::create(std::to_string(id)));
     EXPECT_EQ(outfits->getLatestDressData().at("hair_style"), 1000001) << "no reset";
+    EXPECT_EQ(wornInFile(), outfits->getLatestDressData());
     engine::ParticleEmitter* burst = firstOf<engine::ParticleEmitter>(room->getContentLayer());
     ASSERT_NE(burst, nullptr);
     EXPECT_EQ(burst->position(), engine::Vec2(320, 560));
@@ -420,7 +435,9 @@ TEST_F(DressUpSceneTest, SideMenuAndBarOpenTheirScreens) {
         frames(1);
         engine::Node* opened = c.opened();
         ASSERT_NE(opened, nullptr);
-        if (c.zOrder >= 0) EXPECT_EQ(opened->localZOrder(), c.zOrder);
+        if (c.zOrder >= 0) {
+            EXPECT_EQ(opened->localZOrder(), c.zOrder);
+        }
         opened->removeFromParent();
         frames(1);
     }
@@ -436,7 +453,9 @@ TEST_F(DressUpSceneTest, SideMenuAndBarOpenTheirScreens) {
         frames(1);
         engine::Node* opened = c.opened();
         ASSERT_NE(opened, nullptr);
-        if (c.zOrder >= 0) EXPECT_EQ(opened->localZOrder(), c.zOrder);
+        if (c.zOrder >= 0) {
+            EXPECT_EQ(opened->localZOrder(), c.zOrder);
+        }
         opened->removeFromParent();
         frames(1);
     }
