@@ -11,6 +11,7 @@
 #include "AppShell/GameSeams.h"
 #include "AppShell/HomeScene.h"
 #include "AppShell/SceneManager.h"
+#include "GameData/OwedRewards.h"
 #include "GameData/SeedInfoManager.h"
 #include "GameData/VirtualCurrencyManager.h"
 #include "VimbaFramework/CrossPlatformAPI/ZorvikLibrary/Ads/TQAdsManager.h"
@@ -206,6 +207,9 @@ bool GameApplication::applicationDidFinishLaunching() {
     if (currency->getDiamondValue() < 0) currency->setDiamondValue(0);
 
     setupDataBase();
+    // Rewards paid for (or earned) before a kill and not yet received.
+    if (const int credited = OwedRewards::creditAll())
+        engine::log("The launch credited %d owed rewards", credited);
 
     TQAdsManager::getInstance()->setVimbaPrepared(true);
 
