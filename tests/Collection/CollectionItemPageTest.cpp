@@ -246,7 +246,6 @@ TEST_F(CollectionItemPageTest, TheCallbackRunsFirstThenThePageTurnsAwayAndGoes) 
     playToEnd("csb/handbook_ui5.csb", "in");
     engine::Node* grid = page->parent();
     ASSERT_NE(dynamic_cast<engine::GridNode*>(grid), nullptr);
-    const engine::Vec2 corner(620, 20), far(20, 940);
     engine::Image* before = engine::ScreenCapture::captureRunningScene();
     const engine::Color4B pageCorner = before->pixel(620, 959 - 20), pageFar = before->pixel(20, 959 - 940);
 
@@ -260,12 +259,9 @@ TEST_F(CollectionItemPageTest, TheCallbackRunsFirstThenThePageTurnsAwayAndGoes) 
     EXPECT_NE(mid->pixel(620, 959 - 20), pageCorner) << "the corner where the turn starts is still drawn";
     EXPECT_EQ(mid->pixel(20, 959 - 940), pageFar) << "the far corner is no longer drawn";
     EXPECT_EQ(grid->parent(), scene_);
-    frames(25); // past 0.8 s
-    EXPECT_EQ(grid->parent(), nullptr);
-    EXPECT_TRUE(scene_->children().empty());
+    frames(25);                              // past 0.8 s
+    EXPECT_TRUE(scene_->children().empty()); // the grid node and the page with it
     EXPECT_EQ(events, Names{"closed"});
-    (void)corner;
-    (void)far;
 }
 
 TEST_F(CollectionItemPageTest, TheBackKeyGoesOnToTheLayersBeneath) {

@@ -315,7 +315,7 @@ TEST_F(CollectionPageTest, ThePreviewPlaysAOneShotThenThreeIdleLoops) {
 
 TEST_F(CollectionPageTest, ClosingRemovesTheHandbookAndDropsThePreviewsPictures) {
     saveOutfits(3);
-    CollectionPage* page = open(COLLECTION_CUSTOM_SUIT);
+    open(COLLECTION_CUSTOM_SUIT);
     const std::size_t registered = SpineUtils::_displayTexs ? SpineUtils::_displayTexs->size() : 0;
     EXPECT_GE(registered, 2u);
     EXPECT_TRUE(engine::TextureCache::instance().contains("dress/dress/1000034_1.png"));
@@ -323,7 +323,7 @@ TEST_F(CollectionPageTest, ClosingRemovesTheHandbookAndDropsThePreviewsPictures)
     EXPECT_EQ(effectsPlayed(), Names{"sound/ui/button_previous.mp3"});
     playToEnd("csb/handbook_ui.csb", "out");
     frames(1);
-    EXPECT_EQ(page->parent(), nullptr);
+    EXPECT_TRUE(childrenOfScene<CollectionPage>().empty());
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(SpineUtils::_displayTexs->size(), 0u);
     engine::TextureCache::instance().removeUnused();
