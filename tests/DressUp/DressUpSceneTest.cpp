@@ -17,7 +17,9 @@
 #include "DressUp/Layer/PhotoLayer.h"
 #include "DressUp/Layer/SceneChooseLayer.h"
 #include "Floriculture/FloricultureScene.h"
+#include "GameData/MissionDailyInfo.h"
 #include "GameData/MissionManager.h"
+#include "GameData/SceneInfoManager.h"
 #include "GameData/SuitComponent.h"
 #include "GameData/SuitDataManager.h"
 #include "MetaScreens/BandNameLayer.h"
@@ -32,6 +34,7 @@
 #include "VimbaFramework/Util/LaunchDelegate.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Clock.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/PropertyValue.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/Director.h"
@@ -40,6 +43,7 @@
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/EditBox.h"
 #include "engine/ui/ProgressBar.h"
+#include "engine/ui/ScrollPanel.h"
 #include "engine/ui/Timeline.h"
 
 namespace {
@@ -522,6 +526,94 @@ TEST_F(DressUpSceneTest, OnATallScreenTheBarStripAndMenuMoveDownAndTheBackButton
     EXPECT_EQ(back->anchorPoint(), engine::Vec2(1, 1));
     tapNode(back);
     EXPECT_TRUE(room->isLeaving());
+}
+
+// The background chooser opened from the room's side menu, used for real.
+TEST_F(DressUpSceneTest, TheBackgroundChooserRedrawsTheRoomOrTellsOfTheGarden) {
+    engine::Settings::instance().setBool("KEY_UNLOCKED_PREFIX_4001002", true);
+    engine::Settings::instance().setBool("KEY_UNLOCKED_PREFIX_4001007", true);
+    DressUpScene* room = arrived(DressUpScene::create(0L));
+    auto background = [room]() {
+        engine::Sprite* sprite = firstOf<engine::Sprite>(room->getBgLayer());
+        return sprite ? sprite->picturePath() : std::string();
+    };
+    auto useEntry = [this](SceneChooseLayer* chooser) {
+        std::vector<engine::Node*> panels;
+        for (engine::Node* child : chooser->scrollList()->innerContainer()->children())
+            if (child->name() == "Panel_1") panels.push_back(child);
+        for (engine::Node* panel : panels) {
+            engine::Node* use = find(panel, "btn_use");
+            if (use && use->isVisible()) {
+                tapNode(use);
+                return true;
+            }
+        }
+        return false;
+    };
+    EXPECT_EQ(background(), "scene/4001001.png");
+    room->onFoldMenuClicked("btn_scenario");
+    frames(30);
+    SceneChooseLayer* chooser = firstOf<SceneChooseLayer>(scene_);
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_EQ(chooser->localZOrder(), 100);
+    ASSERT_TRUE(useEntry(chooser));
+    EXPECT_EQ(background(),
+              "scene/" +
+                  std::to_string(SceneInfoManager::getInstance()->getCurrentSceneInfoID(SCENE_TYPE_DRESS)) +
+                  ".png");
+    EXPECT_NE(background(), "scene/4001001.png") << "redrawn at once";
+    frames(20);
+    EXPECT_EQ(onStage("affirm_1"), nullptr) << "no text for the room's own background";
+
+    tapNode(find(chooser, "btn_flowerbg"));
+    frames(30);
+    ASSERT_TRUE(useEntry(chooser));
+    frames(20);
+    engine::Node* alert = onStage("affirm_1");
+    ASSERT_NE(alert, nullptr);
+    bool told = false;
+    for (const char* name : {"Text_1", "text", "message"})
+        told |= textOf(alert, name) == "set background of garden success!";
+    EXPECT_TRUE(told);
+}
+
+TEST_F(DressUpSceneTest, EveryOpeningOfThePhotoScreenAdvancesThePhotoMission) {
+    // A mission table that offers only the photo mission (the shipped one never does).
+    engine::Files::instance().addSearchPath(
+        std::string(testing_support::testSourceDir()) + "/fixtures/photo_mission/", true);
+    MissionManager* missions = MissionManager::getInstance();
+    MissionDailyInfo* first = missions->getMissionDaily().front();
+    ASSERT_EQ(first->getMissionId(), MISSION_PHOTO);
+    enter(DressUpScene::create(0L));
+    PhotoLayer* photo = PhotoLayer::getInstance();
+    for (int opening = 1; opening <= 2; ++opening) {
+        photo->show();
+        frames(2);
+        EXPECT_EQ(first->getMissionProgress(), opening);
+        engine::inject::tap(engine::Vec2(20, 940)); // the backdrop, outside the photo
+        playToEnd(PhotoLayer::kLayoutFile, "photos_out");
+        frames(1);
+        ASSERT_EQ(photo->parent(), nullptr);
+    }
+}
+
+TEST_F(DressUpSceneTest, ThePhotoScreenWithoutLayersTakesNoWatermarkAndHoldsTheLayersItIsGiven) {
+    PhotoLayer* photo = PhotoLayer::getInstance();
+    photo->setCaptureLayers({});
+    photo->show();
+    frames(2);
+    EXPECT_TRUE(photo->isRunning());
+    photo->removeFromParent();
+
+    // Layers whose scene is gone stay alive until replaced.
+    engine::Layer* layer = engine::Layer::create();
+    photo->setCaptureLayers({layer});
+    frames(2); // the autorelease pool lets go of it
+    photo->show();
+    frames(2);
+    ASSERT_NE(photo->getCapture(), nullptr);
+    EXPECT_TRUE(layer->children().empty()) << "the watermark left the layer again";
+    // Left on stage: the process exits cleanly with it there.
 }
 
 } // namespace
