@@ -1,7 +1,10 @@
 #include "engine/render/Raster.h"
 
+#include <immintrin.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace engine::raster {
 
@@ -77,7 +80,12 @@ struct TexelWalk {
         constexpr double kLimit = 1099511627776.0; // 2^40: far outside any texture, safe to step
         if (!(f > -kLimit)) return -static_cast<int64_t>(kLimit);
         if (f > kLimit) return static_cast<int64_t>(kLimit);
-        return static_cast<int64_t>(std::llround(f));
+        // Rounded half away from zero, as llround, without the library call.
+        int64_t whole = static_cast<int64_t>(f);
+        const double rest = f - static_cast<double>(whole);
+        if (rest >= 0.5) ++whole;
+        if (rest <= -0.5) --whole;
+        return whole;
     }
 
     void start(const Sampler& sampler, float u, float v, float du, float dv, int count) {
@@ -172,6 +180,145 @@ inline void blend(const BlendFunc& f, uint32_t src, uint8_t* d) {
     for (int c = 0; c < 4; ++c) d[c] = static_cast<uint8_t>(out[c]);
 }
 
+// The same arithmetic four channels (or two pixels) at a time, in 16-bit lanes
+// of SSE2 registers: every result equals the scalar one above bit for bit.
+
+// Each lane times k / 255, rounded as mul255 (lanes hold 0..255).
+// With t = p * k + 128, (t + (t >> 8)) >> 8 equals (t * 257) >> 16.
+inline __m128i mul255x(__m128i p, __m128i k) {
+    const __m128i t = _mm_add_epi16(_mm_mullo_epi16(p, k), _mm_set1_epi16(128));
+    return _mm_mulhi_epu16(t, _mm_set1_epi16(257));
+}
+
+// Premultiplied sources over canvas pixels, lanes of 16 bits: src + dst * (255 - alpha) / 255, saturated.
+inline __m128i overx(__m128i src, __m128i dst) {
+    const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(src, 0xff), 0xff);
+    const __m128i keep = _mm_sub_epi16(_mm_set1_epi16(255), alpha);
+    return _mm_adds_epu16(src, mul255x(dst, keep)); // both <= 255: the pack saturates
+}
+
+// Bilinear sample at the walk's position through SSE2 (the same truncations as lerp4).
+inline __m128i fetchLinearx(const TexelWalk& walk) {
+    const Sampler& s = *walk.s;
+    const int w = s.width, h = s.height;
+    int x0 = static_cast<int>(walk.fx >> 16), y0 = static_cast<int>(walk.fy >> 16);
+    int x1 = x0 + 1, y1 = y0 + 1;
+    if (walk.clamp) {
+        x0 = TexelWalk::clampIndex(walk.fx >> 16, w);
+        y0 = TexelWalk::clampIndex(walk.fy >> 16, h);
+        x1 = TexelWalk::clampIndex((walk.fx >> 16) + 1, w);
+        y1 = TexelWalk::clampIndex((walk.fy >> 16) + 1, h);
+    }
+    const uint8_t* row0 = s.texels + static_cast<std::size_t>(y0) * w * 4;
+    const uint8_t* row1 = s.texels + static_cast<std::size_t>(y1) * w * 4;
+    uint32_t t00, t10, t01, t11;
+    std::memcpy(&t00, row0 + x0 * 4, 4);
+    std::memcpy(&t10, row0 + x1 * 4, 4);
+    std::memcpy(&t01, row1 + x0 * 4, 4);
+    std::memcpy(&t11, row1 + x1 * 4, 4);
+    const __m128i zero = _mm_setzero_si128();
+    if ((t00 | t10 | t01 | t11) == 0) return zero;
+    const int wx = static_cast<int>((walk.fx >> 8) & 0xff), wy = static_cast<int>((walk.fy >> 8) & 0xff);
+    // Left column [t00 | t01] and right column [t10 | t11], then the two rows' blend.
+    const __m128i left = _mm_unpacklo_epi8(_mm_set_epi32(0, 0, int(t01), int(t00)), zero);
+    const __m128i right = _mm_unpacklo_epi8(_mm_set_epi32(0, 0, int(t11), int(t10)), zero);
+    const __m128i rows = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(left, _mm_set1_epi16(short(256 - wx))),
+                                                      _mm_mullo_epi16(right, _mm_set1_epi16(short(wx)))),
+                                        8);
+    const __m128i weighted =
+        _mm_mullo_epi16(rows, _mm_set_epi16(short(wy), short(wy), short(wy), short(wy), short(256 - wy),
+                                            short(256 - wy), short(256 - wy), short(256 - wy)));
+    return _mm_srli_epi16(_mm_add_epi16(weighted, _mm_srli_si128(weighted, 8)), 8);
+}
+
+inline __m128i load2x(const uint8_t* p) {
+    return _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)), _mm_setzero_si128());
+}
+
+inline __m128i load1x(const uint8_t* p) {
+    uint32_t v;
+    std::memcpy(&v, p, 4);
+    return _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(v)), _mm_setzero_si128());
+}
+
+inline void store1x(uint8_t* p, __m128i v) {
+    const uint32_t out = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(v, v)));
+    std::memcpy(p, &out, 4);
+}
+
+// Eight pixels at a time where the processor has AVX2: the same arithmetic.
+__attribute__((target("avx2"))) inline __m256i mul255y(__m256i p, __m256i k) {
+    const __m256i t = _mm256_add_epi16(_mm256_mullo_epi16(p, k), _mm256_set1_epi16(128));
+    return _mm256_mulhi_epu16(t, _mm256_set1_epi16(257));
+}
+
+__attribute__((target("avx2"))) inline __m256i overy(__m256i src, __m256i dst) {
+    const __m256i alpha = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(src, 0xff), 0xff);
+    return _mm256_adds_epu16(src, mul255y(dst, _mm256_sub_epi16(_mm256_set1_epi16(255), alpha)));
+}
+
+// The pixels done, a multiple of eight.
+__attribute__((target("avx2"))) int overRunWide(uint8_t* d, const uint8_t* t, int count, __m128i tint128,
+                                                bool plain) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i tint = _mm256_broadcastsi128_si256(tint128);
+    int i = 0;
+    for (; i + 8 <= count; i += 8, d += 32, t += 32) {
+        const __m256i texels = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(t));
+        if (_mm256_testz_si256(texels, texels)) continue;
+        const __m256i canvas = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d));
+        __m256i lo = _mm256_unpacklo_epi8(texels, zero), hi = _mm256_unpackhi_epi8(texels, zero);
+        if (!plain) {
+            lo = mul255y(lo, tint);
+            hi = mul255y(hi, tint);
+        }
+        lo = overy(lo, _mm256_unpacklo_epi8(canvas, zero));
+        hi = overy(hi, _mm256_unpackhi_epi8(canvas, zero));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), _mm256_packus_epi16(lo, hi));
+    }
+    return i;
+}
+
+bool hasWide() {
+    static const bool wide = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx2") != 0;
+    }();
+    return wide;
+}
+
+// A straight run of texels tinted and laid over the canvas, skipping pixels the stencil holds back.
+void overRun(uint8_t* d, const uint8_t* t, int count, const uint8_t* pass, __m128i tint, bool plain) {
+    const __m128i zero = _mm_setzero_si128();
+    int i = 0;
+    if (!pass && hasWide()) {
+        i = overRunWide(d, t, count, tint, plain);
+        d += i * 4;
+        t += i * 4;
+    }
+    if (!pass) {
+        for (; i + 4 <= count; i += 4, d += 16, t += 16) {
+            const __m128i texels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t));
+            if (_mm_movemask_epi8(_mm_cmpeq_epi8(texels, zero)) == 0xffff) continue;
+            const __m128i canvas = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d));
+            __m128i lo = _mm_unpacklo_epi8(texels, zero), hi = _mm_unpackhi_epi8(texels, zero);
+            if (!plain) {
+                lo = mul255x(lo, tint);
+                hi = mul255x(hi, tint);
+            }
+            lo = overx(lo, _mm_unpacklo_epi8(canvas, zero));
+            hi = overx(hi, _mm_unpackhi_epi8(canvas, zero));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm_packus_epi16(lo, hi));
+        }
+    }
+    for (; i < count; ++i, d += 4, t += 4) {
+        if (pass && !pass[i]) continue;
+        __m128i src = load1x(t);
+        if (!plain) src = mul255x(src, tint);
+        store1x(d, overx(src, load1x(d)));
+    }
+}
+
 } // namespace
 
 bool fitPlane(const Vec2 p[3], const float values[3], Plane& out) {
@@ -217,16 +364,30 @@ void fillConvex(const Target& target, const Vec2* points, int count, const Shadi
                     mul255(int((p >> 16) & 0xff), tb), mul255(int(p >> 24), ta));
     };
 
+    const __m128i tintx =
+        _mm_set_epi16(short(ta), short(tb), short(tg), short(tr), short(ta), short(tb), short(tg), short(tr));
+
+    // The edges that cross rows; an upright one meets every row at its own x.
+    struct Edge {
+        Vec2 a;
+        float dx, dy, lo, hi;
+    };
+    Edge edges[8];
+    int edgeCount = 0;
+    for (int i = 0; i < count; ++i) {
+        const Vec2 a = points[i], b = points[(i + 1) % count];
+        if (a.y == b.y) continue;
+        edges[edgeCount++] = Edge{a, b.x - a.x, b.y - a.y, std::min(a.y, b.y), std::max(a.y, b.y)};
+    }
+
     for (int row = rowBegin; row < rowEnd; ++row) {
         const float yc = static_cast<float>(row) + 0.5f;
         float left = 0, right = 0;
         int hits = 0;
-        for (int i = 0; i < count; ++i) {
-            const Vec2 a = points[i], b = points[(i + 1) % count];
-            if (a.y == b.y) continue;
-            const float lo = std::min(a.y, b.y), hi = std::max(a.y, b.y);
-            if (yc < lo || yc >= hi) continue;
-            const float x = a.x + (yc - a.y) * (b.x - a.x) / (b.y - a.y);
+        for (int i = 0; i < edgeCount; ++i) {
+            const Edge& e = edges[i];
+            if (yc < e.lo || yc >= e.hi) continue;
+            const float x = e.dx == 0 ? e.a.x : e.a.x + (yc - e.a.y) * e.dx / e.dy;
             if (hits == 0) {
                 left = right = x;
             } else {
@@ -264,10 +425,20 @@ void fillConvex(const Target& target, const Vec2* points, int count, const Shadi
             const uint8_t* t =
                 shading.sampler.texels +
                 (static_cast<std::size_t>(walk.fy >> 16) * shading.sampler.width + (walk.fx >> 16)) * 4;
+            overRun(d, t, colEnd - colBegin, target.pass ? target.pass + base + colBegin : nullptr, tintx,
+                    plainTint);
+            continue;
+        }
+        // Sampled texels (turned, scaled, between texels) tinted and laid over the canvas.
+        if (textured && shading.sampler.linear && !shading.vertexColours && !target.marks &&
+            shading.blend == BlendFunc::premultipliedAlpha()) {
             const uint8_t* pass = target.pass ? target.pass + base : nullptr;
-            for (int col = colBegin; col < colEnd; ++col, d += 4, t += 4) {
+            for (int col = colBegin; col < colEnd; ++col, d += 4, walk.step()) {
                 if (pass && !pass[col]) continue;
-                over(tintOf(load4(t)), d);
+                __m128i src = fetchLinearx(walk);
+                if (_mm_cvtsi128_si32(_mm_packus_epi16(src, src)) == 0) continue;
+                if (!plainTint) src = mul255x(src, tintx);
+                store1x(d, overx(src, load1x(d)));
             }
             continue;
         }

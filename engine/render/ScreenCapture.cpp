@@ -11,7 +11,10 @@
 
 namespace engine {
 
-Image* ScreenCapture::captureTree(Node* root, Color4B background) {
+namespace {
+
+// The tree as the view shows it, into premultiplied RGBA rows bottom up.
+void drawTree(Node* root, Color4B background, std::vector<uint8_t>& canvas, int& w, int& h) {
     Director& director = Director::instance();
     const View* view = director.view();
     Size frame = view ? view->frameSize() : director.designSize();
@@ -23,15 +26,22 @@ Image* ScreenCapture::captureTree(Node* root, Color4B background) {
         worldToPixels.tx = -origin.x * view->scaleX();
         worldToPixels.ty = -origin.y * view->scaleY();
     }
-    const int w = static_cast<int>(std::lround(frame.width)), h = static_cast<int>(std::lround(frame.height));
+    w = static_cast<int>(std::lround(frame.width));
+    h = static_cast<int>(std::lround(frame.height));
+    canvas.resize(static_cast<std::size_t>(w) * h * 4);
+    RenderContext context(CanvasPixels{canvas.data(), w, h}, worldToPixels);
+    context.clear(background);
+    if (root) root->visit(context, AffineTransform::identity());
+}
+
+} // namespace
+
+Image* ScreenCapture::captureTree(Node* root, Color4B background) {
+    std::vector<uint8_t> canvas;
+    int w = 0, h = 0;
+    drawTree(root, background, canvas, w, h);
     Image* image = Image::create(w, h);
     if (!image) return nullptr;
-    std::vector<uint8_t> canvas(static_cast<std::size_t>(w) * h * 4);
-    {
-        RenderContext context(CanvasPixels{canvas.data(), w, h}, worldToPixels);
-        context.clear(background);
-        if (root) root->visit(context, AffineTransform::identity());
-    }
     // Canvas rows run bottom up and hold premultiplied alpha.
     for (int y = 0; y < h; ++y) {
         const uint8_t* row = &canvas[static_cast<std::size_t>(h - 1 - y) * w * 4];
@@ -59,6 +69,13 @@ Image* ScreenCapture::captureRunningScene() {
         return nullptr;
     }
     return captureTree(scene);
+}
+
+bool ScreenCapture::drawRunningScene(std::vector<uint8_t>& canvas, int& width, int& height) {
+    Scene* scene = Director::instance().runningScene();
+    if (!scene) return false;
+    drawTree(scene, Color4B(0, 0, 0, 255), canvas, width, height);
+    return true;
 }
 
 bool ScreenCapture::saveRunningScene(const std::string& path) {
