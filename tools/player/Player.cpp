@@ -3,6 +3,7 @@
 #include <cxxabi.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -10,12 +11,14 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <thread>
 #include <typeinfo>
 
 #include "AndroidStandIns.h"
 #include "AppShell/GameApplication.h"
 #include "GameData/VirtualCurrencyManager.h"
 #include "VimbaFramework/LayerBase/StudioLayer.h"
+#include "Window.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Clock.h"
@@ -25,6 +28,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transition.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EditBox.h"
+#include "engine/ui/TextEntry.h"
 
 namespace player {
 
@@ -94,6 +99,21 @@ void collectButtons(engine::Node* node, std::vector<engine::Node*>& out) {
             out.push_back(node);
     }
     for (engine::Node* child : drawOrder(node)) collectButtons(child, out);
+}
+
+// The front-most edit box being edited or text entry attached to the keyboard.
+void collectFocus(engine::Node* node, engine::Node*& last) {
+    if (!node->isVisible()) return;
+    if (auto* box = dynamic_cast<engine::EditBox*>(node); box && box->isEditing()) last = node;
+    if (auto* entry = dynamic_cast<engine::TextEntry*>(node); entry && entry->isAttached()) last = node;
+    for (engine::Node* child : drawOrder(node)) collectFocus(child, last);
+}
+
+engine::Node* focused() {
+    engine::Scene* scene = engine::Director::instance().runningScene();
+    engine::Node* last = nullptr;
+    if (scene && !dynamic_cast<engine::TransitionScene*>(scene)) collectFocus(scene, last);
+    return last;
 }
 
 // "2s", "1.5", "500ms", "90f" (frames): seconds, or -1.
@@ -170,9 +190,14 @@ bool Player::start() {
     engine::Files::instance().setWritablePath(options_.data);
     engine::Files::instance().setResourceRoot(GARDENROBE_PACKAGE "/");
     engine::Director::instance().setView(engine::View::create("player", options_.frame));
+    if (options_.window) {
+        window_ = Window::open(*this);
+        if (!window_) return false;
+    }
     app_ = std::make_unique<GameApplication>();
     app_->start();
     printAndroidCalls();
+    if (window_) window_->present();
     return true;
 }
 
@@ -181,6 +206,45 @@ void Player::step() {
     engine::Director::instance().tick(1.0f / kFramesPerSecond);
     reportScene();
     printAndroidCalls();
+    if (window_) {
+        window_->present();
+        if (!window_->pumpEvents()) closed_ = true;
+    }
+}
+
+void Player::stepBy(long long micros) {
+    engine::Clock::advanceMicros(micros);
+    // A long stall (the window dragged, the machine asleep) is one frame of at most a quarter second.
+    engine::Director::instance().tick(static_cast<float>(std::min(micros, 250000LL) / 1e6));
+    reportScene();
+    printAndroidCalls();
+}
+
+bool Player::typeInFocus(const std::string& text) {
+    engine::Node* node = focused();
+    if (auto* box = dynamic_cast<engine::EditBox*>(node))
+        box->insertText(text);
+    else if (auto* entry = dynamic_cast<engine::TextEntry*>(node))
+        entry->insertText(text);
+    return node != nullptr;
+}
+
+bool Player::deleteBackwardInFocus() {
+    engine::Node* node = focused();
+    if (auto* box = dynamic_cast<engine::EditBox*>(node))
+        box->deleteBackward();
+    else if (auto* entry = dynamic_cast<engine::TextEntry*>(node))
+        entry->deleteBackward();
+    return node != nullptr;
+}
+
+bool Player::pressReturnInFocus() {
+    engine::Node* node = focused();
+    if (auto* box = dynamic_cast<engine::EditBox*>(node))
+        box->pressReturn();
+    else if (auto* entry = dynamic_cast<engine::TextEntry*>(node))
+        entry->detach();
+    return node != nullptr;
 }
 
 void Player::stepSeconds(double seconds) {
@@ -277,6 +341,11 @@ std::string Player::describe(const std::string& what) const {
 int Player::run() {
     std::vector<std::string> lines;
     builtIn_ = options_.session.empty();
+    if (builtIn_ && window_) {
+        // A window without a session: a person plays, in real time, until the window is closed.
+        window_->play();
+        return 0;
+    }
     if (builtIn_) {
         lines.assign(std::begin(kBuiltInWalk), std::end(kBuiltInWalk));
     } else {
@@ -296,7 +365,7 @@ int Player::run() {
 }
 
 int Player::runLines(const std::vector<std::string>& lines, bool builtIn) {
-    for (std::size_t i = 0; i < lines.size(); ++i) {
+    for (std::size_t i = 0; i < lines.size() && !closed_; ++i) {
         std::string line = lines[i];
         if (!line.empty() && line.back() == '\r') line.pop_back();
         const std::size_t first = line.find_first_not_of(" \t");
@@ -304,6 +373,7 @@ int Player::runLines(const std::vector<std::string>& lines, bool builtIn) {
         std::string error;
         const bool done = runLine(line.substr(first), error);
         printAndroidCalls();
+        if (!done && closed_) break; // the window was closed: the game ends
         if (!done) {
             if (builtIn)
                 std::printf("failed: %s: %s\n", line.c_str(), error.c_str());
@@ -403,6 +473,7 @@ bool Player::runLine(const std::string& line, std::string& error) {
         };
         const long frames = std::lround(limit * kFramesPerSecond);
         for (long f = 0; !arrived(); ++f) {
+            if (closed_) return false;
             if (f >= frames) {
                 error = std::string(scene ? "scene " : "node ") + target + " did not arrive within " +
                         (n == first + 2 ? words[first + 1] : "10s") +
@@ -410,6 +481,32 @@ bool Player::runLine(const std::string& line, std::string& error) {
                 return false;
             }
             step();
+        }
+        return true;
+    }
+    if (verb == "type") {
+        // The rest of the line, as typed on the keyboard.
+        const std::size_t at = line.find_first_not_of(" \t", line.find("type") + 4);
+        if (at == std::string::npos) return wrongArguments("type TEXT");
+        if (!typeInFocus(line.substr(at))) {
+            error = "no edit box is focused";
+            return false;
+        }
+        return true;
+    }
+    if (verb == "hold") {
+        // The window stays on the last frame for a real time, or until it is closed.
+        const double seconds = n == 2 ? parseDuration(words[1]) : -1;
+        if (seconds < 0) return wrongArguments("hold S");
+        std::printf("holding\n");
+        std::fflush(stdout);
+        if (window_) {
+            const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+            while (std::chrono::steady_clock::now() < until && window_->pumpEvents()) {
+                window_->present();
+                std::this_thread::sleep_for(std::chrono::milliseconds(1000 / kFramesPerSecond));
+            }
+            if (std::chrono::steady_clock::now() < until) closed_ = true;
         }
         return true;
     }

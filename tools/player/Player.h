@@ -19,6 +19,7 @@ class Scene;
 namespace player {
 
 class AndroidStandIns;
+class Window;
 
 struct Options {
     engine::Size frame{640, 960};
@@ -30,6 +31,7 @@ struct Options {
     std::string session;  // a file, "-" for standard input, "" for the built-in walk
     std::string shots;    // folder for pictures, "" for none
     bool android = false; // the Java stand-ins in a Java VM
+    bool window = false;  // a desktop window (SDL2)
 };
 
 class Player {
@@ -48,6 +50,15 @@ public:
     // One frame of 1/60 s, the clock moving with it; reports a new scene.
     void step();
     void stepSeconds(double seconds);
+    // One frame of the given real time (the window's own pace).
+    void stepBy(long long micros);
+
+    // Typed text, the delete key and the return key for the focused edit box
+    // (a text entry attached to the keyboard, or an edit box being edited);
+    // false when none is focused.
+    static bool typeInFocus(const std::string& text);
+    static bool deleteBackwardInFocus();
+    static bool pressReturnInFocus();
 
     // The class of what runs: the scene's own class or that of its screen
     // layer ("HomeScene"); "(transition)" during a fade, "(none)" before.
@@ -73,6 +84,8 @@ private:
     Options options_;
     std::unique_ptr<GameApplication> app_;
     std::unique_ptr<AndroidStandIns> android_;
+    std::unique_ptr<Window> window_;
+    bool closed_ = false; // the window was closed: the game ends
     std::string lastScene_;
     bool builtIn_ = false;
 };

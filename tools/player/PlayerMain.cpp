@@ -15,7 +15,7 @@ int usage(const char* problem) {
     if (problem) std::fprintf(stderr, "player: %s\n", problem);
     std::fprintf(stderr, "usage: gardenrobe-player [--frame WxH] [--lang zh|en] [--data DIR] [--fresh]\n"
                          "                         [--clock ISO-TIME|EPOCH-SECONDS] [--tz +HH:MM]\n"
-                         "                         [--session FILE|-] [--shots DIR] [--android]\n"
+                         "                         [--session FILE|-] [--shots DIR] [--android] [--window]\n"
                          "See tools/player/README.md for the session commands.\n");
     return 2;
 }
@@ -102,6 +102,8 @@ int main(int argc, char** argv) {
             options.shots = v;
         } else if (arg == "--android") {
             options.android = true;
+        } else if (arg == "--window") {
+            options.window = true;
         } else if (arg == "--help" || arg == "-h") {
             usage(nullptr);
             return 0;
