@@ -1,9 +1,8 @@
 // The game's application delegate: the one object the engine hands control
 // to. It fixes the design size and runs the launch in its fixed order (ads,
 // the first scene, balance repair, the game database, the rewards still
-// owed, the ad channel, the
-// first-install gifts, the launch time), and resumes the music when the game
-// comes back to the foreground.
+// owed, the ad channel, the first-install gifts, the launch time), and
+// resumes the music when the game comes back to the foreground.
 #pragma once
 
 #include "VimbaFramework/Util/LaunchDelegate.h"
