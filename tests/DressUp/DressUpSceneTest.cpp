@@ -24,6 +24,8 @@
 #include "GameData/SuitDataManager.h"
 #include "MetaScreens/BandNameLayer.h"
 #include "MetaScreens/DailyBonusLayer.h"
+#include "MetaScreens/GuidanceController.h"
+#include "MetaScreens/GuidanceLayer.h"
 #include "MetaScreens/GuideLayer.h"
 #include "MetaScreens/LevelDetailPopup.h"
 #include "MetaScreens/MissionPopup.h"
@@ -420,40 +422,35 @@ TEST_F(DressUpSceneTest, ASavedOutfitIsWornOnArrivalAndFromTheHandbookWithoutARe
 TEST_F(DressUpSceneTest, SideMenuAndBarOpenTheirScreens) {
     DressUpScene* room = arrived(DressUpScene::create(0L));
     struct Case {
+        bool bar; // the top bar's button, else the side menu's entry
         const char* name;
         std::function<engine::Node*()> opened;
-        int zOrder;
+        int zOrder; // -1: not checked
     };
-    const Case menu[] = {
-        {"btn_scenario", [this] { return firstOf<SceneChooseLayer>(scene_); }, 100},
-        {"btn_help", [this] { return firstOf<GuideLayer>(scene_); }, 100},
-        {"btn_store", [this] { return firstOf<ShopLayer>(scene_); }, 100},
-        {"btn_camera", [this] { return firstOf<PhotoLayer>(scene_); }, 0},
-        {"btn_setting", [room] { return firstOf<BandNameLayer>(room); }, -1},
-        {"btn_flower", [room] { return firstOf<CollectionPage>(room); }, 2147483647},
-        {"btn_savelooks", [this] { return firstOf<CustomSuitSaveLayer>(scene_); }, 0},
+    auto page = [room] { return firstOf<CollectionPage>(room); };
+    const Case cases[] = {
+        {false, "btn_scenario", [this] { return firstOf<SceneChooseLayer>(scene_); }, 100},
+        {false, "btn_help", [this] { return firstOf<GuideLayer>(scene_); }, 100},
+        {false, "btn_store", [this] { return firstOf<ShopLayer>(scene_); }, 100},
+        {false, "btn_camera", [this] { return firstOf<PhotoLayer>(scene_); }, 0},
+        {false, "btn_setting", [room] { return firstOf<BandNameLayer>(room); }, -1},
+        {false, "btn_flower", page, 2147483647},
+        {false, "btn_suit", page, 2147483647},
+        {false, "btn_girl", page, 2147483647},
+        {false, "btn_scene", page, 2147483647},
+        {false, "btn_looks", page, 2147483647},
+        {false, "btn_savelooks", [this] { return firstOf<CustomSuitSaveLayer>(scene_); }, 0},
+        {true, "btn_store", [this] { return firstOf<ShopLayer>(scene_); }, 100},
+        {true, "btn_grade", [this] { return firstOf<LevelDetailPopup>(scene_); }, -1},
+        {true, "btn_daliy", [this] { return firstOf<DailyBonusLayer>(scene_); }, -1},
+        {true, "btn_task", [this] { return firstOf<MissionPopup>(scene_); }, -1},
     };
-    for (const Case& c : menu) {
-        SCOPED_TRACE(c.name);
-        room->onFoldMenuClicked(c.name);
-        frames(1);
-        engine::Node* opened = c.opened();
-        ASSERT_NE(opened, nullptr);
-        if (c.zOrder >= 0) {
-            EXPECT_EQ(opened->localZOrder(), c.zOrder);
-        }
-        opened->removeFromParent();
-        frames(1);
-    }
-    const Case bar[] = {
-        {"btn_store", [this] { return firstOf<ShopLayer>(scene_); }, 100},
-        {"btn_grade", [this] { return firstOf<LevelDetailPopup>(scene_); }, -1},
-        {"btn_daliy", [this] { return firstOf<DailyBonusLayer>(scene_); }, -1},
-        {"btn_task", [this] { return firstOf<MissionPopup>(scene_); }, -1},
-    };
-    for (const Case& c : bar) {
-        SCOPED_TRACE(std::string("bar ") + c.name);
-        tapNode(find(room->getTopBar(), c.name));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.bar ? "bar " : "menu ") + c.name);
+        if (c.bar)
+            tapNode(find(room->getTopBar(), c.name));
+        else
+            room->onFoldMenuClicked(c.name);
         frames(1);
         engine::Node* opened = c.opened();
         ASSERT_NE(opened, nullptr);
@@ -614,6 +611,40 @@ TEST_F(DressUpSceneTest, ThePhotoScreenWithoutLayersTakesNoWatermarkAndHoldsTheL
     ASSERT_NE(photo->getCapture(), nullptr);
     EXPECT_TRUE(layer->children().empty()) << "the watermark left the layer again";
     // Left on stage: the process exits cleanly with it there.
+}
+
+TEST_F(DressUpSceneTest, AHandbookClosedFromTheSideMenuRefreshesTheDotsAndTheGrid) {
+    DressUpScene* room = arrived(DressUpScene::create(0L));
+    const long before = room->getAdapter()->getCount();
+    engine::Node* tab = find(room->getRootNode(), "handbag");
+    ASSERT_NE(tab, nullptr);
+    EXPECT_EQ(tab->childByTag(DressUpScene::kTabDotTag), nullptr);
+    room->onFoldMenuClicked("btn_suit");
+    frames(2);
+    CollectionPage* page = firstOf<CollectionPage>(room);
+    ASSERT_NE(page, nullptr);
+    // Bought meanwhile: a new dress and a new handbag, neither viewed.
+    SuitDataManager::getInstance()->unlockSuitComponentByID(1000016);
+    SuitDataManager::getInstance()->unlockSuitComponentByID(1000018);
+    tapNode(find(page, "btn_close"));
+    advance(2);
+    EXPECT_EQ(firstOf<CollectionPage>(room), nullptr);
+    EXPECT_EQ(room->getAdapter()->getCount(), before + 1) << "the grid rebuilt";
+    EXPECT_NE(tab->childByTag(DressUpScene::kTabDotTag), nullptr) << "the tab's dot";
+}
+
+TEST_F(DressUpSceneTest, TheTutorialIsResumedOnArrivalAndPausedOnExit) {
+    GuidanceController* tutorial = GuidanceController::getInstance();
+    tutorial->startGuidance();
+    tutorial->pauseGuidance(); // the garden left
+    GuidanceLayer* overlay = tutorial->getGuidanceLayer();
+    ASSERT_NE(overlay, nullptr) << "a first run starts the tutorial";
+    EXPECT_EQ(overlay->parent(), nullptr);
+    DressUpScene* room = arrived(DressUpScene::create(0L));
+    EXPECT_EQ(overlay->parent(), scene_);
+    EXPECT_EQ(overlay->localZOrder(), GuidanceController::kZOrder);
+    room->removeFromParent();
+    EXPECT_EQ(overlay->parent(), nullptr);
 }
 
 } // namespace
