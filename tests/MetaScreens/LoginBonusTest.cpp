@@ -37,9 +37,7 @@ protected:
         std::vector<DailyBonusLayer*> boards = childrenOfScene<DailyBonusLayer>();
         return boards.empty() ? nullptr : boards.back();
     }
-    engine::Button* box(int number) {
-        return find<engine::Button>(board(), "day_" + std::to_string(number));
-    }
+    engine::Button* box(int number) { return find<engine::Button>(board(), "day_" + std::to_string(number)); }
     static int seeds(long id) { return SeedInfoManager::getInstance()->getSeedCount(id); }
 };
 
@@ -51,11 +49,12 @@ TEST_F(LoginBonusTest, TodaysBoxFollowsTheClaimsAndABonusIsDueOnAnyOtherDay) {
         bool due;
         int index;
     };
-    for (const Case c : {Case{"fresh install", 0, 0, true, 0}, Case{"claimed today", 3, kDay, false, 2},
-                         Case{"claimed yesterday", 3, kDay - 1, true, 3}, Case{"skipped days", 3, kDay - 9, true, 3},
-                         Case{"seventh claimed today", 7, kDay, false, 6},
-                         Case{"the day after the seventh", 7, kDay - 1, true, 0},
-                         Case{"a clock set back", 4, kDay + 5, true, 4}}) {
+    for (const Case c :
+         {Case{"fresh install", 0, 0, true, 0}, Case{"claimed today", 3, kDay, false, 2},
+          Case{"claimed yesterday", 3, kDay - 1, true, 3}, Case{"skipped days", 3, kDay - 9, true, 3},
+          Case{"seventh claimed today", 7, kDay, false, 6},
+          Case{"the day after the seventh", 7, kDay - 1, true, 0},
+          Case{"a clock set back", 4, kDay + 5, true, 4}}) {
         SCOPED_TRACE(c.name);
         DailyBonusManager* manager = state(c.claims, c.lastDay);
         EXPECT_EQ(manager->isBonusTime(), c.due);
