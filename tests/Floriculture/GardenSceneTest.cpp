@@ -32,6 +32,7 @@
 #include "MetaScreens/BandNameLayer.h"
 #include "MetaScreens/DailyBonusLayer.h"
 #include "MetaScreens/GuidanceController.h"
+#include "MetaScreens/GuidanceLayer.h"
 #include "MetaScreens/GuideLayer.h"
 #include "MetaScreens/LevelDetailPopup.h"
 #include "MetaScreens/MissionPopup.h"
@@ -582,6 +583,36 @@ TEST_F(GardenSceneTest, AGardenBuiltWhileAnotherRunsKeepsThePlotSet) {
     tapNode(plots->getFarmLand(1));
     lowerPlays("sow_in");
     EXPECT_TRUE(sowPanelOpen());
+}
+
+} // namespace
+
+namespace {
+
+class GardenTutorialTest : public GardenStage {};
+
+TEST_F(GardenTutorialTest, TheFirstArrivalStartsTheTutorialAndALaterOneResumesIt) {
+    engine::Director& director = engine::Director::instance();
+    auto overlay = [&director]() -> engine::Node* {
+        for (engine::Node* child : director.runningScene()->children())
+            if (dynamic_cast<GuidanceLayer*>(child)) return child;
+        return nullptr;
+    };
+    SceneManager::getInstance()->replaceLoaing(FloricultureScene::scene());
+    advance(5);
+    GuidanceController* tutorial = GuidanceController::getInstance();
+    EXPECT_TRUE(tutorial->isProgramGuiding()) << "never finished, and the player at level 1";
+    engine::Node* layer = overlay();
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(layer->localZOrder(), 65555);
+    engine::RefPtr<engine::Node> keep(layer);
+
+    SceneManager::getInstance()->replaceLoaing(DressUpScene::scene(0));
+    advance(5);
+    SceneManager::getInstance()->replaceLoaing(FloricultureScene::scene());
+    advance(5);
+    EXPECT_TRUE(tutorial->isProgramGuiding());
+    EXPECT_EQ(overlay(), layer) << "the same tutorial, shown again on the new garden";
 }
 
 } // namespace
