@@ -3,6 +3,8 @@
 // the same frame without the overlay. On the shipped resources.
 #include <benchmark/benchmark.h>
 
+#include "BenchStage.h"
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -27,20 +29,8 @@ std::string tablePath;
 bool prepare() {
     static bool ready = false;
     if (ready) return true;
-    engine::setLogSink([](const std::string&) {});
-    engine::Clock::setFixedSeconds(1767225600);
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "gardenrobe-guidance-bench";
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    engine::Files::instance().setWritablePath(folder.string());
-    engine::Files::instance().setResourceRoot(std::string(PROJECT_ROOT) + "/Resources/");
-    engine::Application::setDeviceLanguage("en");
-    vimbaFramework::Localization::getInstance();
-    engine::Director& director = engine::Director::instance();
-    engine::View* view = engine::View::create("bench", engine::Size(640, 960));
-    view->setDesignResolution(engine::Size(640, 960), engine::ResolutionPolicy::NoBorder);
-    director.setView(view);
-    vimbaFramework::SCREEN_SIZE = engine::Size(640, 960);
+    const std::filesystem::path folder =
+        bench_support::prepareStage("gardenrobe-guidance-bench", nullptr, "en");
     tablePath = (folder / "drag.csv").string();
     std::ofstream(tablePath, std::ios::binary)
         << "steps,guidance_event,target_node_name,end_node_name,need_move_stencil,delay_time,desc_id,desc_"
