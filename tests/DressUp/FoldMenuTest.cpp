@@ -118,7 +118,7 @@ TEST_F(FoldMenuTest, TheMenuUnfoldsOnArrivalAndTheHandbookButtonFoldsIt) {
     tapNode(find(menu->handbookColumn(), "btn_handbook"));
     frames(20);
     EXPECT_TRUE(menu->isHandbookFolded());
-    EXPECT_EQ(find(menu->handbookColumn(), "tabs")->position(), engine::Vec2(700, 150));
+    EXPECT_EQ(find(menu->handbookColumn(), "tabs")->position(), engine::Vec2(800, 150));
     EXPECT_TRUE(pressed.empty()) << "btn_handbook reached the owner";
 }
 
@@ -172,7 +172,7 @@ TEST_F(FoldMenuTest, HidingTheHandbookFoldsAnOpenColumnFirst) {
     frames(30);
     EXPECT_TRUE(menu->isHandbookFolded());
     EXPECT_EQ(column->position(), engine::Vec2(0, -260));
-    EXPECT_EQ(find(menu->handbookColumn(), "tabs")->position(), engine::Vec2(700, 150));
+    EXPECT_EQ(find(menu->handbookColumn(), "tabs")->position(), engine::Vec2(800, 150));
 }
 
 TEST_F(FoldMenuTest, TheBackKeyPassesAndTheSaveButtonFollowsTheRoom) {

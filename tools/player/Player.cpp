@@ -116,6 +116,13 @@ engine::Node* focused() {
     return last;
 }
 
+// Every visible named button, wherever it lies.
+void collectAllButtons(engine::Node* node, std::vector<engine::Node*>& out) {
+    if (!node->isVisible()) return;
+    if (dynamic_cast<engine::Button*>(node) && !node->name().empty()) out.push_back(node);
+    for (engine::Node* child : drawOrder(node)) collectAllButtons(child, out);
+}
+
 // "2s", "1.5", "500ms", "90f" (frames): seconds, or -1.
 double parseDuration(const std::string& text) {
     char* end = nullptr;
@@ -508,6 +515,49 @@ bool Player::runLine(const std::string& line, std::string& error) {
             }
             if (std::chrono::steady_clock::now() < until) closed_ = true;
         }
+        return true;
+    }
+    if (verb == "check") {
+        if (n != 2 || words[1] != "onscreen") return wrongArguments("check onscreen");
+        // No visible named button is cut by the edge of the visible screen.
+        std::vector<engine::Node*> buttons;
+        engine::Scene* scene = engine::Director::instance().runningScene();
+        if (scene && !dynamic_cast<engine::TransitionScene*>(scene)) collectAllButtons(scene, buttons);
+        const engine::Vec2 origin = engine::Director::instance().visibleOrigin();
+        const engine::Size size = engine::Director::instance().visibleSize();
+        constexpr float kSlack = 0.5f;
+        std::string outside;
+        for (engine::Node* button : buttons) {
+            const engine::Size box = button->contentSize();
+            const engine::Vec2 corners[4] = {
+                button->convertToWorldSpace(engine::Vec2(0, 0)),
+                button->convertToWorldSpace(engine::Vec2(box.width, 0)),
+                button->convertToWorldSpace(engine::Vec2(0, box.height)),
+                button->convertToWorldSpace(engine::Vec2(box.width, box.height))};
+            float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
+            for (const engine::Vec2& c : corners) {
+                x0 = std::min(x0, c.x);
+                x1 = std::max(x1, c.x);
+                y0 = std::min(y0, c.y);
+                y1 = std::max(y1, c.y);
+            }
+            // Wholly off the screen is parked (a closed drawer, a page scrolled away); cut by its edge is a fault.
+            const float left = origin.x - kSlack, bottom = origin.y - kSlack;
+            const float right = origin.x + size.width + kSlack, top = origin.y + size.height + kSlack;
+            const bool parked = x1 <= left || x0 >= right || y1 <= bottom || y0 >= top;
+            if (!parked && (x0 < left || y0 < bottom || x1 > right || y1 > top)) {
+                const engine::Vec2 at = centreOf(button);
+                outside += " " + button->name() + "(" + std::to_string(std::lround(at.x)) + "," +
+                           std::to_string(std::lround(at.y)) + ")";
+            }
+        }
+        if (!outside.empty()) {
+            error = "buttons cut by the edge of the visible screen (" +
+                    std::to_string(std::lround(size.width)) + " x " +
+                    std::to_string(std::lround(size.height)) + " points):" + outside;
+            return false;
+        }
+        std::printf("onscreen %zu buttons\n", buttons.size());
         return true;
     }
     if (verb == "background") {

@@ -59,7 +59,7 @@ def side_menu(out):
               ]})
     # The handbook column: the handbook button at the bottom right and the
     # tab buttons above it, which slide in from the right edge.
-    tabs_in, tabs_out = (700, 150), (575, 150)
+    tabs_in, tabs_out = (800, 150), (575, 150)
     tabs = {"kind": "node", "name": "tabs", "size": [90, 600], "anchor": [0.5, 0], "position": list(tabs_in),
             "children": [button(name, (45, 45 + 95 * i), (80, 80), "ui/fold/%s.png" % name)
                          for i, name in enumerate(["btn_flower", "btn_suit", "btn_girl", "btn_scene", "btn_looks",
