@@ -17,6 +17,7 @@
 #include "DressUp/Layer/PhotoLayer.h"
 #include "DressUp/Layer/SceneChooseLayer.h"
 #include "Floriculture/FloricultureScene.h"
+#include "Floriculture/GainRewardPopup.h"
 #include "GameData/MissionDailyInfo.h"
 #include "GameData/MissionManager.h"
 #include "GameData/SceneInfoManager.h"
@@ -227,13 +228,13 @@ TEST_F(DressUpSceneTest, TheShareRewardIsGrantedOnceAndOnlyAfterTheWindow) {
     frames(2);
     EXPECT_FALSE(photo->isArmed());
     EXPECT_EQ(engine::Settings::instance().getString(PhotoLayer::kLastRewardKey), "1000001");
-    int popups = 0;
-    for (engine::Node* child : scene_->children())
-        if (child->name().find("GainReward") != std::string::npos || child->name() == "get_reward") ++popups;
-    (void)popups;
     playToEnd(PhotoLayer::kLayoutFile, "photos_out");
     frames(2);
     EXPECT_EQ(photo->parent(), nullptr);
+    std::vector<GainRewardPopup*> rewards = childrenOfScene<GainRewardPopup>();
+    EXPECT_EQ(rewards.size(), 1u);
+    for (GainRewardPopup* reward : rewards) reward->removeFromParent();
+    frames(2);
 }
 
 TEST_F(DressUpSceneTest, ThePanelFollowsItsTableOfStatesAndEvents) {
@@ -370,10 +371,11 @@ TEST_F(DressUpSceneTest, ALongPressShowsTheCardAtTheItemsLeftEdgeUntilTheLift) {
     const engine::Vec2 edge = item->convertToWorldSpace(engine::Vec2(0, item->contentSize().height / 2));
     EXPECT_EQ(card->position(), edge);
     EXPECT_EQ(textOf(card, "name"), room->getAdapter()->getComponentByIndex(1)->get_name());
+    engine::RefPtr<engine::Node> held(card);
     engine::inject::touchEnded(point);
     frames(1);
     EXPECT_EQ(room->getIntroCard(), nullptr);
-    EXPECT_EQ(card->parent(), nullptr);
+    EXPECT_EQ(held->parent(), nullptr);
     // An index with no item shows no card.
     room->onItemLongPress(room->getGridView(), 99, false);
     EXPECT_EQ(room->getIntroCard(), nullptr);

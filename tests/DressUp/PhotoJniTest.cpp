@@ -118,6 +118,8 @@ TEST_F(PhotoJniTest, TwoShareResultsFromTheAndroidThreadGrantOneRewardAndThePane
     share_.deliver("sendResult", "(I)V", 1); // after leaving: dropped
     frames(2);
     EXPECT_EQ(childrenOfScene<GainRewardPopup>().size(), 1u);
+    childrenOfScene<GainRewardPopup>().front()->removeFromParent();
+    frames(2);
 }
 
 TEST_F(PhotoJniTest, PanelClosesTheBackKeyDoesNotAndShowWhileOnStageDoesNothing) {

@@ -54,10 +54,11 @@ TEST_F(RoomJniTest, TheNamingPopupShowsItsNativeAdAndKeepsAnyNameThroughAReload)
     engine::inject::backKey(); // swallowed: the popup stays
     frames(1);
     EXPECT_NE(popup->parent(), nullptr);
+    engine::RefPtr<CustomSuitSaveLayer> held(popup);
     tapNode(find(popup, "btn_examine"));
     playToEnd(CustomSuitSaveLayer::kLayoutFile, "out");
     frames(1);
-    EXPECT_EQ(popup->parent(), nullptr);
+    EXPECT_EQ(held->parent(), nullptr);
     EXPECT_EQ(android_->bannerCount(), 0);
 
     engine::Settings::instance().reload();
