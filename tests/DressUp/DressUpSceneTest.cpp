@@ -20,6 +20,7 @@
 #include "Floriculture/GainRewardPopup.h"
 #include "GameData/MissionDailyInfo.h"
 #include "GameData/MissionManager.h"
+#include "GameData/PlayerController.h"
 #include "GameData/SceneInfoManager.h"
 #include "GameData/SuitComponent.h"
 #include "GameData/SuitDataManager.h"
@@ -181,10 +182,16 @@ TEST_F(DressUpSceneTest, LeavingTwiceBuildsOneGarden) {
 }
 
 TEST_F(DressUpSceneTest, ALevelThatNeedsNothingShowsAnEmptyBar) {
+    // Level 1 needs 0 experience in this table: 0 %, not 0 / 0.
+    engine::Files::instance().addSearchPath(
+        std::string(testing_support::testSourceDir()) + "/fixtures/free_level/", true);
+    ASSERT_EQ(PlayerController::getInstance()->getUpdateExp(), 0);
     DressUpScene* room = enter(DressUpScene::create(0L));
     auto* bar = find<engine::ProgressBar>(room->getTopBar(), "btn_grade_bar");
     ASSERT_NE(bar, nullptr);
     EXPECT_FALSE(std::isnan(bar->percent()));
+    EXPECT_EQ(bar->percent(), 0);
+    EXPECT_EQ(textOf(room->getTopBar(), "class"), "1");
 }
 
 TEST_F(DressUpSceneTest, TheNamingPopupSavesOnceUnderFifteenCharacters) {
