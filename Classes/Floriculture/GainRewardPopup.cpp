@@ -37,6 +37,10 @@ GainRewardPopup* GainRewardPopup::create(RewardType type, int amount, int seedId
     return engine::initCreated(new GainRewardPopup(), type, amount, seedId);
 }
 
+// Removed without being closed (with its scene, or taken away): the closing
+// touch's listener goes with it.
+GainRewardPopup::~GainRewardPopup() { unRegisterTouchEvent(); }
+
 bool GainRewardPopup::init(RewardType type, int amount, int seedId) {
     if (!initWithCSBFile(kLayoutFile) || !_rootNode) return false;
     TQAdsManager* ads = TQAdsManager::getInstance();
@@ -135,6 +139,13 @@ void GainRewardPopup::registerTouchEvent() {
     engine::Director::instance().input().addListener(_touchListener, touchLayer);
 }
 
+void GainRewardPopup::unRegisterTouchEvent() {
+    if (!_touchListener) return;
+    engine::Director::instance().input().removeListener(_touchListener);
+    _touchListener->release();
+    _touchListener = nullptr;
+}
+
 bool GainRewardPopup::onTouchBegan(engine::Touch* touch, engine::InputEvent*) {
     engine::Node* panel = findViewByName<engine::Node*>(_rootNode, kPanelName);
     if (!panel) return false;
@@ -177,11 +188,7 @@ void GainRewardPopup::dismiss() {
     if (!_flow.beginClosing()) return;
     engine::RefPtr<GainRewardPopup> keep(this);
     unschedule(kTipDelayKey);
-    if (_touchListener) {
-        engine::Director::instance().input().removeListener(_touchListener);
-        _touchListener->release();
-        _touchListener = nullptr;
-    }
+    unRegisterTouchEvent();
     RewardedAdsSlot::release(this);
     PopupFlow::playOutAndRemove(this, _timeline);
     credit(true);

@@ -49,6 +49,8 @@ public:
     virtual bool init(RewardType type, int amount, int seedId);
     // Adds the touch layer with the closing touch's listener.
     void registerTouchEvent();
+    // Removes and releases that listener; nothing without one.
+    void unRegisterTouchEvent();
     // Claims a touch outside the panel; its end closes the popup.
     bool onTouchBegan(engine::Touch* touch, engine::InputEvent* event);
     void onTouchEnded(engine::Touch* touch, engine::InputEvent* event);
@@ -71,6 +73,7 @@ public:
 
 protected:
     GainRewardPopup() = default;
+    ~GainRewardPopup() override;
 
 private:
     // The amount text of the reward's own group.

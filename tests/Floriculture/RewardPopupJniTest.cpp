@@ -81,6 +81,7 @@ TEST_F(RewardPopupJniTest, AWatchedVideoDoublesWhatIsShownAndCreditedOnce) {
         const int diamondsBefore = diamonds();
         GainRewardPopup* popup = GainRewardPopup::show(c.type, c.amount, -1);
         ASSERT_NE(popup, nullptr);
+        engine::RefPtr<GainRewardPopup> keep(popup);
         frames(1);
         engine::AudioPlayer::instance().clearCalls();
         android_->clear();
