@@ -10,6 +10,8 @@ public:
     // The box that pays the seeds of boxes 1 to 6 again.
     static constexpr int kRepeatDay = 7;
 
+    virtual ~BonusBase() = default;
+
     virtual int getBonusId() { return _bonusId; }
     virtual int getBonusQTY() { return _bonusQty; }
     // Fills the four members from the row (a missing cell reads as 0).

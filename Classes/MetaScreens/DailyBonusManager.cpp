@@ -32,8 +32,10 @@ void DailyBonusManager::loadBonusCofig() {
     _rows.clear();
     engine::RefPtr<vimbaFramework::CSVParse> table(vimbaFramework::CSVParse::create(kTableFile, false));
     if (table) {
-        for (uint64_t row = 1; row < table->getRows(); ++row)
-            _rows.push_back((new BonusBase())->initFromParser(table.get(), static_cast<int>(row)));
+        for (uint64_t row = 1; row < table->getRows(); ++row) {
+            _rows.push_back(std::make_unique<BonusBase>());
+            _rows.back()->initFromParser(table.get(), static_cast<int>(row));
+        }
     } else {
         engine::log("DailyBonusManager: '%s' cannot be read, the board has no boxes", kTableFile);
     }
@@ -60,7 +62,7 @@ int DailyBonusManager::getTodayIndex() {
 
 BonusBase* DailyBonusManager::getBonusCfgByDay(int row) {
     if (row < 0 || row >= static_cast<int>(_rows.size())) return nullptr;
-    return _rows[static_cast<size_t>(row)];
+    return _rows[static_cast<size_t>(row)].get();
 }
 
 void DailyBonusManager::recordTodayBonus() {

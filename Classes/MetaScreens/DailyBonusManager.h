@@ -3,6 +3,7 @@
 // board one box on whatever the days between.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "MetaScreens/BonusBase.h"
@@ -37,6 +38,6 @@ public:
     long getClaims() const { return _claims; }
 
 private:
-    std::vector<BonusBase*> _rows;
+    std::vector<std::unique_ptr<BonusBase>> _rows;
     long _claims = 0;
 };
