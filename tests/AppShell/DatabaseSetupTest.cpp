@@ -214,7 +214,9 @@ TEST_F(DatabaseSetupTest, AMigrationKilledAtAnyStepKeepsTheOldProgressOrTheMigra
             EXPECT_EQ(seedCount(2009999), -1) << n;
             EXPECT_EQ(unlockOf(1000001), 1) << n;
         }
-        if (untouched || !completed) EXPECT_EQ(version(), 0) << "killed at line " << n;
+        if (untouched || !completed) {
+            EXPECT_EQ(version(), 0) << "killed at line " << n;
+        }
         // The next launch finishes the job from whatever was left.
         GameApplication().setupDataBase();
         EXPECT_EQ(version(), 101) << n;
