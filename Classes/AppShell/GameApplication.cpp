@@ -219,12 +219,18 @@ bool GameApplication::applicationDidFinishLaunching() {
     if (settings.isFileUnread()) {
         engine::log("The first-install gifts wait: the settings file could not be read");
     } else if (settings.getBool(kFirstInstallKey, true)) {
-        currency->addGold(kGiftGold);
-        currency->addDiamond(kGiftDiamonds);
+        // The gifts are owed in the same write that marks them given, then
+        // credited one by one: a kill anywhere in between neither repeats nor loses one.
+        std::vector<std::string> sources = {"firstGiftGold", "firstGiftDiamonds"};
+        OwedRewards::owe(sources[0], OwedRewards::GOLD, kGiftGold);
+        OwedRewards::owe(sources[1], OwedRewards::DIAMOND, kGiftDiamonds);
+        for (const SeedGift& gift : kSeedGifts) {
+            sources.push_back("firstGiftSeed" + std::to_string(gift.id));
+            OwedRewards::owe(sources.back(), OwedRewards::SEED, gift.count, gift.id);
+        }
         settings.setBool(kFirstInstallKey, false);
         settings.flush();
-        for (const SeedGift& gift : kSeedGifts)
-            SeedInfoManager::getInstance()->syncSeedCountByID(gift.id, gift.count);
+        for (const std::string& source : sources) OwedRewards::credit(source, "the first-install gift");
     }
     if (!settings.has(kInstallTimeKey))
         settings.setString(kInstallTimeKey, std::to_string(engine::Clock::nowMillis()));
