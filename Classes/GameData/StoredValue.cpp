@@ -1,5 +1,9 @@
 #include "GameData/StoredValue.h"
 
+#include <cerrno>
+#include <cstdlib>
+
+#include "engine/base/Log.h"
 #include "engine/platform/Settings.h"
 
 namespace gamedata {
@@ -20,6 +24,18 @@ void storeString(const std::string& key, const std::string& value) {
     engine::Settings& settings = engine::Settings::instance();
     settings.setString(key, value);
     settings.flush();
+}
+
+long long readStoredDecimal(const std::string& key, const char* owner) {
+    const std::string text = engine::Settings::instance().getString(key, "0");
+    errno = 0;
+    char* end = nullptr;
+    const long long value = std::strtoll(text.c_str(), &end, 10);
+    if (text.empty() || errno != 0 || *end != '\0' || value < 0) {
+        engine::log("%s: the stored '%s' reads '%s', taken as 0", owner, key.c_str(), text.c_str());
+        return 0;
+    }
+    return value;
 }
 
 } // namespace gamedata

@@ -9,5 +9,8 @@ namespace gamedata {
 void storeBool(const std::string& key, bool value);
 void storeInt(const std::string& key, int value);
 void storeString(const std::string& key, const std::string& value);
+// A whole decimal number of 0 or more stored as text under the key ("0" when
+// absent); damaged text reads as 0, with a log line naming the owner.
+long long readStoredDecimal(const std::string& key, const char* owner);
 
 } // namespace gamedata

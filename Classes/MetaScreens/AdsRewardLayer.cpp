@@ -8,6 +8,7 @@
 #include "GameData/OwedRewards.h"
 #include "GameData/SeedInfo.h"
 #include "GameData/SeedInfoManager.h"
+#include "GameData/StoredValue.h"
 #include "GameData/SuitComponent.h"
 #include "GameData/SuitDataManager.h"
 #include "GameData/VirtualCurrencyManager.h"
@@ -35,17 +36,7 @@ const int kLoadedKindIgnored = 3568;
 long long nowSeconds() { return VXHelper::getInstance()->currentTimeMillis() / 1000; }
 
 // A stored decimal time; damaged text reads as 0 (logged).
-long long storedTime(const char* key) {
-    const std::string text = engine::Settings::instance().getString(key, "0");
-    errno = 0;
-    char* end = nullptr;
-    const long long value = std::strtoll(text.c_str(), &end, 10);
-    if (text.empty() || errno != 0 || *end != '\0' || value < 0) {
-        engine::log("AdsRewardLayer: the stored '%s' reads '%s', taken as 0", key, text.c_str());
-        return 0;
-    }
-    return value;
-}
+long long storedTime(const char* key) { return gamedata::readStoredDecimal(key, "AdsRewardLayer"); }
 
 long long distance(long long a, long long b) { return a > b ? a - b : b - a; }
 
@@ -249,14 +240,7 @@ void AdsRewardLayer::collect(const std::string& offerName) {
             type == AdsRewardItemData::REWARD_GOLD ? CURRENCY_GOLD : CURRENCY_DIAMOND;
         // The count reset and the credit in one flush: the balance's write flushes both.
         settings.setInt(countKey, 0);
-        if (VirtualCurrencyLayer* strip =
-                metascreens::findCurrencyStrip(engine::Director::instance().runningScene())) {
-            const engine::Size screen = vimbaFramework::SCREEN_SIZE;
-            strip->addVirtualCurrencyWithAction(amount, currency,
-                                                engine::Vec2(screen.width / 2, screen.height / 2), false);
-        } else {
-            VirtualCurrencyManager::getInstance()->addVitrualCurrency(currency, amount);
-        }
+        metascreens::creditThroughStrip(amount, currency);
         showGetAnimation(amount, currency == CURRENCY_GOLD, "");
         offers->clearCurrentRewardItemData(offerName);
         settings.flush();

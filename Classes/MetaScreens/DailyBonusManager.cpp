@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "GameData/StoredValue.h"
 #include "VimbaFramework/Util/CSVParse.h"
 #include "engine/base/Log.h"
 #include "engine/base/Ref.h"
@@ -15,15 +16,7 @@ namespace {
 
 // A stored decimal count or day; damaged text reads as 0 (logged).
 long storedNumber(const char* key) {
-    const std::string text = engine::Settings::instance().getString(key, "0");
-    errno = 0;
-    char* end = nullptr;
-    const long value = std::strtol(text.c_str(), &end, 10);
-    if (text.empty() || errno != 0 || *end != '\0' || value < 0) {
-        engine::log("DailyBonusManager: the stored '%s' reads '%s', taken as 0", key, text.c_str());
-        return 0;
-    }
-    return value;
+    return static_cast<long>(gamedata::readStoredDecimal(key, "DailyBonusManager"));
 }
 
 } // namespace

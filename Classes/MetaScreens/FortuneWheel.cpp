@@ -8,6 +8,7 @@
 #include "Floriculture/RewardedAdsSlot.h"
 #include "GameData/MissionManager.h"
 #include "GameData/OwedRewards.h"
+#include "GameData/StoredValue.h"
 #include "GameData/VirtualCurrencyManager.h"
 #include "GameData/Weight.h"
 #include "VimbaFramework/CrossPlatformAPI/ZorvikLibrary/Ads/TQAdsManager.h"
@@ -36,15 +37,8 @@ long nowSeconds() { return static_cast<long>(VXHelper::getInstance()->currentTim
 // The stored start of the free-spin wait; damaged text reads as 0 (a free
 // spin), and a start later than now counts from now.
 long storedWaitStart() {
-    const std::string text = engine::Settings::instance().getString(FortuneWheel::kTimerKey, "0");
-    errno = 0;
-    char* end = nullptr;
-    long start = std::strtol(text.c_str(), &end, 10);
-    if (text.empty() || errno != 0 || *end != '\0' || start < 0) {
-        engine::log("FortuneWheel: the stored '%s' reads '%s', taken as 0", FortuneWheel::kTimerKey,
-                    text.c_str());
-        start = 0;
-    }
+    const long start =
+        static_cast<long>(gamedata::readStoredDecimal(FortuneWheel::kTimerKey, "FortuneWheel"));
     const long now = nowSeconds();
     return start > now ? now : start;
 }

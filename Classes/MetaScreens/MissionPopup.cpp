@@ -183,14 +183,7 @@ void MissionPopup::takeExtraAward() {
     if (manager->isAllAwardsGained() || manager->getCompeleteMissions() < 3) return;
     // The flag and the diamonds in one flush: the balance's write flushes the flag.
     engine::Settings::instance().setBool(KEY_ALL_MISSION, true);
-    if (VirtualCurrencyLayer* strip =
-            metascreens::findCurrencyStrip(engine::Director::instance().runningScene())) {
-        const engine::Size screen = vimbaFramework::SCREEN_SIZE;
-        strip->addVirtualCurrencyWithAction(kExtraDiamonds, CURRENCY_DIAMOND,
-                                            engine::Vec2(screen.width / 2, screen.height / 2), false);
-    } else {
-        VirtualCurrencyManager::getInstance()->addVitrualCurrency(CURRENCY_DIAMOND, kExtraDiamonds);
-    }
+    metascreens::creditThroughStrip(kExtraDiamonds, CURRENCY_DIAMOND);
     manager->setAllAwardsGained();
     engine::Node* extra = findViewByName<engine::Node*>(_rootNode, "award_extra");
     if (auto* done = findViewByName<engine::Node*>(extra, "done")) done->setVisible(true);

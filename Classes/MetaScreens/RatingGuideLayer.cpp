@@ -124,14 +124,7 @@ void RatingGuideLayer::payRatingReward(int promptId) {
     if (settings.getBool(kRatedFlagKey, true)) {
         // The flag cleared and the gold paid in one flush (the balance's write).
         settings.setBool(kRatedFlagKey, false);
-        if (VirtualCurrencyLayer* strip =
-                metascreens::findCurrencyStrip(engine::Director::instance().runningScene())) {
-            const engine::Size screen = vimbaFramework::SCREEN_SIZE;
-            strip->addVirtualCurrencyWithAction(kRatingGold, CURRENCY_GOLD,
-                                                engine::Vec2(screen.width / 2, screen.height / 2), false);
-        } else {
-            VirtualCurrencyManager::getInstance()->addVitrualCurrency(CURRENCY_GOLD, kRatingGold);
-        }
+        metascreens::creditThroughStrip(kRatingGold, CURRENCY_GOLD);
         settings.flush();
     } else {
         engine::log("RatingGuideLayer: a rating result after the reward was paid; nothing more is paid");

@@ -139,4 +139,12 @@ void payIntoStrip(engine::Node* root, int amount, CurrencyType type, bool alread
     }
 }
 
+void creditThroughStrip(int amount, CurrencyType type) {
+    engine::Node* running = engine::Director::instance().runningScene();
+    if (findCurrencyStrip(running))
+        payIntoStrip(running, amount, type, false);
+    else
+        VirtualCurrencyManager::getInstance()->addVitrualCurrency(type, amount);
+}
+
 } // namespace metascreens

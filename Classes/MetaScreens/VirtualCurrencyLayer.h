@@ -53,5 +53,8 @@ VirtualCurrencyLayer* findCurrencyStrip(engine::Node* root);
 // Flies the amount from the centre of the screen into the strip under root
 // (addVirtualCurrencyWithAction); nothing happens when there is no strip.
 void payIntoStrip(engine::Node* root, int amount, CurrencyType type, bool alreadyAdded);
+// Credits the amount through the strip of the running scene (flying in from
+// the screen centre), or straight into the balance when none is on stage.
+void creditThroughStrip(int amount, CurrencyType type);
 
 } // namespace metascreens
