@@ -102,8 +102,11 @@ void Node::addChild(Node* child, int localZOrder, const std::string& name) {
 void Node::removeChild(Node* child, bool cleanup) {
     if (!child || child->parent_ != this) return;
     RefPtr<Node> keep(child);
-    if (running_ && child->running_) {
-        child->onExitTransitionDidStart();
+    // A running child exits even when this node is already leaving (a
+    // sibling's exit taking it off, after this node's exit transition reached
+    // it): otherwise it would stay running, unpaused, off the stage.
+    if (child->running_) {
+        if (running_) child->onExitTransitionDidStart();
         child->onExit();
     }
     if (cleanup) child->cleanup();
@@ -129,8 +132,8 @@ void Node::removeAllChildren(bool cleanup) {
     std::vector<RefPtr<Node>> old = retainedCopy(children_);
     for (const RefPtr<Node>& child : old) {
         if (child->parent_ != this) continue;
-        if (running_ && child->running_) {
-            child->onExitTransitionDidStart();
+        if (child->running_) {
+            if (running_) child->onExitTransitionDidStart();
             child->onExit();
         }
         if (cleanup) child->cleanup();

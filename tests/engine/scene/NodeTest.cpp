@@ -116,6 +116,45 @@ TEST_F(NodeTest, EnterAndExitReachTheWholeSubtreeInOrder) {
     EXPECT_FALSE(parent->children()[0]->isRunning());
 }
 
+// A screen whose exit takes a node shared between screens off the scene.
+class TakesAlong : public Node {
+public:
+    static TakesAlong* create(Node* shared) {
+        auto* n = new TakesAlong();
+        n->init();
+        n->shared_ = shared;
+        n->autorelease();
+        return n;
+    }
+    void onExit() override {
+        shared_->removeFromParent(false);
+        Node::onExit();
+    }
+
+private:
+    Node* shared_ = nullptr;
+};
+
+TEST_F(NodeTest, ANodeASiblingsExitTakesOffTheSceneStillExitsAndWaits) {
+    Scene* scene = runScene();
+    engine::RefPtr<RecordingNode> shared(RecordingNode::create("shared", &journal_));
+    scene->addChild(TakesAlong::create(shared.get()));
+    scene->addChild(shared.get(), 10);
+    int fired = 0;
+    shared->scheduleOnce([&](float) { ++fired; }, 0.1f, "later");
+    journal_.clear();
+    Director::instance().replaceScene(Scene::create());
+    frames(2);
+    EXPECT_EQ(shared->parent(), nullptr);
+    EXPECT_FALSE(shared->isRunning());
+    EXPECT_EQ(journal_, (Journal{"shared exitStart", "shared exit"}));
+    frames(30);
+    EXPECT_EQ(fired, 0) << "its timers wait, paused, off the stage";
+    Director::instance().runningScene()->addChild(shared.get());
+    frames(10);
+    EXPECT_EQ(fired, 1);
+}
+
 TEST_F(NodeTest, ChildAddedOffStageDoesNotEnter) {
     Journal& journal = journal_;
     Node* parent = Node::create();
