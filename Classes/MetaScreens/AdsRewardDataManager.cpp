@@ -19,29 +19,28 @@ AdsRewardDataManager::AdsRewardDataManager() {
         return;
     }
     for (uint64_t row = 1; row < table->getRows(); ++row) {
-        auto* item = new AdsRewardItemData();
+        auto item = std::make_unique<AdsRewardItemData>();
         item->initFromCSV(table.get(), static_cast<int>(row));
         if (item->getTarget() < 1) {
             // Its reward would be collectable over and over without a video.
             engine::log("AdsRewardDataManager: the offer '%s' of row %d needs %d videos, below 1; left out",
                         item->getName().c_str(), static_cast<int>(row), item->getTarget());
-            delete item;
             continue;
         }
-        _items.push_back(item);
+        _items.push_back(std::move(item));
     }
 }
 
 AdsRewardItemData* AdsRewardDataManager::getRewardItem(const std::string& name) {
     AdsRewardItemData* found = nullptr;
-    for (AdsRewardItemData* item : _items)
-        if (item->getName() == name) found = item;
+    for (const auto& item : _items)
+        if (item->getName() == name) found = item.get();
     return found;
 }
 
 std::vector<std::string> AdsRewardDataManager::getRewardItemName() {
     std::vector<std::string> names;
-    for (AdsRewardItemData* item : _items) names.push_back(item->getName());
+    for (const auto& item : _items) names.push_back(item->getName());
     return names;
 }
 

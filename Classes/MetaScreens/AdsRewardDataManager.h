@@ -3,6 +3,7 @@
 // wardrobe item or seed, both kept in the settings store under the offer's key.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -39,5 +40,6 @@ public:
     std::vector<std::string> candidatesOf(const std::string& name);
 
 private:
-    std::vector<AdsRewardItemData*> _items;
+    // Kept until the process ends; callers hold plain pointers.
+    std::vector<std::unique_ptr<AdsRewardItemData>> _items;
 };
