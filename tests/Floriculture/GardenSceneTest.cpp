@@ -616,3 +616,34 @@ TEST_F(GardenTutorialTest, TheFirstArrivalStartsTheTutorialAndALaterOneResumesIt
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(GardenSceneTest, AStripWithoutTheMissionsButtonStillTakesTheMissionsCallback) {
+    bool earlierScreenHeard = false;
+    MissionManager::getInstance()->missionCompleteCallback = [&earlierScreenHeard] {
+        earlierScreenHeard = true;
+    };
+    useFixtureTables("no_task"); // an upper strip without "btn_task"
+    ASSERT_NE(arrive(), nullptr);
+    ASSERT_EQ(upper("btn_task"), nullptr);
+    ASSERT_TRUE(static_cast<bool>(MissionManager::getInstance()->missionCompleteCallback));
+    MissionManager::getInstance()->missionCompleteCallback();
+    EXPECT_FALSE(earlierScreenHeard) << "an empty function replaced the earlier screen's";
+}
+
+TEST_F(GardenSceneTest, WhatTheGardenLeavesRegisteredDoesNothingOnceItIsGone) {
+    ASSERT_NE(arrive(), nullptr);
+    FarmLandsController* plots = FarmLandsController::getInstance();
+    const std::function<void(int)> emptyPlot = plots->emptyFieldCallback;
+    SceneManager::getInstance()->replaceLoaing(engine::Scene::create());
+    advance(5);
+    frames(2);
+    EXPECT_TRUE(onRunning<FloricultureScene>().empty());
+    // Called after the garden was destroyed: nothing happens (and nothing is read from it).
+    MissionManager::getInstance()->missionCompleteCallback();
+    emptyPlot(1);
+    EXPECT_TRUE(onRunning<ShopLayer>().empty());
+}
+
+} // namespace
