@@ -38,11 +38,12 @@ Node::Node() = default;
 bool Node::init() { return true; }
 
 Node::~Node() {
-    for (Node* child : children_) {
-        child->parent_ = nullptr;
-        child->release();
-    }
-    children_.clear();
+    // All children are let go before any is released: a child's destructor
+    // may take a sibling off this node (a dragged picture its owner removes).
+    std::vector<Node*> children;
+    children.swap(children_);
+    for (Node* child : children) child->parent_ = nullptr;
+    for (Node* child : children) child->release();
     if (userObject_) userObject_->release();
     Director& director = Director::instance();
     director.scheduler().forgetTarget(this);

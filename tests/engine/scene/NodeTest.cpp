@@ -155,6 +155,36 @@ TEST_F(NodeTest, ANodeASiblingsExitTakesOffTheSceneStillExitsAndWaits) {
     EXPECT_EQ(fired, 1);
 }
 
+// A node whose destructor takes another node off its parent (a dragged
+// picture its owner removes).
+class RemovesOnDestroy : public Node {
+public:
+    static RemovesOnDestroy* create(Node* other) {
+        auto* n = new RemovesOnDestroy();
+        n->init();
+        n->other_ = other;
+        n->autorelease();
+        return n;
+    }
+    ~RemovesOnDestroy() override {
+        if (other_) other_->removeFromParent();
+    }
+
+private:
+    engine::RefPtr<Node> other_;
+};
+
+TEST_F(NodeTest, AChildsDestructorMayTakeASiblingOffItsDyingParent) {
+    Node* parent = Node::create();
+    parent->retain();
+    Node* sibling = Node::create();
+    parent->addChild(RemovesOnDestroy::create(sibling));
+    parent->addChild(sibling);
+    engine::AutoreleasePool::drain();
+    parent->release(); // both children go with it, each once (AddressSanitizer watches)
+    SUCCEED();
+}
+
 TEST_F(NodeTest, ChildAddedOffStageDoesNotEnter) {
     Journal& journal = journal_;
     Node* parent = Node::create();
