@@ -33,6 +33,7 @@ public:
     // The layout of a type: "csb/handbook_ui2.csb" to "csb/handbook_ui5.csb"; null for the others.
     static const char* layoutOf(CollectionType type);
 
+    using StudioLayer::init;
     virtual bool init(CollectionType type, long id, Callback closeCallback, bool showBackground);
     void onEnter() override;
     void onEnterTransitionDidFinish() override;

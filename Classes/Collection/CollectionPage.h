@@ -38,6 +38,7 @@ public:
     static CollectionPage* create(CollectionType type, Callback closeCallback);
     ~CollectionPage() override;
 
+    using StudioLayer::init;
     virtual bool init(CollectionType type, Callback closeCallback);
     void onEnter() override;
     void onEnterTransitionDidFinish() override;

@@ -59,6 +59,7 @@ public:
     void gotoShop() override {}
     void updateTypeGuideNode() override;
     void itemClick(GridView* grid, long index) override;
+    using DressLayer::init;
     virtual bool init(long componentId, const std::string& customSuitId);
     void onCustomSuitChooseAction(long customSuitId) override;
 

@@ -17,6 +17,7 @@ public:
     static AchivementPopup* show(ACHI_TYPE type, ACHI_FLAG flag);
     static AchivementPopup* create(ACHI_TYPE type, ACHI_FLAG flag);
 
+    using StudioLayer::init;
     virtual bool init(ACHI_TYPE type, ACHI_FLAG flag);
     void onButtonClick(engine::Ref* sender, int type) override;
 

@@ -40,6 +40,7 @@ public:
     ~Flower() override;
     void update(float dt) override;
 
+    using engine::Layer::init;
     virtual bool init(GroundNode* plot);
     // Shows the current level on the skeletal model and keeps the clock running.
     void updateSpine();

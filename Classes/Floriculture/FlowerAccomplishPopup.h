@@ -24,6 +24,7 @@ public:
     static FlowerAccomplishPopup* create(int plotId);
 
     void onButtonClick(engine::Ref* sender, int type) override;
+    using StudioLayer::init;
     virtual bool init(int plotId);
     void dismiss();
 

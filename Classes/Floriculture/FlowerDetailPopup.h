@@ -31,6 +31,7 @@ public:
     void onButtonClick(engine::Ref* sender, int type) override;
     void onExit() override;
 
+    using StudioLayer::init;
     virtual bool init(int plotId);
     void updatePopup();
     int64_t getLeftUpgradeTime();

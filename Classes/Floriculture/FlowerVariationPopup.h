@@ -13,6 +13,7 @@ public:
     static FlowerVariationPopup* create(int oldFlowerId, int newFlowerId);
 
     void onButtonClick(engine::Ref* sender, int type) override;
+    using StudioLayer::init;
     virtual bool init(int oldFlowerId, int newFlowerId);
     void dismiss();
 

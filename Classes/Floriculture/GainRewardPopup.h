@@ -46,6 +46,7 @@ public:
     void onExit() override;
     void onButtonClick(engine::Ref* sender, int type) override;
 
+    using StudioLayer::init;
     virtual bool init(RewardType type, int amount, int seedId);
     // Adds the touch layer with the closing touch's listener.
     void registerTouchEvent();

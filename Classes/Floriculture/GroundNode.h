@@ -56,6 +56,7 @@ public:
     ~GroundNode() override;
     void onEnter() override;
     void onExit() override;
+    using engine::Node::init;
     virtual bool init(int id);
 
     int getId() const { return _id; }

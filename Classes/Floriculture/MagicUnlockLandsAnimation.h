@@ -13,6 +13,7 @@ public:
     static MagicUnlockLandsAnimation* create(int plotId);
 
     void onEnter() override;
+    using StudioLayer::init;
     virtual bool init(int plotId);
 
 protected:

@@ -31,6 +31,7 @@ public:
 
     void onEnter() override;
     void onButtonClick(engine::Ref* sender, int type) override;
+    using StudioLayer::init;
     virtual bool init(int plotId, std::function<void()> onUse);
     void dismiss();
 

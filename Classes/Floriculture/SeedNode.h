@@ -25,6 +25,7 @@ public:
     ~SeedNode() override;
     void onEnterTransitionDidFinish() override;
 
+    using engine::Node::init;
     bool init(int seedId);
     // Shows the seed's current count.
     void refresh();

@@ -36,6 +36,7 @@ public:
     void onExit() override;
     void onButtonClick(engine::Ref* sender, int type) override;
 
+    using StudioLayer::init;
     virtual bool init(int plotId, int flowerId, int type, SuitComponent* item);
     void onRewardedAdsCallback(std::string placement, int value, bool notEarned);
     // Removes the popup at once.

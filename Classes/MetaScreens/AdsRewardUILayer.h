@@ -15,6 +15,7 @@ public:
 
     void onEnter() override;
     void onButtonClick(engine::Ref* sender, int type) override;
+    using StudioLayer::init;
     virtual bool init(engine::Node* parent);
 
 protected:

@@ -30,6 +30,7 @@ public:
     void onExit() override;
     bool onBackKeyDown() override;
     void onButtonClick(engine::Ref* sender, int type) override;
+    using StudioLayer::init;
     virtual bool init(engine::Node* parent, int kind);
 
     void showRatingGuideLayer();

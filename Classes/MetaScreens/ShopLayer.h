@@ -31,6 +31,7 @@ public:
     // Null for a type other than 2 or 3.
     static ShopLayer* create(StoreType type);
 
+    using StudioLayer::init;
     virtual bool init(StoreType type);
     void onEnter() override;
     void onEnterTransitionDidFinish() override;

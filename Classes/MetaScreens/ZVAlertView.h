@@ -25,6 +25,7 @@ public:
     static ZVAlertView* show(const std::string& message, bool goStore, Callback callback);
     static ZVAlertView* create(const std::string& message, bool goStore, Callback callback);
 
+    using StudioLayer::init;
     virtual bool init(const std::string& message, bool goStore, Callback callback);
     void onEnter() override;
     void onEnterTransitionDidFinish() override;

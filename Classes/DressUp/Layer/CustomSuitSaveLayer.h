@@ -27,6 +27,7 @@ public:
     static CustomSuitSaveLayer* showInNode(engine::Node* parent, std::function<void()> callback);
     static CustomSuitSaveLayer* create(std::function<void()> callback);
 
+    using StudioLayer::init;
     virtual bool init(std::function<void()> callback);
     // A new model in the worn outfit, at a quarter size, idling.
     static engine::SkeletonModel* createCustomSuitGirl();

@@ -25,6 +25,7 @@ public:
     static FoldMenu* create(Callback callback, bool dressingRoom);
     ~FoldMenu() override;
 
+    using StudioLayer::init;
     virtual bool init(Callback callback, bool dressingRoom);
     void onCollectionItemStatusChanged(long id, int type, bool flag) override;
 

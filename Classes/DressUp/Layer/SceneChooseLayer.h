@@ -31,6 +31,7 @@ public:
     static void setSceneBackGroundChangedCallback(std::function<void()> callback);
     ~SceneChooseLayer() override;
 
+    using StudioLayer::init;
     virtual bool init(SceneType type);
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
