@@ -2,7 +2,6 @@
 #include "VimbaFramework/Util/VXHelper.h"
 
 #include <cmath>
-#include <limits>
 
 #include "engine/base/Log.h"
 #include "engine/render/RenderTarget.h"
@@ -52,7 +51,9 @@ engine::RenderTarget* newCanvas(engine::Size size, const char* what, engine::Dep
                     size.height);
         return nullptr;
     }
-    if (w > std::numeric_limits<int>::max() || h > std::numeric_limits<int>::max()) {
+    // 2^31, the first float past the int range (INT_MAX itself rounds up to it).
+    constexpr float kPastInt = 2147483648.0f;
+    if (w >= kPastInt || h >= kPastInt) {
         engine::log("Failed to capture %s: the picture would be %.1f x %.1f pixels", what, size.width,
                     size.height);
         return nullptr;

@@ -211,6 +211,12 @@ TEST_F(VXHelperCaptureTest, ACanvasWithASideUnderOnePixelIsRefused) {
     flat->setContentSize(Size(100, 0.9f));
     EXPECT_EQ(helper->captureNodeImage(flat), nullptr);
     EXPECT_EQ(helper->captureNodeImage(nullptr), nullptr);
+    // A side past the int range (2^31 is the float INT_MAX rounds to) is refused too.
+    engine::Node* wide = engine::Node::create();
+    for (float side : {2147483648.0f, 1e20f}) {
+        wide->setContentSize(Size(side, 10));
+        EXPECT_EQ(helper->captureNodeImage(wide), nullptr) << side;
+    }
     EXPECT_TRUE(log.contains("Failed to capture"));
     // Nothing was touched on the way out.
     EXPECT_EQ(tree->scale(), 1);
