@@ -231,10 +231,6 @@ inline __m128i fetchLinearx(const TexelWalk& walk) {
     return _mm_srli_epi16(_mm_add_epi16(weighted, _mm_srli_si128(weighted, 8)), 8);
 }
 
-inline __m128i load2x(const uint8_t* p) {
-    return _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)), _mm_setzero_si128());
-}
-
 inline __m128i load1x(const uint8_t* p) {
     uint32_t v;
     std::memcpy(&v, p, 4);

@@ -109,7 +109,9 @@ TEST_F(FortuneWheelTest, TheFreeSpinTestIsStrictAndAStartLaterThanNowCountsFromN
         FortuneWheel* wheel = open();
         EXPECT_EQ(freeLook(wheel), c.free);
         EXPECT_EQ(find(wheel, "diamond_start")->isVisible(), !c.free);
-        if (!c.free) EXPECT_EQ(textOf(wheel, "time"), c.time);
+        if (!c.free) {
+            EXPECT_EQ(textOf(wheel, "time"), c.time);
+        }
         wheel->removeFromParent();
     }
     // One second later the wait of exactly 4 hours is over.
@@ -152,8 +154,12 @@ TEST_F(FortuneWheelTest,
     popups[0]->dismiss();
     engine::Settings::instance().reload();
     EXPECT_FALSE(OwedRewards::isOwed(FortuneWheel::kOwedSource));
-    if (owed.kind == OwedRewards::GOLD) EXPECT_EQ(gold(), goldBefore + owed.amount);
-    if (owed.kind == OwedRewards::DIAMOND) EXPECT_EQ(diamonds(), diamondsBefore + owed.amount);
+    if (owed.kind == OwedRewards::GOLD) {
+        EXPECT_EQ(gold(), goldBefore + owed.amount);
+    }
+    if (owed.kind == OwedRewards::DIAMOND) {
+        EXPECT_EQ(diamonds(), diamondsBefore + owed.amount);
+    }
 }
 
 TEST_F(FortuneWheelTest, APaidSpinCostsTenDiamondsAndARefusedPaymentOwesNothing) {
