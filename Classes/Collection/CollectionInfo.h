@@ -11,6 +11,7 @@
 
 class CollectionInfo {
 public:
+    virtual ~CollectionInfo() = default;
     virtual int64_t getID() const { return _id; }
     virtual void setID(int64_t id) { _id = id; }
     virtual std::string getName() const { return _name; }

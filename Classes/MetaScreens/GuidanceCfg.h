@@ -10,7 +10,7 @@ namespace vimbaFramework {
 class CSVParse;
 }
 
-class GuidanceCfg {
+class GuidanceCfg final {
 public:
     // Event kinds of the "guidance_event" column.
     enum Event { EVENT_CLICK = 0, EVENT_MOVE = 1, EVENT_TIMED = 2 };
