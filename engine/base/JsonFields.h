@@ -3,6 +3,10 @@
 // include it: the JSON library is not part of the engine's interface.
 #pragma once
 
+#ifndef GARDENROBE_ENGINE_SOURCES
+#error "engine/base/JsonFields.h is the engine's own: only engine sources (and engine tests) may include it"
+#endif
+
 #include <exception>
 #include <nlohmann/json.hpp>
 #include <string>

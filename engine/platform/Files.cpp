@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -120,32 +121,38 @@ Files& Files::instance() {
     return files;
 }
 
-Files::Files() {
+struct Files::Lock {
+    std::mutex mutex;
+};
+
+Files::Files() : lock_(new Lock) {
     writablePath_ = withSlash(workingFolder());
     resourceRoot_ = writablePath_;
 }
 
+Files::~Files() = default;
+
 void Files::setWritablePath(const std::string& path) {
     std::string folder = folderPath(path);
     {
-        std::lock_guard<std::mutex> lock(mutex_);
+        std::lock_guard<std::mutex> lock(lock_->mutex);
         writablePath_ = folder;
     }
     createDirectory(folder);
 }
 
 void Files::setResourceRoot(const std::string& path) {
-    std::lock_guard<std::mutex> lock(mutex_);
+    std::lock_guard<std::mutex> lock(lock_->mutex);
     resourceRoot_ = folderPath(path);
 }
 
 void Files::setSearchPaths(const std::vector<std::string>& paths) {
-    std::lock_guard<std::mutex> lock(mutex_);
+    std::lock_guard<std::mutex> lock(lock_->mutex);
     searchPaths_ = paths;
 }
 
 void Files::addSearchPath(const std::string& path, bool front) {
-    std::lock_guard<std::mutex> lock(mutex_);
+    std::lock_guard<std::mutex> lock(lock_->mutex);
     if (front) {
         searchPaths_.insert(searchPaths_.begin(), path);
     } else {
@@ -165,7 +172,7 @@ std::string Files::lookup(const std::string& path, bool wantDirectory) const {
     std::string root;
     std::vector<std::string> paths;
     {
-        std::lock_guard<std::mutex> lock(mutex_);
+        std::lock_guard<std::mutex> lock(lock_->mutex);
         root = resourceRoot_;
         paths = searchPaths_;
     }
@@ -200,7 +207,7 @@ std::string Files::readText(const std::string& path) const {
 
 std::string Files::writePath(const std::string& path) const {
     if (isAbsolute(path)) return path;
-    std::lock_guard<std::mutex> lock(mutex_);
+    std::lock_guard<std::mutex> lock(lock_->mutex);
     return writablePath_ + path;
 }
 

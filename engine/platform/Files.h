@@ -5,7 +5,7 @@
 #pragma once
 
 #include <cstdint>
-#include <mutex>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -62,8 +62,10 @@ public:
 
 private:
     Files();
+    ~Files();
     std::string lookup(const std::string& path, bool wantDirectory) const;
-    mutable std::mutex mutex_; // guards the three paths below
+    struct Lock;
+    std::unique_ptr<Lock> lock_; // guards the three paths below
     std::string writablePath_;
     std::string resourceRoot_;
     std::vector<std::string> searchPaths_;

@@ -1,5 +1,10 @@
 #include "engine/render/TextureCache.h"
 
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+
 #include "engine/base/Log.h"
 #include "engine/platform/Files.h"
 #include "engine/render/Image.h"
@@ -15,6 +20,18 @@ struct TextureCache::Request {
     std::string full;
 };
 
+struct TextureCache::Worker {
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::condition_variable idle;
+    std::deque<Request*> queue;
+    int busy = 0;
+    bool stopping = false;
+    std::thread thread;
+};
+
+TextureCache::TextureCache() : worker_(new Worker) {}
+
 TextureCache& TextureCache::instance() {
     static TextureCache cache;
     return cache;
@@ -22,13 +39,13 @@ TextureCache& TextureCache::instance() {
 
 TextureCache::~TextureCache() {
     {
-        std::lock_guard<std::mutex> lock(mutex_);
-        stopping_ = true;
-        for (Request* r : queue_) delete r;
-        queue_.clear();
+        std::lock_guard<std::mutex> lock(worker_->mutex);
+        worker_->stopping = true;
+        for (Request* r : worker_->queue) delete r;
+        worker_->queue.clear();
     }
-    wake_.notify_all();
-    if (worker_.joinable()) worker_.join();
+    worker_->wake.notify_all();
+    if (worker_->thread.joinable()) worker_->thread.join();
     removeAll();
 }
 
@@ -96,44 +113,44 @@ void TextureCache::loadAsync(const std::string& path, LoadedCallback callback) {
     }
     callbacks_[full].push_back(std::move(callback));
     {
-        std::lock_guard<std::mutex> lock(mutex_);
-        queue_.push_back(new Request{path, full});
-        ++busy_;
-        if (!worker_.joinable()) worker_ = std::thread([this] { workerLoop(); });
+        std::lock_guard<std::mutex> lock(worker_->mutex);
+        worker_->queue.push_back(new Request{path, full});
+        ++worker_->busy;
+        if (!worker_->thread.joinable()) worker_->thread = std::thread([this] { workerLoop(); });
     }
-    wake_.notify_one();
+    worker_->wake.notify_one();
 }
 
 void TextureCache::workerLoop() {
     for (;;) {
         Request* request = nullptr;
         {
-            std::unique_lock<std::mutex> lock(mutex_);
-            wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
-            if (stopping_) return;
-            request = queue_.front();
-            queue_.pop_front();
+            std::unique_lock<std::mutex> lock(worker_->mutex);
+            worker_->wake.wait(lock, [this] { return worker_->stopping || !worker_->queue.empty(); });
+            if (worker_->stopping) return;
+            request = worker_->queue.front();
+            worker_->queue.pop_front();
         }
         auto decoded = std::make_shared<PixelBuffer>();
         std::string why;
         if (!codec::decodeFile(request->full, *decoded, why)) decoded.reset();
         {
-            std::lock_guard<std::mutex> lock(mutex_);
-            if (!stopping_) {
+            std::lock_guard<std::mutex> lock(worker_->mutex);
+            if (!worker_->stopping) {
                 std::string path = request->path, full = request->full;
                 Director::instance().scheduler().runOnEngineThread(
                     [this, path, full, decoded, why] { deliver(path, full, decoded, why); });
             }
-            --busy_;
+            --worker_->busy;
         }
         delete request;
-        idle_.notify_all();
+        worker_->idle.notify_all();
     }
 }
 
 void TextureCache::finishPendingDecodes() {
-    std::unique_lock<std::mutex> lock(mutex_);
-    idle_.wait(lock, [this] { return busy_ == 0 || stopping_; });
+    std::unique_lock<std::mutex> lock(worker_->mutex);
+    worker_->idle.wait(lock, [this] { return worker_->busy == 0 || worker_->stopping; });
 }
 
 void TextureCache::deliver(const std::string& path, const std::string& full,

@@ -3,14 +3,10 @@
 // the engine thread at a later frame, and drops textures nothing else holds.
 #pragma once
 
-#include <condition_variable>
-#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/base/Ref.h"
@@ -59,8 +55,9 @@ public:
     void removeAll();
 
 private:
-    TextureCache() = default;
+    TextureCache();
     struct Request;
+    struct Worker;
     std::string keyFor(const std::string& pathOrKey) const;
     void workerLoop();
     void deliver(const std::string& path, const std::string& full, std::shared_ptr<PixelBuffer> decoded,
@@ -70,13 +67,7 @@ private:
 
     // Worker state; callbacks_ is touched on the engine thread only.
     std::map<std::string, std::vector<LoadedCallback>> callbacks_;
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    std::condition_variable idle_;
-    std::deque<Request*> queue_;
-    int busy_ = 0;
-    bool stopping_ = false;
-    std::thread worker_;
+    std::unique_ptr<Worker> worker_; // the decoding thread, its queue and their lock
 };
 
 } // namespace engine

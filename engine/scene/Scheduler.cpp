@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <mutex>
 
 #include "engine/base/Log.h"
 
@@ -39,7 +40,12 @@ namespace {
 constexpr double kTimeSlack = 1e-6;
 } // namespace
 
-Scheduler::Scheduler() = default;
+struct Scheduler::Queue {
+    std::mutex mutex;
+    std::vector<std::function<void()>> functions;
+};
+
+Scheduler::Scheduler() : queue_(new Queue) {}
 
 Scheduler::~Scheduler() {
     for (Update* u : updates_) delete u;
@@ -161,20 +167,20 @@ bool Scheduler::isTargetPaused(const void* target) const { return pausedTargets_
 
 void Scheduler::runOnEngineThread(std::function<void()> fn) {
     if (!fn) return;
-    std::lock_guard<std::mutex> lock(queueMutex_);
-    queue_.push_back(std::move(fn));
+    std::lock_guard<std::mutex> lock(queue_->mutex);
+    queue_->functions.push_back(std::move(fn));
 }
 
 std::size_t Scheduler::pendingEngineThreadFunctions() const {
-    std::lock_guard<std::mutex> lock(queueMutex_);
-    return queue_.size();
+    std::lock_guard<std::mutex> lock(queue_->mutex);
+    return queue_->functions.size();
 }
 
 void Scheduler::clearEngineThreadQueue() {
     std::vector<std::function<void()>> dropped;
     {
-        std::lock_guard<std::mutex> lock(queueMutex_);
-        dropped.swap(queue_);
+        std::lock_guard<std::mutex> lock(queue_->mutex);
+        dropped.swap(queue_->functions);
     }
 }
 
@@ -182,8 +188,8 @@ void Scheduler::runQueued() {
     // Functions posted while these run (from any thread) wait for the next frame.
     std::vector<std::function<void()>> batch;
     {
-        std::lock_guard<std::mutex> lock(queueMutex_);
-        batch.swap(queue_);
+        std::lock_guard<std::mutex> lock(queue_->mutex);
+        batch.swap(queue_->functions);
     }
     for (auto& fn : batch) fn();
 }

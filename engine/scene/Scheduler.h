@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
-#include <mutex>
+#include <memory>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -72,8 +72,8 @@ private:
     std::unordered_set<const void*> pausedTargets_;
     unsigned nextArrival_ = 0;
     bool needsPurge_ = false;
-    mutable std::mutex queueMutex_;
-    std::vector<std::function<void()>> queue_;
+    struct Queue; // the functions posted for the engine thread, behind their lock
+    std::unique_ptr<Queue> queue_;
     float timeScale_ = 1.0f;
     bool updating_ = false;
 };

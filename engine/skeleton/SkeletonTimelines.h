@@ -2,6 +2,10 @@
 // Internal to the skeleton runtime (the reader fills them, tracks apply them).
 #pragma once
 
+#ifndef GARDENROBE_ENGINE_SOURCES
+#error "engine/skeleton/SkeletonTimelines.h is the engine's own: only engine sources (and engine tests) may include it"
+#endif
+
 #include <string>
 #include <vector>
 

@@ -4,6 +4,10 @@
 // interface.
 #pragma once
 
+#ifndef GARDENROBE_ENGINE_SOURCES
+#error "engine/ui/LayoutDocument.h is the engine's own: only engine sources (and engine tests) may include it"
+#endif
+
 #include <algorithm>
 #include <cstdint>
 #include <memory>
