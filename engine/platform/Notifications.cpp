@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/EngineThread.h"
 #include "engine/base/Ref.h"
 
 namespace engine {
@@ -12,20 +13,29 @@ Notifications& Notifications::instance() {
 }
 
 void Notifications::observe(const void* target, const std::string& name, Handler handler) {
+    checkEngineThread("Notifications::observe");
     if (!handler) return;
     remove(target, name);
     observers_.push_back({target, name, std::move(handler), nextId_++, false});
 }
 
 void Notifications::remove(const void* target, const std::string& name) {
+    checkEngineThread("Notifications::remove");
     for (Observer& o : observers_)
         if (o.target == target && o.name == name) o.removed = true;
     compact();
 }
 
 void Notifications::removeAll(const void* target) {
+    checkEngineThread("Notifications::removeAll");
     for (Observer& o : observers_)
         if (o.target == target) o.removed = true;
+    compact();
+}
+
+void Notifications::removeEverything() {
+    checkEngineThread("Notifications::removeEverything");
+    for (Observer& o : observers_) o.removed = true;
     compact();
 }
 
@@ -38,6 +48,7 @@ void Notifications::compact() {
 }
 
 void Notifications::post(const std::string& name, Ref* object) {
+    checkEngineThread("Notifications::post");
     RefPtr<Ref> keep(object);
     const unsigned long firstLater = nextId_; // observers added from here on wait for the next post
     ++posting_;

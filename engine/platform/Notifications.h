@@ -20,6 +20,8 @@ public:
     void observe(const void* target, const std::string& name, Handler handler);
     void remove(const void* target, const std::string& name);
     void removeAll(const void* target);
+    // Forgets every observer (a fresh start); observers of a post in progress are not called after it.
+    void removeEverything();
     // Calls every observer of the name in registration order; observers
     // removed during the post are not called after their removal, observers
     // added during the post are not called in it. A handler may remove

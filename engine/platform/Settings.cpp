@@ -3,6 +3,7 @@
 #include <charconv>
 #include <limits>
 
+#include "engine/base/EngineThread.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/PlayerFile.h"
@@ -44,12 +45,14 @@ void Settings::load() const {
 }
 
 const PropertyValue* Settings::find(const std::string& key) const {
+    checkEngineThread("Settings: a read");
     ensureLoaded();
     auto it = values_.find(key);
     return it == values_.end() ? nullptr : &it->second;
 }
 
 void Settings::set(const std::string& key, PropertyValue value) {
+    checkEngineThread("Settings: a write");
     ensureLoaded();
     values_[key] = std::move(value);
 }
@@ -105,6 +108,7 @@ void Settings::remove(const std::string& key) {
 }
 
 bool Settings::flush() {
+    checkEngineThread("Settings::flush");
     ensureLoaded();
     const std::string path = filePath();
     if (status_ == PlayerFile::Status::Unreadable) {
@@ -130,17 +134,25 @@ bool Settings::flush() {
 }
 
 void Settings::reload() {
+    checkEngineThread("Settings::reload");
     loaded_ = false;
     load();
 }
 
 void Settings::clearAll() {
+    checkEngineThread("Settings::clearAll");
     values_.clear();
     loaded_ = true;
     status_ = PlayerFile::Status::Missing;
     const Files& files = Files::instance();
     const std::string path = filePath();
     if (files.exists(path)) files.remove(path);
+}
+
+void Settings::unload() {
+    values_.clear();
+    loaded_ = false;
+    status_ = PlayerFile::Status::Missing;
 }
 
 } // namespace engine

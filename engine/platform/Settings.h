@@ -45,6 +45,9 @@ public:
     void reload();
     // Forgets everything in memory and on disk (tests).
     void clearAll();
+    // Drops what is in memory without saving or touching the file; the next
+    // read loads the file again.
+    void unload();
 
     std::string filePath() const;
     // Whether a file is there that could not be read: what the store holds

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/actions/Action.h"
+#include "engine/base/EngineThread.h"
 #include "engine/base/Log.h"
 #include "engine/input/Input.h"
 #include "engine/render/RenderContext.h"
@@ -85,7 +86,9 @@ Director& Director::instance() {
 }
 
 Director::Director()
-    : scheduler_(new Scheduler()), actionManager_(new ActionManager()), input_(new InputDispatcher()) {}
+    : scheduler_(new Scheduler()), actionManager_(new ActionManager()), input_(new InputDispatcher()) {
+    setEngineThread();
+}
 
 void Director::setView(View* view) {
     if (view) view->retain();
@@ -118,6 +121,7 @@ void Director::setNext(Scene* scene) {
 }
 
 void Director::runWithScene(Scene* scene) {
+    checkEngineThread("Director::runWithScene");
     if (!scene) {
         log("Failed to run scene: scene is null");
         return;
@@ -142,6 +146,7 @@ void Director::replaceScene(Scene* scene) {
         runWithScene(scene);
         return;
     }
+    checkEngineThread("Director::replaceScene");
     scene->retain();
     Scene* old = stack_.back();
     stack_.back() = scene;
@@ -151,6 +156,7 @@ void Director::replaceScene(Scene* scene) {
 }
 
 void Director::pushScene(Scene* scene) {
+    checkEngineThread("Director::pushScene");
     if (!scene) {
         log("Failed to push scene: scene is null");
         return;
@@ -162,6 +168,7 @@ void Director::pushScene(Scene* scene) {
 }
 
 void Director::popScene() {
+    checkEngineThread("Director::popScene");
     if (stack_.empty()) {
         log("Failed to pop scene: no scene is running");
         return;

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "engine/platform/Clock.h"
+#include "engine/platform/EngineReset.h"
 #include "engine/platform/Files.h"
 #include "engine/scene/Director.h"
 
@@ -40,7 +41,7 @@ void EngineTest::SetUp() {
 }
 
 void EngineTest::TearDown() {
-    engine::Director::instance().reset();
+    engine::resetAll();
     std::error_code ec;
     if (!writable_.empty()) std::filesystem::remove_all(writable_, ec);
 }
