@@ -18,9 +18,7 @@ NineSliceSprite* NineSliceSprite::createWithFrame(SpriteFrame* frame, const Rect
     return engine::initCreatedBy(new NineSliceSprite(), &NineSliceSprite::initWithFrame, frame, capInsets);
 }
 
-NineSliceSprite::~NineSliceSprite() {
-    if (texture_) texture_->release();
-}
+NineSliceSprite::~NineSliceSprite() = default;
 
 bool NineSliceSprite::initWithFile(const std::string& picturePath, const Rect& capInsets) {
     Texture* texture = TextureCache::instance().load(picturePath);
@@ -33,8 +31,6 @@ bool NineSliceSprite::initWithFile(const std::string& picturePath, const Rect& c
 
 bool NineSliceSprite::initWithFrame(SpriteFrame* frame, const Rect& capInsets) {
     if (!frame || !frame->texture() || !Node::init()) return false;
-    frame->texture()->retain();
-    if (texture_) texture_->release();
     texture_ = frame->texture();
     frameRect_ = frame->rect();
     frameRotated_ = frame->isRotated();
@@ -80,7 +76,7 @@ void NineSliceSprite::draw(RenderContext& context, const AffineTransform& nodeTo
     if (!texture_) return;
     const Size size = contentSize();
     TextureDraw piece;
-    piece.texture = texture_;
+    piece.texture = texture_.get();
     piece.color = displayedColor();
     piece.opacity = displayedOpacity();
     piece.blend = blend_;

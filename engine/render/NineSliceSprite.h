@@ -34,7 +34,7 @@ public:
     const Rect& capInsets() const { return capInsets_; }
     void setCapInsets(const Rect& insets);
 
-    Texture* texture() const { return texture_; }
+    Texture* texture() const { return texture_.get(); }
     const std::string& picturePath() const { return picturePath_; }
     BlendFunc blendFunc() const { return blend_; }
     void setBlendFunc(BlendFunc blend) { blend_ = blend; }
@@ -44,8 +44,8 @@ public:
 protected:
     NineSliceSprite() = default;
 
-    Texture* texture_ = nullptr; // retained
-    Rect frameRect_;             // texels of the picture in the texture
+    RefPtr<Texture> texture_;
+    Rect frameRect_; // texels of the picture in the texture
     bool frameRotated_ = false;
     Rect capInsets_; // as given
     Rect centre_;    // the centre piece actually used, frame-relative

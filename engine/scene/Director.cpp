@@ -90,11 +90,7 @@ Director::Director()
     setEngineThread();
 }
 
-void Director::setView(View* view) {
-    if (view) view->retain();
-    if (view_) view_->release();
-    view_ = view;
-}
+void Director::setView(View* view) { view_ = view; }
 
 Size Director::designSize() const {
     if (!view_) return Size();
@@ -110,15 +106,9 @@ Scheduler& Director::scheduler() { return *scheduler_; }
 ActionManager& Director::actionManager() { return *actionManager_; }
 InputDispatcher& Director::input() { return *input_; }
 
-bool Director::isSceneInStack(const Scene* scene) const {
-    return scene && std::find(stack_.begin(), stack_.end(), scene) != stack_.end();
-}
+bool Director::isSceneInStack(const Scene* scene) const { return scene && stack_.contains(scene); }
 
-void Director::setNext(Scene* scene) {
-    if (scene) scene->retain();
-    if (next_) next_->release();
-    next_ = scene;
-}
+void Director::setNext(Scene* scene) { next_ = scene; }
 
 void Director::runWithScene(Scene* scene) {
     checkEngineThread("Director::runWithScene");
@@ -131,7 +121,6 @@ void Director::runWithScene(Scene* scene) {
             static_cast<void*>(scene));
         return;
     }
-    scene->retain();
     stack_.push_back(scene);
     popToEmpty_ = false;
     setNext(scene);
@@ -147,12 +136,12 @@ void Director::replaceScene(Scene* scene) {
         return;
     }
     checkEngineThread("Director::replaceScene");
-    scene->retain();
-    Scene* old = stack_.back();
-    stack_.back() = scene;
+    // The scene it replaces goes last, once the new one holds its place.
+    RefPtr<Scene> old(stack_.back());
+    stack_.eraseAt(stack_.size() - 1);
+    stack_.push_back(scene);
     popToEmpty_ = false;
     setNext(scene);
-    old->release();
 }
 
 void Director::pushScene(Scene* scene) {
@@ -161,7 +150,6 @@ void Director::pushScene(Scene* scene) {
         log("Failed to push scene: scene is null");
         return;
     }
-    scene->retain();
     stack_.push_back(scene);
     popToEmpty_ = false;
     setNext(scene);
@@ -173,48 +161,43 @@ void Director::popScene() {
         log("Failed to pop scene: no scene is running");
         return;
     }
-    Scene* old = stack_.back();
-    stack_.pop_back();
+    RefPtr<Scene> old(stack_.back());
+    stack_.eraseAt(stack_.size() - 1);
     if (stack_.empty()) {
         popToEmpty_ = true;
         setNext(nullptr);
     } else {
         setNext(stack_.back());
     }
-    old->release();
 }
 
 void Director::switchToNextScene() {
-    Scene* incoming = next_; // the reference moves to running_
-    next_ = nullptr;
+    RefPtr<Scene> incoming = std::move(next_);
     popToEmpty_ = false;
     const bool alreadyEntered = nextAlreadyEntered_;
     nextAlreadyEntered_ = false;
-    if (incoming == running_) {
-        // Asked to run what already runs (e.g. push then pop in one frame).
-        if (incoming) incoming->release();
-        return;
-    }
+    // Asked to run what already runs (e.g. push then pop in one frame).
+    if (incoming.get() == running_.get()) return;
 
-    auto* transition = dynamic_cast<TransitionScene*>(incoming);
-    Scene* outgoing = running_;
-    running_ = incoming;
+    auto* transition = dynamic_cast<TransitionScene*>(incoming.get());
+    RefPtr<Scene> outgoing = std::move(running_);
+    running_ = std::move(incoming);
     if (outgoing) {
         if (transition) {
             // The transition takes the outgoing scene over and ends it.
-            transition->takeOutgoing(outgoing);
+            transition->takeOutgoing(outgoing.get());
         } else {
             outgoing->onExitTransitionDidStart();
             outgoing->onExit();
             // A scene still on the stack (pushed over) keeps its timers and actions.
-            if (!isSceneInStack(outgoing)) outgoing->cleanup();
+            if (!isSceneInStack(outgoing.get())) outgoing->cleanup();
         }
-        outgoing->release();
+        outgoing.reset(); // before the incoming scene enters
     }
     if (running_ && !alreadyEntered) {
         RefPtr<Scene> keep(running_);
         running_->onEnter();
-        if (running_ == keep.get()) running_->onEnterTransitionDidFinish();
+        if (running_.get() == keep.get()) running_->onEnterTransitionDidFinish();
     }
 }
 
@@ -240,18 +223,15 @@ void Director::stepFrames(int n) {
 }
 
 void Director::reset() {
-    Scene* running = running_;
-    running_ = nullptr;
+    RefPtr<Scene> running = std::move(running_);
     if (running) {
         running->onExitTransitionDidStart();
         running->onExit();
         running->cleanup();
-        running->release();
+        running.reset();
     }
     setNext(nullptr);
-    std::vector<Scene*> stack;
-    stack.swap(stack_);
-    for (Scene* s : stack) s->release();
+    stack_.clear();
     popToEmpty_ = false;
     nextAlreadyEntered_ = false;
     scheduler_->unscheduleAll();

@@ -50,7 +50,7 @@ class Director {
 public:
     static Director& instance();
 
-    View* view() const { return view_; }
+    View* view() const { return view_.get(); }
     // Retained; null removes it. There is none until the launch code or a test sets one.
     void setView(View* view);
     // The design resolution (the frame size when no design resolution is set;
@@ -69,11 +69,11 @@ public:
     // Pops back to the scene underneath; popping the last scene ends the
     // director's run: the stage becomes empty and the scene exits.
     void popScene();
-    Scene* runningScene() const { return running_; }
+    Scene* runningScene() const { return running_.get(); }
     // Whether the scene is on the stack; a popped or replaced scene leaves it
     // at once, though it keeps running until the next tick.
     bool isSceneInStack(const Scene* scene) const;
-    Scene* pendingScene() const { return next_; }
+    Scene* pendingScene() const { return next_.get(); }
     std::size_t sceneStackSize() const { return stack_.size(); }
 
     // One frame of the main loop: switch to a pending scene, run the engine
@@ -101,11 +101,11 @@ private:
     Director();
     void switchToNextScene();
     void setNext(Scene* scene);
-    View* view_ = nullptr;
+    RefPtr<View> view_;
     double frameInterval_ = 1.0 / 60;
-    Scene* running_ = nullptr;  // retained
-    Scene* next_ = nullptr;     // retained
-    std::vector<Scene*> stack_; // retained
+    RefPtr<Scene> running_;
+    RefPtr<Scene> next_;
+    RefVector<Scene> stack_;
     bool popToEmpty_ = false;
     bool nextAlreadyEntered_ = false;
     double elapsed_ = 0;

@@ -28,9 +28,7 @@ StudioLayer* StudioLayer::create(const std::string& path) {
     return engine::initCreatedBy(new StudioLayer(), &StudioLayer::initWithFile, path);
 }
 
-StudioLayer::~StudioLayer() {
-    if (_timeline) _timeline->release();
-}
+StudioLayer::~StudioLayer() = default;
 
 void StudioLayer::onEnter() { CFLayer::onEnter(); }
 
@@ -52,8 +50,6 @@ bool StudioLayer::initWithCSBFile(const std::string& path) {
     engine::Timeline* timeline = engine::LayoutReader::loadTimeline(path);
     if (timeline) {
         root->runAction(timeline);
-        timeline->retain();
-        if (_timeline) _timeline->release();
         _timeline = timeline;
     }
     return true;

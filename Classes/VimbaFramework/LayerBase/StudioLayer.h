@@ -58,7 +58,7 @@ public:
     void playEffectByNode(engine::Node* node);
 
     engine::Node* getRootNode() const { return _rootNode; }
-    engine::Timeline* getTimeline() const { return _timeline; }
+    engine::Timeline* getTimeline() const { return _timeline.get(); }
 
     // The first node of that name under root (root first, then depth first)
     // as T (a pointer type, findViewByName<engine::Button*>), or null when
@@ -88,6 +88,6 @@ protected:
     engine::Node* _rootNode = nullptr;
     // Made by the first setBackground.
     engine::Sprite* _bgSprite = nullptr;
-    // The layout's timeline running on the root (retained), or null.
-    engine::Timeline* _timeline = nullptr;
+    // The layout's timeline running on the root, or null.
+    engine::RefPtr<engine::Timeline> _timeline;
 };

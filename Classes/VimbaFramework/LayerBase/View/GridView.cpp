@@ -19,10 +19,7 @@ GridView* GridView::create(const engine::Size& size) {
     return engine::initCreatedBy(new GridView(), &GridView::initWithSize, size);
 }
 
-GridView::~GridView() {
-    setTouchEnabled(false);
-    if (_adapter) _adapter->release();
-}
+GridView::~GridView() { setTouchEnabled(false); }
 
 bool GridView::initWithSize(const engine::Size& size) {
     if (!engine::Layer::init()) return false;
@@ -75,11 +72,7 @@ void GridView::setMargins(float top, float left, float right, float bottom) {
     _layoutDirty = true;
 }
 
-void GridView::setAdapter(Adapter* adapter) {
-    if (adapter) adapter->retain();
-    if (_adapter) _adapter->release();
-    _adapter = adapter;
-}
+void GridView::setAdapter(Adapter* adapter) { _adapter = adapter; }
 
 // ---- items -----------------------------------------------------------------
 
@@ -162,19 +155,17 @@ void GridView::setTouchEnabled(bool enabled) { bindTouchListener(enabled ? this 
 
 void GridView::bindTouchListener(engine::Node* node) {
     if (_touchListener) {
-        engine::Director::instance().input().removeListener(_touchListener);
-        _touchListener->release();
-        _touchListener = nullptr;
+        engine::Director::instance().input().removeListener(_touchListener.get());
+        _touchListener.reset();
     }
     if (!node) return;
     _touchListener = engine::TouchListener::create();
-    _touchListener->retain();
     _touchListener->setSwallowTouches(true);
     _touchListener->onBegan = [this](engine::Touch* t, engine::InputEvent* e) { return touchBegin(t, e); };
     _touchListener->onMoved = [this](engine::Touch* t, engine::InputEvent* e) { touchMove(t, e); };
     _touchListener->onEnded = [this](engine::Touch* t, engine::InputEvent* e) { touchEnd(t, e); };
     _touchListener->onCancelled = [this](engine::Touch* t, engine::InputEvent* e) { touchCancel(t, e); };
-    engine::Director::instance().input().addListener(_touchListener, node);
+    engine::Director::instance().input().addListener(_touchListener.get(), node);
 }
 
 engine::Rect GridView::getViewRect() const {

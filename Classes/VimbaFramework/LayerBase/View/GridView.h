@@ -10,16 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "VimbaFramework/LayerBase/View/Adapter.h"
 #include "engine/base/Math.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
-
-namespace engine {
-class InputEvent;
-class Touch;
-class TouchListener;
-} // namespace engine
-
-class Adapter;
 
 class GridView : public engine::Layer {
 public:
@@ -75,7 +69,7 @@ public:
 
     // Retains the adapter and releases the previous one; null allowed.
     void setAdapter(Adapter* adapter);
-    Adapter* getAdapter() const { return _adapter; }
+    Adapter* getAdapter() const { return _adapter.get(); }
     void setOnItemClick(ItemClickCallback callback) { _clickCallback = std::move(callback); }
     void setOnItemLongPressCallback(ItemLongPressCallback callback) {
         _longPressCallback = std::move(callback);
@@ -107,7 +101,7 @@ public:
     void scrollToRightAndBottom(float duration, bool fromOtherEnd);
 
     void setTouchEnabled(bool enabled);
-    bool isTouchEnabled() const { return _touchListener != nullptr; }
+    bool isTouchEnabled() const { return static_cast<bool>(_touchListener); }
 
     engine::Layer* getContainer() const { return _container; }
     const engine::Size& getViewSize() const { return _viewSize; }
@@ -176,11 +170,11 @@ protected:
     float _upperBound = 0, _lowerBound = 0;
     float _topMargin = 0, _leftMargin = 0, _rightMargin = 0, _bottomMargin = 0;
     float _hSpace = 0, _vSpace = 0;
-    Adapter* _adapter = nullptr; // retained
+    engine::RefPtr<Adapter> _adapter;
     engine::Size _viewSize;
     engine::Layer* _container = nullptr;
     engine::RefVector<engine::Node> _items;
-    engine::TouchListener* _touchListener = nullptr; // retained
+    engine::RefPtr<engine::TouchListener> _touchListener;
     Direction _direction = VERTICAL;
     // Set at creation and whenever an automatic scroll completes; the next
     // automatic scroll reports its start and clears it.
