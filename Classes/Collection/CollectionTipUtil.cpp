@@ -3,6 +3,7 @@
 #include <string>
 
 #include "GameData/AchivementManager.h"
+#include "VimbaFramework/LayerBase/StudioLayer.h"
 #include "VimbaFramework/Util/Localization.h"
 #include "VimbaFramework/Util/TQAudioUtil.h"
 #include "engine/base/Log.h"
@@ -62,11 +63,11 @@ void CollectionTipUtil::showCollectionGetAnimation(long id, CollectionType type,
     if (_timeline) popup->runAction(_timeline);
 
     if (type == COLLECTION_SUIT) _suitShown = true;
-    if (auto* title = engine::findAs<engine::TextWidget>(popup, "Text_1"))
+    if (auto* title = StudioLayer::findViewByName<engine::TextWidget*>(popup, "Text_1"))
         title->setString(vimbaFramework::Localization::getInstance()->getString(announcement.title));
-    if (auto* icon = engine::findAs<engine::Sprite>(popup, "suit_icon"))
+    if (auto* icon = StudioLayer::findViewByName<engine::Sprite*>(popup, "suit_icon"))
         icon->setPicture(announcement.folder + std::to_string(id) + ".png");
-    if (auto* ok = engine::findAs<engine::Button>(popup, "btn_ok")) {
+    if (auto* ok = StudioLayer::findViewByName<engine::Button*>(popup, "btn_ok")) {
         // Callbacks of a popup that is no longer the current one (its scene
         // was replaced while it showed) are ignored.
         ok->setClickCallback([this, popup](engine::Ref* sender) {

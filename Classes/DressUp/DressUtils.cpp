@@ -37,11 +37,11 @@ public:
         node->autorelease();
         return node;
     }
-    ~SwapRelease() override { SpineUtils::clearDisplayTexs(model_); }
+    ~SwapRelease() override { SpineUtils::clearDisplayTexs(_model); }
 
 private:
-    explicit SwapRelease(engine::SkeletonModel* model) : model_(model) { setName("DressedModelTextures"); }
-    engine::SkeletonModel* model_; // only its address is used: the registry key
+    explicit SwapRelease(engine::SkeletonModel* model) : _model(model) { setName("DressedModelTextures"); }
+    engine::SkeletonModel* _model; // only its address is used: the registry key
 };
 
 } // namespace

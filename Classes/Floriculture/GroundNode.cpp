@@ -14,6 +14,7 @@
 #include "GameData/PlayerController.h"
 #include "MetaScreens/GuidanceController.h"
 #include "MetaScreens/VirtualCurrencyLayer.h"
+#include "VimbaFramework/LayerBase/StudioLayer.h"
 #include "VimbaFramework/Util/TQAudioUtil.h"
 #include "VimbaFramework/Util/VXHelper.h"
 #include "engine/actions/Actions.h"
@@ -229,7 +230,7 @@ void GroundNode::playPlantAnimation(int seedId) {
         node->setPosition(centreIn(host));
     }
     _sowTimeline = VXHelper::getInstance()->getActionTimeLine(kSowLayout, _sowNode.get());
-    if (auto* seedPicture = engine::findAs<engine::Sprite>(_sowNode.get(), "Sprite_11")) {
+    if (auto* seedPicture = StudioLayer::findViewByName<engine::Sprite*>(_sowNode.get(), "Sprite_11")) {
         seedPicture->setPicture("seed/" + std::to_string(seedId) + ".png");
     }
     const auto finish = [this, seedId] {
@@ -439,7 +440,7 @@ void GroundNode::showGrowUpBtn() {
     if (!_progressNode) {
         _progressNode = VXHelper::getInstance()->loadCSB(kProgressLayout);
         if (!_progressNode) return;
-        _progressBar = engine::findAs<engine::ProgressBar>(_progressNode, "hint_bg_time");
+        _progressBar = StudioLayer::findViewByName<engine::ProgressBar*>(_progressNode, "hint_bg_time");
         if (_progressBar) _progressBar->setPercent(_upgraded ? 100 : 0);
         _progressNode->setPosition(kHintPosition);
         addChild(_progressNode, kHintZOrder);

@@ -5,6 +5,7 @@
 #include "GameData/PlayerController.h"
 #include "MetaScreens/VirtualCurrencyLayer.h"
 #include "VimbaFramework/CrossPlatformAPI/ZorvikLibrary/Ads/TQAdsManager.h"
+#include "VimbaFramework/LayerBase/StudioLayer.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
@@ -13,7 +14,8 @@
 namespace {
 
 void setNumber(engine::Node* root, const char* name, int value) {
-    if (auto* text = engine::findAs<engine::TextWidget>(root, name)) text->setString(std::to_string(value));
+    if (auto* text = StudioLayer::findViewByName<engine::TextWidget*>(root, name))
+        text->setString(std::to_string(value));
 }
 
 } // namespace

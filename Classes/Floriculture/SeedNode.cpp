@@ -4,6 +4,7 @@
 #include "GameData/AchivementManager.h"
 #include "GameData/MissionManager.h"
 #include "GameData/SeedInfoManager.h"
+#include "VimbaFramework/LayerBase/StudioLayer.h"
 #include "VimbaFramework/Util/Localization.h"
 #include "VimbaFramework/Util/VXHelper.h"
 #include "engine/actions/Actions.h"
@@ -55,15 +56,15 @@ bool SeedNode::init(int seedId) {
     engine::Node* layout = VXHelper::getInstance()->loadCSB(kLayoutFile);
     if (layout) {
         addChild(layout);
-        if (auto* frame = engine::findAs<engine::Sprite>(layout, "icon_select")) {
+        if (auto* frame = StudioLayer::findViewByName<engine::Sprite*>(layout, "icon_select")) {
             setContentSize(frame->contentSize());
             frame->setVisible(false);
         }
         layout->setPosition(contentSize().width / 2, contentSize().height / 2);
-        if (auto* icon = engine::findAs<engine::Button>(layout, "seed_icon"))
+        if (auto* icon = StudioLayer::findViewByName<engine::Button*>(layout, "seed_icon"))
             icon->setNormalPicture(seedPicture(seedId));
-        _countText = engine::findAs<engine::TextWidget>(layout, "Text_2");
-        if (auto* name = engine::findAs<engine::TextWidget>(layout, "Text_1")) {
+        _countText = StudioLayer::findViewByName<engine::TextWidget*>(layout, "Text_2");
+        if (auto* name = StudioLayer::findViewByName<engine::TextWidget*>(layout, "Text_1")) {
             name->setString(shortName(_seedInfo->get_name(),
                                       vimbaFramework::Localization::getInstance()->getLanguageCode()));
         }

@@ -7,6 +7,7 @@
 #include "Floriculture/GroundNode.h"
 #include "MetaScreens/GuidanceCfg.h"
 #include "MetaScreens/GuidanceController.h"
+#include "VimbaFramework/LayerBase/StudioLayer.h"
 #include "VimbaFramework/Util/CSVParse.h"
 #include "VimbaFramework/Util/LaunchDelegate.h"
 #include "VimbaFramework/Util/Localization.h"
@@ -302,7 +303,8 @@ void GuidanceLayer::showConversation() {
     if (_text) _text->setStringTyped(desc, kTypingInterval);
 
     engine::Size box;
-    if (engine::Node* bg = _textBox->findByName("hint_bg_1")) box = bg->contentSize();
+    if (engine::Node* bg = StudioLayer::findViewByName<engine::Node*>(_textBox, "hint_bg_1"))
+        box = bg->contentSize();
     const engine::Size screen = vimbaFramework::SCREEN_SIZE;
     const std::vector<std::string> layout = _currentStep->getLayout();
     const std::string across = layout.size() > 0 ? layout[0] : "";

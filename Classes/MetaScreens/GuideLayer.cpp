@@ -4,6 +4,7 @@
 #include <new>
 
 #include "VimbaFramework/CrossPlatformAPI/ZorvikLibrary/Ads/TQAdsManager.h"
+#include "VimbaFramework/LayerBase/StudioLayer.h"
 #include "VimbaFramework/Util/TQAudioUtil.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Sprite.h"
@@ -74,7 +75,7 @@ void GuideLayer::doLayout() {
         }
         _pageView->addPage(page);
     }
-    if (engine::Node* back = _rootNode->findByName("btn_back"))
+    if (engine::Node* back = StudioLayer::findViewByName<engine::Node*>(_rootNode, "btn_back"))
         back->setVisible(_pageView->currentPageIndex() != 0);
 }
 
@@ -85,8 +86,9 @@ engine::Panel* GuideLayer::createPage() {
 void GuideLayer::onPageViewTurned(engine::Ref*, int) {
     if (!_pageView || !_rootNode) return;
     const int page = _pageView->currentPageIndex();
-    if (engine::Node* back = _rootNode->findByName("btn_back")) back->setVisible(page != 0);
-    if (engine::Node* next = _rootNode->findByName("btn_next"))
+    if (engine::Node* back = StudioLayer::findViewByName<engine::Node*>(_rootNode, "btn_back"))
+        back->setVisible(page != 0);
+    if (engine::Node* next = StudioLayer::findViewByName<engine::Node*>(_rootNode, "btn_next"))
         next->setVisible(page != static_cast<int>(_pageView->pageCount()) - 1);
 }
 

@@ -9,6 +9,7 @@
 #include "GameData/VirtualCurrencyManager.h"
 #include "VimbaFramework/CrossPlatformAPI/ZorvikLibrary/Ads/TQAdsManager.h"
 #include "VimbaFramework/LayerBase/AmountPopup.h"
+#include "VimbaFramework/LayerBase/StudioLayer.h"
 #include "VimbaFramework/Util/IntRange.h"
 #include "VimbaFramework/Util/TQAudioUtil.h"
 #include "engine/actions/Actions.h"
@@ -137,26 +138,28 @@ engine::Widget* ShopLayer::SeedPurchaseLayer::initPageItem(int p) {
         }
         _itemTimelines.emplace_back(timeline);
 
-        if (engine::Node* fresh = item->findByName("new_icon")) fresh->setVisible(seed->get_index() <= 6);
+        if (engine::Node* fresh = StudioLayer::findViewByName<engine::Node*>(item, "new_icon"))
+            fresh->setVisible(seed->get_index() <= 6);
 
         const int required = requiredLevel(seed);
         if (isLocked(seed)) {
-            if (engine::Node* price = item->findByName("gold_bg")) price->setVisible(false);
+            if (engine::Node* price = StudioLayer::findViewByName<engine::Node*>(item, "gold_bg"))
+                price->setVisible(false);
             const bool gradeA = required > 19;
-            if (auto* letter = engine::findAs<engine::Sprite>(item, "A"))
+            if (auto* letter = StudioLayer::findViewByName<engine::Sprite*>(item, "A"))
                 letter->setPicture(gradeA ? "ui/store/A.png" : "ui/store/B.png");
-            if (auto* title = engine::findAs<engine::Sprite>(item, "title_icon"))
+            if (auto* title = StudioLayer::findViewByName<engine::Sprite*>(item, "title_icon"))
                 title->setPicture(gradeA ? "ui/public/grade/title_a.png" : "ui/public/grade/title_b.png");
-        } else if (engine::Node* lock = item->findByName("grade_lock")) {
+        } else if (engine::Node* lock = StudioLayer::findViewByName<engine::Node*>(item, "grade_lock")) {
             lock->setVisible(false);
         }
 
-        if (auto* icon = engine::findAs<engine::Button>(item, "seed_icon")) {
+        if (auto* icon = StudioLayer::findViewByName<engine::Button*>(item, "seed_icon")) {
             icon->setTag(i);
             icon->setNormalPicture(seedPicture(seed->get_id()));
             icon->setClickCallback([this](engine::Ref* sender) { onSeedItemClicked(sender); });
         }
-        auto* panel = engine::findAs<engine::Widget>(item, "Panel");
+        auto* panel = StudioLayer::findViewByName<engine::Widget*>(item, "Panel");
         if (panel) {
             panel->setTouchEnabled(true);
             panel->setPropagateTouches(true);
@@ -164,21 +167,22 @@ engine::Widget* ShopLayer::SeedPurchaseLayer::initPageItem(int p) {
         _itemPanels.emplace_back(panel);
 
         for (const char* name : {"btn_minus", "btn_plus", "btn_buy"}) {
-            if (auto* button = engine::findAs<engine::Button>(item, name)) {
+            if (auto* button = StudioLayer::findViewByName<engine::Button*>(item, name)) {
                 button->setTag(i);
                 button->setClickCallback([this](engine::Ref* sender) { onSeedItemMenuClicked(sender); });
             }
         }
 
-        if (auto* price = engine::findAs<engine::TextWidget>(item, "Text_1")) {
+        if (auto* price = StudioLayer::findViewByName<engine::TextWidget*>(item, "Text_1")) {
             price->setString(std::to_string(seed->get_coin()));
             if (seed->get_diamond() > 0) {
-                if (auto* background = engine::findAs<engine::Sprite>(item, "gold_bg"))
+                if (auto* background = StudioLayer::findViewByName<engine::Sprite*>(item, "gold_bg"))
                     background->setPicture("ui/store/diamond_bg.png");
                 price->setString(std::to_string(seed->get_diamond()));
             }
         }
-        if (auto* count = engine::findAs<engine::TextWidget>(item, "count")) count->setString("1");
+        if (auto* count = StudioLayer::findViewByName<engine::TextWidget*>(item, "count"))
+            count->setString("1");
 
         item->setPosition(inner / 8 + 20 + (inner / 4) * (k % 4), (3 * h / 4 + 40) - (h / 2 - 15) * (k / 4));
         page->addChild(item);
@@ -194,7 +198,8 @@ void ShopLayer::SeedPurchaseLayer::onSeedItemClicked(engine::Ref* sender) {
 
     const auto showMark = [this](int index, bool shown) {
         if (engine::Node* panel = _itemPanels[index].get()) {
-            if (engine::Node* mark = panel->findByName("icon_select")) mark->setVisible(shown);
+            if (engine::Node* mark = StudioLayer::findViewByName<engine::Node*>(panel, "icon_select"))
+                mark->setVisible(shown);
             if (panel->parent()) panel->parent()->reorderChild(panel, shown ? kSelectedZOrder : 0);
         }
     };
@@ -215,7 +220,7 @@ void ShopLayer::SeedPurchaseLayer::onSeedItemMenuClicked(engine::Ref* sender) {
     if (!button) return;
     const int i = button->tag();
     if (i < 0 || i >= static_cast<int>(_itemPanels.size())) return;
-    auto* count = engine::findAs<engine::TextWidget>(_itemPanels[i].get(), "count");
+    auto* count = StudioLayer::findViewByName<engine::TextWidget*>(_itemPanels[i].get(), "count");
     if (!count) return;
     const int n = std::atoi(count->string().c_str());
     const std::string& name = button->name();
@@ -254,11 +259,11 @@ void ShopLayer::SeedPurchaseLayer::showSeedInfo(SeedInfo* seed) {
         addChild(info, kInfoZOrder);
         _infoPanel = info;
     }
-    if (auto* name = engine::findAs<engine::TextWidget>(_infoPanel, "name_0"))
+    if (auto* name = StudioLayer::findViewByName<engine::TextWidget*>(_infoPanel, "name_0"))
         name->setString(seed->get_name());
-    if (auto* count = engine::findAs<engine::TextWidget>(_infoPanel, "count_0"))
+    if (auto* count = StudioLayer::findViewByName<engine::TextWidget*>(_infoPanel, "count_0"))
         count->setString(std::to_string(SeedInfoManager::getInstance()->getSeedCount(seed->get_id())));
-    if (auto* intro = engine::findAs<engine::TextWidget>(_infoPanel, "intro_0"))
+    if (auto* intro = StudioLayer::findViewByName<engine::TextWidget*>(_infoPanel, "intro_0"))
         intro->setString(seed->get_description());
     if (!_infoPanel->isVisible()) {
         _infoPanel->setVisible(true);
@@ -294,8 +299,10 @@ void ShopLayer::SeedPurchaseLayer::onPageViewTurned(engine::Ref* /*sender*/, int
     if (!_pageView) return;
     const int current = _pageView->currentPageIndex();
     const int last = static_cast<int>(_pageView->pageCount()) - 1;
-    if (engine::Node* back = _rootNode->findByName("btn_back")) back->setVisible(current != 0);
-    if (engine::Node* next = _rootNode->findByName("btn_next")) next->setVisible(current != last);
+    if (engine::Node* back = StudioLayer::findViewByName<engine::Node*>(_rootNode, "btn_back"))
+        back->setVisible(current != 0);
+    if (engine::Node* next = StudioLayer::findViewByName<engine::Node*>(_rootNode, "btn_next"))
+        next->setVisible(current != last);
 }
 
 void ShopLayer::SeedPurchaseLayer::closeContainer() {

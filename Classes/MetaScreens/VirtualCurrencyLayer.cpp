@@ -2,6 +2,7 @@
 
 #include "MetaScreens/ShopLayer.h"
 #include "VimbaFramework/LayerBase/AmountPopup.h"
+#include "VimbaFramework/LayerBase/StudioLayer.h"
 #include "VimbaFramework/Util/LaunchDelegate.h"
 #include "VimbaFramework/Util/TQAudioUtil.h"
 #include "engine/actions/Actions.h"
@@ -24,8 +25,8 @@ const char* iconOf(CurrencyType type) { return type == CURRENCY_GOLD ? kGoldIcon
 const char* panelOf(CurrencyType type) { return type == CURRENCY_GOLD ? "gold" : "diamond"; }
 
 void setQuantity(engine::Node* root, const char* panelName, int value) {
-    engine::Node* panel = root ? root->findByName(panelName) : nullptr;
-    if (auto* text = engine::findAs<engine::TextWidget>(panel, "quantity"))
+    engine::Node* panel = root ? StudioLayer::findViewByName<engine::Node*>(root, panelName) : nullptr;
+    if (auto* text = StudioLayer::findViewByName<engine::TextWidget*>(panel, "quantity"))
         text->setString(std::to_string(value));
 }
 
@@ -78,8 +79,9 @@ void VirtualCurrencyLayer::addVirtualCurrencyWithAction(int amount, CurrencyType
     if (amount == 0) return;
     showText(amount, type);
 
-    engine::Node* panel = _rootNode ? _rootNode->findByName(panelOf(type)) : nullptr;
-    engine::Node* icon = panel ? panel->findByName("icon") : nullptr;
+    engine::Node* panel =
+        _rootNode ? StudioLayer::findViewByName<engine::Node*>(_rootNode, panelOf(type)) : nullptr;
+    engine::Node* icon = panel ? StudioLayer::findViewByName<engine::Node*>(panel, "icon") : nullptr;
     if (icon) {
         const engine::Size size = icon->contentSize();
         _targetPoint = icon->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
@@ -128,7 +130,7 @@ void VirtualCurrencyLayer::showText(int amount, CurrencyType type) {
 namespace metascreens {
 
 VirtualCurrencyLayer* findCurrencyStrip(engine::Node* root) {
-    return engine::findAs<VirtualCurrencyLayer>(root, VirtualCurrencyLayer::kCommonName);
+    return StudioLayer::findViewByName<VirtualCurrencyLayer*>(root, VirtualCurrencyLayer::kCommonName);
 }
 
 void payIntoStrip(engine::Node* root, int amount, CurrencyType type, bool alreadyAdded) {

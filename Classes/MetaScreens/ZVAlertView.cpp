@@ -1,6 +1,7 @@
 #include "MetaScreens/ZVAlertView.h"
 
 #include "MetaScreens/ShopLayer.h"
+#include "VimbaFramework/LayerBase/StudioLayer.h"
 #include "VimbaFramework/Util/Localization.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
@@ -20,7 +21,8 @@ bool isAboutGold(const std::string& message) {
 }
 
 void setShown(engine::Node* root, const char* name, bool shown) {
-    if (engine::Node* node = root ? root->findByName(name) : nullptr) node->setVisible(shown);
+    if (engine::Node* node = root ? StudioLayer::findViewByName<engine::Node*>(root, name) : nullptr)
+        node->setVisible(shown);
 }
 
 } // namespace
@@ -78,7 +80,8 @@ void ZVAlertView::onButtonClick(engine::Ref* sender, int type) {
         close(EVENT_GO_STORE);
         if (engine::Scene* scene = engine::Director::instance().runningScene()) {
             // An open store goes at once, without its closing animation.
-            if (engine::Node* store = scene->findByName(ShopLayer::kCommonName))
+            if (engine::Node* store =
+                    StudioLayer::findViewByName<engine::Node*>(scene, ShopLayer::kCommonName))
                 store->removeFromParent(true);
         }
         if (isAboutGold(_message)) ShopLayer::show(STORE_GOLD, PopupFlow::kTopZOrder);

@@ -6,6 +6,7 @@
 #include "VimbaFramework/CrossPlatformAPI/ZorvikLibrary/Ads/TQAdsManager.h"
 #include "VimbaFramework/CrossPlatformAPI/ZorvikLibrary/Analytics/TQAnalysis.h"
 #include "VimbaFramework/LayerBase/PopupFlow.h"
+#include "VimbaFramework/LayerBase/StudioLayer.h"
 #include "VimbaFramework/Util/Localization.h"
 #include "VimbaFramework/Util/TQAudioUtil.h"
 #include "engine/base/Log.h"
@@ -204,7 +205,8 @@ void SceneChooseLayer::useBackground(SceneInfo* scene) {
     }
     // Found by name alone: the chooser does not depend on the room's class.
     engine::Scene* running = engine::Director::instance().runningScene();
-    const bool inRoom = running && engine::findAs<engine::Node>(running, kDressUpSceneName) != nullptr;
+    const bool inRoom =
+        running && StudioLayer::findViewByName<engine::Node*>(running, kDressUpSceneName) != nullptr;
     const bool zh = chinese();
     if (scene->getIsGarden() && inRoom)
         ZVAlertView::show(zh ? "设置花地背景成功,可以在花地页面查看!" : "set background of garden success!",

@@ -62,11 +62,12 @@ public:
 
     // The first node of that name under root (root first, then depth first)
     // as T (a pointer type, findViewByName<engine::Button*>), or null when
-    // absent or of another kind. A non empty callback becomes the touch
-    // listener of a found widget. The helper singleton's search.
+    // root is null or the node absent or of another kind. A non empty
+    // callback becomes the touch listener of a found widget. The helper
+    // singleton's search, and the one every screen finds its widgets with.
     template <typename T>
-    T findViewByName(engine::Node* root, const std::string& name,
-                     const engine::WidgetTouchCallback& callback = nullptr) const {
+    static T findViewByName(engine::Node* root, const std::string& name,
+                            const engine::WidgetTouchCallback& callback = nullptr) {
         static_assert(std::is_pointer_v<T>, "findViewByName takes a pointer type");
         return VXHelper::getInstance()->findViewByName<std::remove_pointer_t<T>>(root, name, callback);
     }

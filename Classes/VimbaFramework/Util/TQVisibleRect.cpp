@@ -6,11 +6,11 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 
-engine::Size TQVisibleRect::s_designSize;
-engine::Size TQVisibleRect::s_frameSize;
-engine::Size TQVisibleRect::s_realDesignSize;
-float TQVisibleRect::s_realDesignScale = 0;
-engine::Vec2 TQVisibleRect::s_designOffset;
+engine::Size TQVisibleRect::_designSize;
+engine::Size TQVisibleRect::_frameSize;
+engine::Size TQVisibleRect::_realDesignSize;
+float TQVisibleRect::_realDesignScale = 0;
+engine::Vec2 TQVisibleRect::_designOffset;
 
 namespace {
 
@@ -27,14 +27,13 @@ void TQVisibleRect::setupVisibleRect(float width, float height) {
                     width, height, frame.width, frame.height);
         return;
     }
-    s_designSize = engine::Size(width, height);
-    s_frameSize = frame;
+    _designSize = engine::Size(width, height);
+    _frameSize = frame;
     const float scale = std::min(frame.width / width, frame.height / height);
-    s_realDesignScale = 1 / scale;
-    s_realDesignSize = engine::Size(frame.width / scale, frame.height / scale);
-    s_designOffset =
-        engine::Vec2((s_realDesignSize.width - width) / 2, (s_realDesignSize.height - height) / 2);
-    view->setDesignResolution(s_realDesignSize, engine::ResolutionPolicy::NoBorder);
+    _realDesignScale = 1 / scale;
+    _realDesignSize = engine::Size(frame.width / scale, frame.height / scale);
+    _designOffset = engine::Vec2((_realDesignSize.width - width) / 2, (_realDesignSize.height - height) / 2);
+    view->setDesignResolution(_realDesignSize, engine::ResolutionPolicy::NoBorder);
 }
 
 void TQVisibleRect::setPosition(engine::Node* node, float x, float y, int horizontal, int vertical) {
@@ -43,13 +42,13 @@ void TQVisibleRect::setPosition(engine::Node* node, float x, float y, int horizo
     const engine::Size C = node->contentSize();
     const engine::Vec2 P = node->anchorPoint();
     if (horizontal & BORDER_CENTER)
-        x = x + s_designOffset.x;
+        x = x + _designOffset.x;
     else if (horizontal & BORDER_LEFT)
         x = x + C.width * P.x;
     else if (horizontal & BORDER_RIGHT)
         x = V.width - x - C.width * (1 - P.x);
     if (vertical & BORDER_CENTER)
-        y = y + s_designOffset.y;
+        y = y + _designOffset.y;
     else if (vertical & BORDER_BOTTOM)
         y = y + C.height * P.y;
     else if (vertical & BORDER_TOP)
@@ -64,11 +63,11 @@ void TQVisibleRect::setPosition(engine::Node* node, engine::Vec2 point, int hori
 engine::Vec2 TQVisibleRect::getPosition(float x, float y, int horizontal, int vertical) {
     const engine::Size V = visibleSize();
     if (horizontal & BORDER_CENTER)
-        x = x + s_designOffset.x;
+        x = x + _designOffset.x;
     else if (horizontal & BORDER_RIGHT)
         x = V.width - x;
     if (vertical & BORDER_CENTER)
-        y = y + s_designOffset.y;
+        y = y + _designOffset.y;
     else if (vertical & BORDER_TOP)
         y = V.height - y;
     return engine::Vec2(x, y);
@@ -87,16 +86,16 @@ void TQVisibleRect::setPositionAdapted(engine::Node* node, engine::Vec2 point, i
 }
 
 engine::Vec2 TQVisibleRect::getPositionAdapted(engine::Vec2 point, int horizontal, int vertical) {
-    float x = point.x + s_designOffset.x;
+    float x = point.x + _designOffset.x;
     if (horizontal & BORDER_LEFT)
-        x -= s_designOffset.x;
+        x -= _designOffset.x;
     else if (horizontal & BORDER_RIGHT)
-        x += s_designOffset.x;
-    float y = point.y + s_designOffset.y;
+        x += _designOffset.x;
+    float y = point.y + _designOffset.y;
     if (vertical & BORDER_TOP)
-        y += s_designOffset.y;
+        y += _designOffset.y;
     else if (vertical & BORDER_BOTTOM)
-        y -= s_designOffset.y;
+        y -= _designOffset.y;
     return engine::Vec2(x, y);
 }
 
@@ -119,7 +118,7 @@ void TQVisibleRect::getRectAdapted(std::vector<engine::Rect>& rects, int horizon
 }
 
 engine::Vec2 TQVisibleRect::getDesignCenter() {
-    return engine::Vec2(s_designSize.width / 2, s_designSize.height / 2);
+    return engine::Vec2(_designSize.width / 2, _designSize.height / 2);
 }
 
 engine::Vec2 TQVisibleRect::getCenterOfScene() {

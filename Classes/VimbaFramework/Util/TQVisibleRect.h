@@ -42,11 +42,11 @@ public:
     static engine::Rect getRectAdapted(const engine::Rect& rect, int horizontal, int vertical);
     static void getRectAdapted(std::vector<engine::Rect>& rects, int horizontal, int vertical);
 
-    static engine::Size getDesignSize() { return s_designSize; }
-    static engine::Size getFrameSize() { return s_frameSize; }
-    static engine::Size getRealDesignSize() { return s_realDesignSize; }
-    static float getRealDesignScale() { return s_realDesignScale; }
-    static engine::Vec2 getDesignOffset() { return s_designOffset; }
+    static engine::Size getDesignSize() { return _designSize; }
+    static engine::Size getFrameSize() { return _frameSize; }
+    static engine::Size getRealDesignSize() { return _realDesignSize; }
+    static float getRealDesignScale() { return _realDesignScale; }
+    static engine::Vec2 getDesignOffset() { return _designOffset; }
     static engine::Vec2 getDesignCenter();
     static engine::Vec2 getCenterOfScene();
     // Origin: the lowest position at which the node is fully visible; the
@@ -54,9 +54,9 @@ public:
     static engine::Rect getMoveRect(engine::Node* node);
 
 private:
-    static engine::Size s_designSize;
-    static engine::Size s_frameSize;
-    static engine::Size s_realDesignSize;
-    static float s_realDesignScale;
-    static engine::Vec2 s_designOffset;
+    static engine::Size _designSize;
+    static engine::Size _frameSize;
+    static engine::Size _realDesignSize;
+    static float _realDesignScale;
+    static engine::Vec2 _designOffset;
 };

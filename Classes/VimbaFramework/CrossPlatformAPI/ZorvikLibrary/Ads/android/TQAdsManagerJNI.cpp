@@ -75,90 +75,90 @@ TQAdsManagerJNI* TQAdsManagerJNI::getInstance() {
 
 bool TQAdsManagerJNI::init(JNIEnv* env, jobject object) {
     JNIHelper::getInstance()->init(env);
-    return registerJavaHalf(env, object, kHalf, kMethods, binding_);
+    return registerJavaHalf(env, object, kHalf, kMethods, _binding);
 }
 
 void TQAdsManagerJNI::preload() {
     BRIDGE_LOG("TQAdsManagerJNI------------------->call preload!");
-    JavaCall call(binding_.get(), kPreloadAllAds, "preloadAllAds");
+    JavaCall call(_binding.get(), kPreloadAllAds, "preloadAllAds");
     if (!call.hasObject()) return;
     BRIDGE_LOG("TQAdsManagerJNI------------------->call preload");
     call.callVoid();
 }
 
 void TQAdsManagerJNI::showBannerAds(const char* placement) {
-    JavaCall(binding_.get(), kShowBannerAds, "showBannerAds").callVoid(placement);
+    JavaCall(_binding.get(), kShowBannerAds, "showBannerAds").callVoid(placement);
 }
 
 void TQAdsManagerJNI::setVisible(bool visible) {
-    JavaCall(binding_.get(), kSetBannerAdsVisibility, "setBannerAdsVisibility").callVoid(visible);
+    JavaCall(_binding.get(), kSetBannerAdsVisibility, "setBannerAdsVisibility").callVoid(visible);
 }
 
 void TQAdsManagerJNI::showNativeAds(int x, int y, int width, int height, const char* placement) {
-    JavaCall(binding_.get(), kShowNative, "showNative").callVoid(x, y, width, height, placement);
+    JavaCall(_binding.get(), kShowNative, "showNative").callVoid(x, y, width, height, placement);
 }
 
-void TQAdsManagerJNI::hideNativeAds() { JavaCall(binding_.get(), kHideNative, "hideNative").callVoid(); }
+void TQAdsManagerJNI::hideNativeAds() { JavaCall(_binding.get(), kHideNative, "hideNative").callVoid(); }
 
 void TQAdsManagerJNI::showInterstitialAds(const char* placement) {
-    JavaCall(binding_.get(), kShowInterstitialAds, "showInterstitialAds").callVoid(placement);
+    JavaCall(_binding.get(), kShowInterstitialAds, "showInterstitialAds").callVoid(placement);
 }
 
 void TQAdsManagerJNI::showHomePageInterstitial() { showInterstitialAds("home"); }
 
 void TQAdsManagerJNI::showInterstitialVideoAds(const char* placement) {
-    JavaCall(binding_.get(), kShowFullScreenVideoAd, "showFullScreenVideoAd").callVoid(placement);
+    JavaCall(_binding.get(), kShowFullScreenVideoAd, "showFullScreenVideoAd").callVoid(placement);
 }
 
 bool TQAdsManagerJNI::showRewardedAds(const char* placement) {
-    return JavaCall(binding_.get(), kShowRewardedAds, "showRewardedAds").callBool(placement);
+    return JavaCall(_binding.get(), kShowRewardedAds, "showRewardedAds").callBool(placement);
 }
 
 bool TQAdsManagerJNI::isRewardAvailable(const char* placement) {
-    return JavaCall(binding_.get(), kIsRewardAdsAvailable, "isRewardAdsAvailable").callBool(placement);
+    return JavaCall(_binding.get(), kIsRewardAdsAvailable, "isRewardAdsAvailable").callBool(placement);
 }
 
 void TQAdsManagerJNI::trackAdsUIShow(const char* placement) {
-    JavaCall(binding_.get(), kRewardUiShow, "rewardUiShow").callVoid(placement);
+    JavaCall(_binding.get(), kRewardUiShow, "rewardUiShow").callVoid(placement);
 }
 
 void TQAdsManagerJNI::showCrosspromoAds() {
-    JavaCall(binding_.get(), kShowCrosspromoAds, "showCrosspromoAds").callVoid();
+    JavaCall(_binding.get(), kShowCrosspromoAds, "showCrosspromoAds").callVoid();
 }
 
 void TQAdsManagerJNI::removeBannerAds() {
-    JavaCall(binding_.get(), kRemoveBannerAds, "removeBannerAds").callVoid();
+    JavaCall(_binding.get(), kRemoveBannerAds, "removeBannerAds").callVoid();
 }
 
 void TQAdsManagerJNI::setLayout(LAYOUT_TYPE layout) {
-    JavaCall(binding_.get(), kSetLayout, "setLayout").callVoid(static_cast<int>(layout));
+    JavaCall(_binding.get(), kSetLayout, "setLayout").callVoid(static_cast<int>(layout));
 }
 
 void TQAdsManagerJNI::setDebugMode(bool debug) {
-    JavaCall(binding_.get(), kSetDebugMode, "setDebugMode").callVoid(debug);
+    JavaCall(_binding.get(), kSetDebugMode, "setDebugMode").callVoid(debug);
 }
 
 void TQAdsManagerJNI::setAdsActive(bool active) {
-    JavaCall(binding_.get(), kSetAdsActive, "setAdsActive").callVoid(active);
+    JavaCall(_binding.get(), kSetAdsActive, "setAdsActive").callVoid(active);
 }
 
 bool TQAdsManagerJNI::needShowAdsTips() {
-    return JavaCall(binding_.get(), kNeedShowAdsTips, "needShowAdsTips").callBool();
+    return JavaCall(_binding.get(), kNeedShowAdsTips, "needShowAdsTips").callBool();
 }
 
 bool TQAdsManagerJNI::isAdsVersionPack() {
-    return JavaCall(binding_.get(), kIsAdsVersionPack, "isAdsVersionPack").callBool();
+    return JavaCall(_binding.get(), kIsAdsVersionPack, "isAdsVersionPack").callBool();
 }
 
 bool TQAdsManagerJNI::isInterstitialShowing() {
-    return JavaCall(binding_.get(), kIsInterstitialShowing, "isInterstitialShowing").callBool();
+    return JavaCall(_binding.get(), kIsInterstitialShowing, "isInterstitialShowing").callBool();
 }
 
 void TQAdsManagerJNI::showNativeAdsCustom(int, int, int, int, const char*) {}
 
 void TQAdsManagerJNI::showExit(std::function<void(bool)> callback) {
-    JavaBindingPtr binding = binding_.get();
-    if (binding && binding->object) exitCallback_.set(std::move(callback));
+    JavaBindingPtr binding = _binding.get();
+    if (binding && binding->object) _exitCallback.set(std::move(callback));
 }
 
 bool TQAdsManagerJNI::isFamilySwitchOpen() { return false; }
@@ -199,7 +199,7 @@ void TQAdsManagerJNI::onAdsRewarded(std::string placement, int value, bool notEa
     });
 }
 
-void TQAdsManagerJNI::onExitCallback(bool flag) { exitCallback_.call(flag); }
+void TQAdsManagerJNI::onExitCallback(bool flag) { _exitCallback.call(flag); }
 
 // Natives of both Android-side ads classes; each fetches the half and makes one call.
 #define GARDENROBE_ADS_NATIVES(PREFIX)                                                                       \

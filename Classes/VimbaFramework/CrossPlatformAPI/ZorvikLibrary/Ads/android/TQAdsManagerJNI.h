@@ -64,7 +64,7 @@ private:
     void post(std::function<void()> event);
 
     static TQAdsManagerJNI* m_pInstance;
-    GuardedCallback<void(bool)> exitCallback_;
+    GuardedCallback<void(bool)> _exitCallback;
     std::atomic<bool> vimbaPrepared{false};
-    BindingSlot binding_;
+    BindingSlot _binding;
 };

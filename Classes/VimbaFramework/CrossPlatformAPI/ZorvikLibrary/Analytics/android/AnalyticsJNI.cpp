@@ -61,18 +61,18 @@ AnalyticsJNI* AnalyticsJNI::getInstance() {
 bool AnalyticsJNI::init(JNIEnv* env, jobject object) {
     BRIDGE_LOG("AnalyticsJNI::init");
     JNIHelper::getInstance()->init(env);
-    return registerJavaHalf(env, object, kHalf, kMethods, binding_);
+    return registerJavaHalf(env, object, kHalf, kMethods, _binding);
 }
 
 void AnalyticsJNI::sendEvent(const std::string& name, const std::string& value) {
     BRIDGE_LOG("AnalyticsJNI::sendEvent(std::string eventName, std::string value)");
-    JavaCall(binding_.get(), kSendEvent, "sendEvent").callVoid(name, value, "");
+    JavaCall(_binding.get(), kSendEvent, "sendEvent").callVoid(name, value, "");
 }
 
 void AnalyticsJNI::sendEvent(const std::string& name, const std::string& value,
                              const std::map<std::string, std::string>& params) {
     BRIDGE_LOG("AnalyticsJNI::sendEvent(std::string eventName, std::string value)2");
-    JavaCall call(binding_.get(), kSendEventWithMap, "sendEvent");
+    JavaCall call(_binding.get(), kSendEventWithMap, "sendEvent");
     if (!call) return;
     JNIEnv* env = call.env();
 
@@ -119,14 +119,14 @@ void AnalyticsJNI::sendEvent(const std::string& name, const std::string& value,
 }
 
 void AnalyticsJNI::setDebugMode(bool debug) {
-    JavaCall(binding_.get(), kSetDebugMode, "setDebugMode").callVoid(debug);
+    JavaCall(_binding.get(), kSetDebugMode, "setDebugMode").callVoid(debug);
 }
 
 bool AnalyticsJNI::getDebugMode() {
-    return JavaCall(binding_.get(), kGetDebugMode, "getDebugMode").callBool();
+    return JavaCall(_binding.get(), kGetDebugMode, "getDebugMode").callBool();
 }
 
-void AnalyticsJNI::endSession() { JavaCall(binding_.get(), kEndSession, "endSession").callVoid(); }
+void AnalyticsJNI::endSession() { JavaCall(_binding.get(), kEndSession, "endSession").callVoid(); }
 
 extern "C" JNIEXPORT jboolean JNICALL
 Java_com_zorvik_library_analyticssdk_TQAnalytics_nativeInit(JNIEnv* env, jobject thiz) {

@@ -27,5 +27,5 @@ public:
 private:
     AnalyticsJNI() = default;
     static AnalyticsJNI* m_pInstance;
-    BindingSlot binding_;
+    BindingSlot _binding;
 };

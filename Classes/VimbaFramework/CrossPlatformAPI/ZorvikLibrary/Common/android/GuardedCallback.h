@@ -28,13 +28,13 @@ public:
         return *this;
     }
 
-    void set(Function f) { slot_.set(std::move(f)); }
-    void clear() { slot_.clear(); }
+    void set(Function f) { _slot.set(std::move(f)); }
+    void clear() { _slot.clear(); }
 
-    explicit operator bool() const { return slot_.holds(); }
-    Function get() const { return slot_.get(); }
+    explicit operator bool() const { return _slot.holds(); }
+    Function get() const { return _slot.get(); }
     // Empties the slot and returns what it held.
-    Function take() { return slot_.take(); }
+    Function take() { return _slot.take(); }
 
     // Calls a copy of the held function; false when the slot is empty.
     bool call(A... args) const { return run(get(), std::forward<A>(args)...); }
@@ -49,5 +49,5 @@ private:
         return true;
     }
 
-    LockedSlot<Function> slot_;
+    LockedSlot<Function> _slot;
 };

@@ -69,97 +69,97 @@ std::string javaDescriptorMismatch(const char* descriptor, char returns, const s
 }
 
 JavaArgs::~JavaArgs() {
-    for (jobject ref : locals_) env_->DeleteLocalRef(ref);
+    for (jobject ref : _locals) _env->DeleteLocalRef(ref);
 }
 
 void JavaArgs::add(int value) {
     jvalue v;
     v.i = static_cast<jint>(value);
-    values_.push_back(v);
+    _values.push_back(v);
 }
 
 void JavaArgs::add(bool value) {
     jvalue v;
     v.z = value ? JNI_TRUE : JNI_FALSE;
-    values_.push_back(v);
+    _values.push_back(v);
 }
 
 void JavaArgs::add(float value) {
     jvalue v;
     v.f = static_cast<jfloat>(value);
-    values_.push_back(v);
+    _values.push_back(v);
 }
 
 void JavaArgs::add(jobject value) {
     jvalue v;
     v.l = value;
-    values_.push_back(v);
+    _values.push_back(v);
 }
 
 void JavaArgs::add(const char* text) {
     jvalue v;
     v.l = nullptr;
-    if (ok_) {
-        jstring made = env_->NewStringUTF(text ? text : "");
-        if (JNIHelper::clearException(env_, "NewStringUTF") || !made) {
-            ok_ = false;
+    if (_ok) {
+        jstring made = _env->NewStringUTF(text ? text : "");
+        if (JNIHelper::clearException(_env, "NewStringUTF") || !made) {
+            _ok = false;
         } else {
-            locals_.push_back(made);
+            _locals.push_back(made);
             v.l = made;
         }
     }
-    values_.push_back(v);
+    _values.push_back(v);
 }
 
 void JavaArgs::add(const std::string& text) { add(text.c_str()); }
 
 JavaCall::JavaCall(JavaBindingPtr binding, std::size_t method, const char* name)
-    : binding_(std::move(binding)), method_(method), name_(name) {
-    if (!binding_ || !binding_->object) return;
-    id_ = binding_->method(method);
-    if (!id_) return;
-    env_ = JNIHelper::getJNIEnv();
+    : _binding(std::move(binding)), _method(method), _name(name) {
+    if (!_binding || !_binding->object) return;
+    _id = _binding->method(method);
+    if (!_id) return;
+    _env = JNIHelper::getJNIEnv();
 }
 
 void JavaCall::checkDescriptor(char returns, const std::string& arguments) const {
-    const char* descriptor = binding_ ? binding_->signature(method_) : nullptr;
+    const char* descriptor = _binding ? _binding->signature(_method) : nullptr;
     if (!descriptor) return;
     const std::string why = javaDescriptorMismatch(descriptor, returns, arguments);
     if (why.empty()) return;
-    BRIDGE_LOG("JNI call of %s does not match its descriptor %s: %s", name_, descriptor, why.c_str());
+    BRIDGE_LOG("JNI call of %s does not match its descriptor %s: %s", _name, descriptor, why.c_str());
     std::abort();
 }
 
 void JavaCall::finishVoid(const JavaArgs& a) {
-    env_->CallVoidMethodA(binding_->object, id_, a.values());
-    threw_ = JNIHelper::clearException(env_, name_);
+    _env->CallVoidMethodA(_binding->object, _id, a.values());
+    _threw = JNIHelper::clearException(_env, _name);
 }
 
 bool JavaCall::finishBool(const JavaArgs& a) {
-    const jboolean answer = env_->CallBooleanMethodA(binding_->object, id_, a.values());
-    if ((threw_ = JNIHelper::clearException(env_, name_))) return false;
+    const jboolean answer = _env->CallBooleanMethodA(_binding->object, _id, a.values());
+    if ((_threw = JNIHelper::clearException(_env, _name))) return false;
     return answer == JNI_TRUE;
 }
 
 int JavaCall::finishInt(const JavaArgs& a) {
-    const jint answer = env_->CallIntMethodA(binding_->object, id_, a.values());
-    if ((threw_ = JNIHelper::clearException(env_, name_))) return 0;
+    const jint answer = _env->CallIntMethodA(_binding->object, _id, a.values());
+    if ((_threw = JNIHelper::clearException(_env, _name))) return 0;
     return static_cast<int>(answer);
 }
 
 float JavaCall::finishFloat(const JavaArgs& a) {
-    const jfloat answer = env_->CallFloatMethodA(binding_->object, id_, a.values());
-    if ((threw_ = JNIHelper::clearException(env_, name_))) return 0.0f;
+    const jfloat answer = _env->CallFloatMethodA(_binding->object, _id, a.values());
+    if ((_threw = JNIHelper::clearException(_env, _name))) return 0.0f;
     return static_cast<float>(answer);
 }
 
 std::string JavaCall::finishString(const JavaArgs& a) {
-    jobject answer = env_->CallObjectMethodA(binding_->object, id_, a.values());
-    if ((threw_ = JNIHelper::clearException(env_, name_))) {
-        if (answer) env_->DeleteLocalRef(answer);
+    jobject answer = _env->CallObjectMethodA(_binding->object, _id, a.values());
+    if ((_threw = JNIHelper::clearException(_env, _name))) {
+        if (answer) _env->DeleteLocalRef(answer);
         return std::string();
     }
-    std::string text = JNIHelper::toStdString(env_, static_cast<jstring>(answer));
-    if (answer) env_->DeleteLocalRef(answer);
+    std::string text = JNIHelper::toStdString(_env, static_cast<jstring>(answer));
+    if (answer) _env->DeleteLocalRef(answer);
     return text;
 }

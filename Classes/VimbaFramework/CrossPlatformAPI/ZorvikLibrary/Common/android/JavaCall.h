@@ -24,7 +24,7 @@ std::string javaDescriptorMismatch(const char* descriptor, char returns, const s
 // The converted arguments of one call; owns the local references it made.
 class JavaArgs {
 public:
-    explicit JavaArgs(JNIEnv* env) : env_(env) {}
+    explicit JavaArgs(JNIEnv* env) : _env(env) {}
     ~JavaArgs();
     JavaArgs(const JavaArgs&) = delete;
     JavaArgs& operator=(const JavaArgs&) = delete;
@@ -37,14 +37,14 @@ public:
     void add(const std::string& text);
 
     // False when a conversion failed (its exception is cleared and logged).
-    bool ok() const { return ok_; }
-    const jvalue* values() const { return values_.empty() ? nullptr : values_.data(); }
+    bool ok() const { return _ok; }
+    const jvalue* values() const { return _values.empty() ? nullptr : _values.data(); }
 
 private:
-    JNIEnv* env_;
-    std::vector<jvalue> values_;
-    std::vector<jobject> locals_;
-    bool ok_ = true;
+    JNIEnv* _env;
+    std::vector<jvalue> _values;
+    std::vector<jobject> _locals;
+    bool _ok = true;
 };
 
 class JavaCall {
@@ -53,9 +53,9 @@ public:
     JavaCall(JavaBindingPtr binding, std::size_t method, const char* name);
 
     // Whether the call can be made: object, method id and environment.
-    explicit operator bool() const { return env_ != nullptr; }
+    explicit operator bool() const { return _env != nullptr; }
     // Whether the object is registered, whatever the method id.
-    bool hasObject() const { return binding_ && binding_->object; }
+    bool hasObject() const { return _binding && _binding->object; }
 
     template <class... A>
     void callVoid(const A&... args) {
@@ -80,12 +80,12 @@ public:
         return call(&JavaCall::finishString, args...);
     }
 
-    JNIEnv* env() const { return env_; }
-    jobject object() const { return binding_ ? binding_->object : nullptr; }
-    jmethodID id() const { return id_; }
-    const char* name() const { return name_; }
+    JNIEnv* env() const { return _env; }
+    jobject object() const { return _binding ? _binding->object : nullptr; }
+    jmethodID id() const { return _id; }
+    const char* name() const { return _name; }
     // Whether the call was made and the Android side threw.
-    bool threw() const { return threw_; }
+    bool threw() const { return _threw; }
 
 private:
     template <class T>
@@ -128,8 +128,8 @@ private:
 #ifndef NDEBUG
         checkDescriptor(returnKind<R>(), std::string{argumentKind<A>()...});
 #endif
-        if (!env_) return R();
-        JavaArgs a(env_);
+        if (!_env) return R();
+        JavaArgs a(_env);
         (a.add(args), ...);
         return a.ok() ? (this->*finish)(a) : R();
     }
@@ -140,10 +140,10 @@ private:
     float finishFloat(const JavaArgs& a);
     std::string finishString(const JavaArgs& a);
 
-    JavaBindingPtr binding_; // held for the length of the call
-    std::size_t method_;
-    jmethodID id_ = nullptr;
-    JNIEnv* env_ = nullptr;
-    const char* name_;
-    bool threw_ = false;
+    JavaBindingPtr _binding; // held for the length of the call
+    std::size_t _method;
+    jmethodID _id = nullptr;
+    JNIEnv* _env = nullptr;
+    const char* _name;
+    bool _threw = false;
 };

@@ -15,32 +15,32 @@ public:
     LockedSlot& operator=(const LockedSlot&) = delete;
 
     T get() const {
-        std::lock_guard<std::mutex> lock(mutex_);
-        return value_;
+        std::lock_guard<std::mutex> lock(_mutex);
+        return _value;
     }
     void set(T value) {
         T old;
         {
-            std::lock_guard<std::mutex> lock(mutex_);
-            old = std::move(value_);
-            value_ = std::move(value);
+            std::lock_guard<std::mutex> lock(_mutex);
+            old = std::move(_value);
+            _value = std::move(value);
         }
     }
     void clear() { set(T()); }
     // Empties the slot and returns what it held.
     T take() {
-        std::lock_guard<std::mutex> lock(mutex_);
-        T out = std::move(value_);
-        value_ = T();
+        std::lock_guard<std::mutex> lock(_mutex);
+        T out = std::move(_value);
+        _value = T();
         return out;
     }
     // Whether the held value converts to true.
     bool holds() const {
-        std::lock_guard<std::mutex> lock(mutex_);
-        return static_cast<bool>(value_);
+        std::lock_guard<std::mutex> lock(_mutex);
+        return static_cast<bool>(_value);
     }
 
 private:
-    mutable std::mutex mutex_;
-    T value_{};
+    mutable std::mutex _mutex;
+    T _value{};
 };

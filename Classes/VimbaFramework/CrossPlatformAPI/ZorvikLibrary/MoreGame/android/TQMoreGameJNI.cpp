@@ -35,22 +35,22 @@ TQMoreGameJNI* TQMoreGameJNI::getInstance() {
 }
 
 bool TQMoreGameJNI::init(JNIEnv* env, jobject object) {
-    return registerJavaHalf(env, object, kHalf, kMethods, binding_);
+    return registerJavaHalf(env, object, kHalf, kMethods, _binding);
 }
 
 void TQMoreGameJNI::showMoreGameButton(int type) {
-    JavaCall(binding_.get(), kShowMoreGameButton, "showMoreGameButton").callVoid(type);
+    JavaCall(_binding.get(), kShowMoreGameButton, "showMoreGameButton").callVoid(type);
 }
 
 void TQMoreGameJNI::hideMoreGameButton(int type) {
-    JavaCall(binding_.get(), kHideMoreGameButton, "hideMoreGameButton").callVoid(type);
+    JavaCall(_binding.get(), kHideMoreGameButton, "hideMoreGameButton").callVoid(type);
 }
 
 void TQMoreGameJNI::showMoreGame(int type, int shown) {
-    JavaCall(binding_.get(), kShowMoreGame, "showMoreGame").callVoid(type, shown);
+    JavaCall(_binding.get(), kShowMoreGame, "showMoreGame").callVoid(type, shown);
 }
 
-void TQMoreGameJNI::hideMoreGame() { JavaCall(binding_.get(), kHideMoreGame, "hideMoreGame").callVoid(); }
+void TQMoreGameJNI::hideMoreGame() { JavaCall(_binding.get(), kHideMoreGame, "hideMoreGame").callVoid(); }
 
 extern "C" JNIEXPORT jboolean JNICALL
 Java_com_common_android_systemfunction_moregame_MoreGamesJni_nativeInit(JNIEnv* env, jobject thiz) {

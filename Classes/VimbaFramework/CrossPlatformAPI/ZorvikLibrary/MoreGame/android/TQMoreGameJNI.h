@@ -20,5 +20,5 @@ public:
 private:
     TQMoreGameJNI() = default;
     static TQMoreGameJNI* m_pInstance;
-    BindingSlot binding_;
+    BindingSlot _binding;
 };

@@ -48,43 +48,43 @@ ZVMoreGameDravoJNI* ZVMoreGameDravoJNI::getInstance() {
 }
 
 bool ZVMoreGameDravoJNI::init(JNIEnv* env, jobject object) {
-    return registerJavaHalf(env, object, kHalf, kMethods, binding_);
+    return registerJavaHalf(env, object, kHalf, kMethods, _binding);
 }
 
 void ZVMoreGameDravoJNI::showMoreGame() {
     BRIDGE_LOG("JNI call showMoreGame() ---->!");
-    prepare(binding_.get(), kShowMoreGame, "showMoreGame", "JNI call showMoreGame() Failed!").callVoid();
+    prepare(_binding.get(), kShowMoreGame, "showMoreGame", "JNI call showMoreGame() Failed!").callVoid();
 }
 
 void ZVMoreGameDravoJNI::showMoreIcon(int width, int height, int x, int y) {
-    prepare(binding_.get(), kShowMoreGameIcon, "showMoreGameIcon",
+    prepare(_binding.get(), kShowMoreGameIcon, "showMoreGameIcon",
             "JNI call showMoreIcon(int width, int height, int x , int y) Failed!")
         .callVoid(width, height, x, y);
 }
 
 void ZVMoreGameDravoJNI::hideMoreIcon() {
-    prepare(binding_.get(), kHideMoreGameIcon, "hideMoreGameIcon", "JNI call hideMoreIcon() Failed!")
+    prepare(_binding.get(), kHideMoreGameIcon, "hideMoreGameIcon", "JNI call hideMoreIcon() Failed!")
         .callVoid();
 }
 
 void ZVMoreGameDravoJNI::showIntegralWall(std::function<void(int)> rewardCallback) {
-    rewardCallback_.set(std::move(rewardCallback));
-    prepare(binding_.get(), kShowIntegralWall, "showIntegralWall", "JNI call showIntegralWall() Failed!")
+    _rewardCallback.set(std::move(rewardCallback));
+    prepare(_binding.get(), kShowIntegralWall, "showIntegralWall", "JNI call showIntegralWall() Failed!")
         .callVoid();
 }
 
 bool ZVMoreGameDravoJNI::hasMoreGame() {
-    return prepare(binding_.get(), kHasMoreGame, "hasMoreGame", "JNI call hasMoreGame() Failed!").callBool();
+    return prepare(_binding.get(), kHasMoreGame, "hasMoreGame", "JNI call hasMoreGame() Failed!").callBool();
 }
 
 bool ZVMoreGameDravoJNI::hasIntegralWall() {
-    return prepare(binding_.get(), kHasIntegralWall, "hasIntegralWall", "JNI call hasIntegralWall() Failed!")
+    return prepare(_binding.get(), kHasIntegralWall, "hasIntegralWall", "JNI call hasIntegralWall() Failed!")
         .callBool();
 }
 
 void ZVMoreGameDravoJNI::onIntegralWallReward(int reward) {
     BRIDGE_LOG("JNI onIntegralWallReward");
-    std::function<void(int)> callback = rewardCallback_.get();
+    std::function<void(int)> callback = _rewardCallback.get();
     if (!callback) return;
     BRIDGE_LOG("JNI onIntegralWallReward in");
     callback(reward);

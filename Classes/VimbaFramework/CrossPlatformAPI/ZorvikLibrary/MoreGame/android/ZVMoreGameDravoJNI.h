@@ -27,6 +27,6 @@ public:
 private:
     ZVMoreGameDravoJNI() = default;
     static ZVMoreGameDravoJNI* m_pInstance;
-    GuardedCallback<void(int)> rewardCallback_;
-    BindingSlot binding_;
+    GuardedCallback<void(int)> _rewardCallback;
+    BindingSlot _binding;
 };

@@ -41,15 +41,15 @@ ZVPrivacyManagerJNI* ZVPrivacyManagerJNI::getInstance() {
 bool ZVPrivacyManagerJNI::init(JNIEnv* env, jobject object) {
     BRIDGE_LOG("ZVPrivacyManagerJNI::init");
     JNIHelper::getInstance()->init(env);
-    return registerJavaHalf(env, object, kHalf, kMethods, binding_);
+    return registerJavaHalf(env, object, kHalf, kMethods, _binding);
 }
 
 void ZVPrivacyManagerJNI::setOnAcceptCallback(std::function<void()> callback) {
-    acceptCallback_.set(std::move(callback));
+    _acceptCallback.set(std::move(callback));
 }
 
 bool ZVPrivacyManagerJNI::showLoginPrivacyDialog() {
-    JavaCall call(binding_.get(), kShowLoginPrivacyDialog, "showLoginPrivacyDialog");
+    JavaCall call(_binding.get(), kShowLoginPrivacyDialog, "showLoginPrivacyDialog");
     if (!call) return false;
     // Any nonzero answer counts as true here.
     const jboolean answer = call.env()->CallBooleanMethod(call.object(), call.id());
@@ -58,22 +58,22 @@ bool ZVPrivacyManagerJNI::showLoginPrivacyDialog() {
 }
 
 void ZVPrivacyManagerJNI::showPrivacyDetail() {
-    JavaCall(binding_.get(), kShowPrivacyDetail, "showPrivacyDetail").callVoid();
+    JavaCall(_binding.get(), kShowPrivacyDetail, "showPrivacyDetail").callVoid();
 }
 
 void ZVPrivacyManagerJNI::showUserProtocolDetail() {
-    JavaCall(binding_.get(), kShowUserProtocolDetail, "showUserProtocolDetail").callVoid();
+    JavaCall(_binding.get(), kShowUserProtocolDetail, "showUserProtocolDetail").callVoid();
 }
 
 void ZVPrivacyManagerJNI::showKidsPrivacyDetail() {
-    JavaCall(binding_.get(), kShowKidsPrivacyDetail, "showKidsPrivacyDetail").callVoid();
+    JavaCall(_binding.get(), kShowKidsPrivacyDetail, "showKidsPrivacyDetail").callVoid();
 }
 
 void ZVPrivacyManagerJNI::showKidsUserProtocolDetail() {
-    JavaCall(binding_.get(), kShowKidsUserProtocolDetail, "showKidsUserProtocolDetail").callVoid();
+    JavaCall(_binding.get(), kShowKidsUserProtocolDetail, "showKidsUserProtocolDetail").callVoid();
 }
 
-void ZVPrivacyManagerJNI::onAcceptPrivacy() { acceptCallback_.takeAndCall(); }
+void ZVPrivacyManagerJNI::onAcceptPrivacy() { _acceptCallback.takeAndCall(); }
 
 extern "C" JNIEXPORT jboolean JNICALL Java_com_zorvik_privacy_ZVPrivacyManager_nativeInit(JNIEnv* env,
                                                                                           jobject thiz) {

@@ -26,6 +26,6 @@ public:
 private:
     ZVPrivacyManagerJNI() = default;
     static ZVPrivacyManagerJNI* m_pInstance;
-    GuardedCallback<void()> acceptCallback_;
-    BindingSlot binding_;
+    GuardedCallback<void()> _acceptCallback;
+    BindingSlot _binding;
 };

@@ -45,32 +45,32 @@ RemoteConfigManagerJNI* RemoteConfigManagerJNI::getInstance() {
 
 bool RemoteConfigManagerJNI::init(JNIEnv* env, jobject object) {
     JNIHelper::getInstance()->init(env);
-    return registerJavaHalf(env, object, kHalf, kMethods, binding_);
+    return registerJavaHalf(env, object, kHalf, kMethods, _binding);
 }
 
 bool RemoteConfigManagerJNI::getSwitchState(const char* key) {
-    return JavaCall(binding_.get(), kGetSwitchState, "getSwitchState").callBool(key);
+    return JavaCall(_binding.get(), kGetSwitchState, "getSwitchState").callBool(key);
 }
 
 int RemoteConfigManagerJNI::getRemoteConfig(const char* key) {
-    return JavaCall(binding_.get(), kGetRemoteConfigInt, "getRemoteConfigInt").callInt(key);
+    return JavaCall(_binding.get(), kGetRemoteConfigInt, "getRemoteConfigInt").callInt(key);
 }
 
 bool RemoteConfigManagerJNI::showRatingntrance() {
-    return JavaCall(binding_.get(), kShowRatingentrance, "showRatingentrance").callBool();
+    return JavaCall(_binding.get(), kShowRatingentrance, "showRatingentrance").callBool();
 }
 
 void RemoteConfigManagerJNI::showOppoMoreGame() {
-    JavaCall(binding_.get(), kShowOppoMoreGame, "showOppoMoreGame").callVoid();
+    JavaCall(_binding.get(), kShowOppoMoreGame, "showOppoMoreGame").callVoid();
 }
 
 void RemoteConfigManagerJNI::showUserCenter() {
     BRIDGE_LOG("JNI-------------->method_showUserCenter");
-    JavaCall(binding_.get(), kShowUserCenter, "showUserCenter").callVoid();
+    JavaCall(_binding.get(), kShowUserCenter, "showUserCenter").callVoid();
 }
 
 std::string RemoteConfigManagerJNI::getChannelName() {
-    return JavaCall(binding_.get(), kGetChannelName, "getChannelName").callString();
+    return JavaCall(_binding.get(), kGetChannelName, "getChannelName").callString();
 }
 
 extern "C" JNIEXPORT jboolean JNICALL Java_com_zorvik_library_tolm_ZVTolm_nativeInit(JNIEnv* env,

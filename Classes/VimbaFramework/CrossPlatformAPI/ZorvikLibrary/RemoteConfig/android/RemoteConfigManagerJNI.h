@@ -23,5 +23,5 @@ public:
 private:
     RemoteConfigManagerJNI() = default;
     static RemoteConfigManagerJNI* m_pInstance;
-    BindingSlot binding_;
+    BindingSlot _binding;
 };

@@ -30,11 +30,11 @@ TQSocialNetworkJNI* TQSocialNetworkJNI::getInstance() {
 
 bool TQSocialNetworkJNI::init(JNIEnv* env, jobject object) {
     JNIHelper::getInstance()->init(env);
-    return registerJavaHalf(env, object, kHalf, kMethods, binding_);
+    return registerJavaHalf(env, object, kHalf, kMethods, _binding);
 }
 
 void TQSocialNetworkJNI::shareWithImage(const std::string& path) {
-    JavaCall(binding_.get(), kShareWithImage, "shareWithImage").callVoid(path);
+    JavaCall(_binding.get(), kShareWithImage, "shareWithImage").callVoid(path);
 }
 
 void TQSocialNetworkJNI::onNetworkResult(int result) {

@@ -19,5 +19,5 @@ public:
 private:
     TQSocialNetworkJNI() = default;
     static TQSocialNetworkJNI* m_pInstance;
-    BindingSlot binding_;
+    BindingSlot _binding;
 };

@@ -104,16 +104,16 @@ void SystemFunctionManager::destroy() {
 
 bool SystemFunctionManager::init(JNIEnv* env, jobject object) {
     BRIDGE_LOG("%s", "bool SystemFunctionManager::init(JNIEnv*, jobject)");
-    return registerJavaHalf(env, object, kHalf, kMethods, binding_);
+    return registerJavaHalf(env, object, kHalf, kMethods, _binding);
 }
 
 JavaCall SystemFunctionManager::prepare(std::size_t method, const char* name, const char* failure) {
-    JavaCall call(binding_.get(), method, name);
+    JavaCall call(_binding.get(), method, name);
     if (!call.hasObject()) BRIDGE_LOG("%s", failure);
     return call;
 }
 
-void SystemFunctionManager::OnRatingResult() { ratingCallback_.takeAndCall(); }
+void SystemFunctionManager::OnRatingResult() { _ratingCallback.takeAndCall(); }
 
 void SystemFunctionManager::sendEmail(const char* subject, const char* body) {
     prepare(kSendMailByIntent, "sendMailByIntent", "SystemFunctionManager::sendEmail() failed!")
@@ -196,7 +196,7 @@ void SystemFunctionManager::rating() {
 void SystemFunctionManager::go2MarketDetail(std::function<void()> callback) {
     JavaCall call =
         prepare(kGo2MarketDetail, "go2MarketDetail", "SystemFunctionManager::Go2MarketDetail() failed!");
-    if (call.hasObject() && callback) ratingCallback_.set(std::move(callback));
+    if (call.hasObject() && callback) _ratingCallback.set(std::move(callback));
     call.callVoid();
 }
 

@@ -59,6 +59,6 @@ private:
     // The call for a method; logs `failure` when no object is registered.
     JavaCall prepare(std::size_t method, const char* name, const char* failure);
 
-    BindingSlot binding_;
-    GuardedCallback<void()> ratingCallback_;
+    BindingSlot _binding;
+    GuardedCallback<void()> _ratingCallback;
 };
