@@ -87,6 +87,8 @@ public:
         return *this;
     }
     T* get() const { return p_; }
+    // Lends the pointer wherever a plain one is asked for: a raw pointer only borrows.
+    operator T*() const { return p_; }
     T* operator->() const { return p_; }
     T& operator*() const { return *p_; }
     explicit operator bool() const { return p_ != nullptr; }

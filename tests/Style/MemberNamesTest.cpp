@@ -79,8 +79,9 @@ std::vector<std::string> misnamedUnder(const fs::path& root, const std::string& 
 
 TEST(MemberNamesTest, EngineMembersEndWithAnUnderscoreAndGameMembersStartWithOne) {
     const fs::path root = PROJECT_ROOT;
+    // The processor's vector intrinsics (_mm_..., _mm256_...) are no members.
     std::vector<std::string> found =
-        misnamedUnder(root, "engine", std::regex(R"((?:^|[^\w])(_[a-z]\w*))"), "engine members are x_");
+        misnamedUnder(root, "engine", std::regex(R"((?:^|[^\w])(_(?!mm)[a-z]\w*))"), "engine members are x_");
     const std::vector<std::string> game =
         misnamedUnder(root, "Classes", std::regex(R"(\b([a-z]\w*_)(?!\w))"), "game members are _x");
     found.insert(found.end(), game.begin(), game.end());
