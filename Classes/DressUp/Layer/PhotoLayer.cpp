@@ -74,10 +74,7 @@ bool PhotoLayer::init() {
     removeAllChildren();
     _rootNode = nullptr;
     _bgSprite = nullptr;
-    if (_timeline) {
-        _timeline->release();
-        _timeline = nullptr;
-    }
+    _timeline = nullptr;
     _closing = false;
     _armed = false;
     if (!StudioLayer::initWithCSBFile(kLayoutFile)) return false;
