@@ -549,16 +549,8 @@ void DressUpScene::onFoldMenuClicked(const std::string& name) {
         PhotoLayer::getInstance()->show();
     } else if (name == "btn_setting") {
         BandNameLayer::showInNode(this, [](std::string&) {});
-    } else if (name == "btn_scene") {
-        handbook(COLLECTION_SCENE);
-    } else if (name == "btn_suit") {
-        handbook(COLLECTION_SUIT);
-    } else if (name == "btn_girl") {
-        handbook(COLLECTION_GIRL);
-    } else if (name == "btn_flower") {
-        handbook(COLLECTION_FLOWER);
-    } else if (name == "btn_looks") {
-        handbook(COLLECTION_CUSTOM_SUIT);
+    } else if (int type = FoldMenu::handbookTypeOf(name)) {
+        handbook(static_cast<CollectionType>(type));
     } else if (name == "btn_savelooks") {
         DressUpScene* self = this;
         CustomSuitSaveLayer::showInNode(this, [self]() { self->setSaveButton(); });

@@ -275,16 +275,8 @@ void FloricultureScene::onFoldMenuClicked(const std::string& name) {
         GuideLayer::show(100);
     } else if (name == "btn_setting") {
         BandNameLayer::showInNode(this, [](std::string&) {});
-    } else if (name == "btn_scene") {
-        handbook(COLLECTION_SCENE);
-    } else if (name == "btn_suit") {
-        handbook(COLLECTION_SUIT);
-    } else if (name == "btn_girl") {
-        handbook(COLLECTION_GIRL);
-    } else if (name == "btn_flower") {
-        handbook(COLLECTION_FLOWER);
-    } else if (name == "btn_looks") {
-        handbook(COLLECTION_CUSTOM_SUIT);
+    } else if (int type = FoldMenu::handbookTypeOf(name)) {
+        handbook(static_cast<CollectionType>(type));
     }
     playSound(kCommonSound);
 }

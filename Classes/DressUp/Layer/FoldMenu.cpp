@@ -222,3 +222,14 @@ void FoldMenu::setCustomSuitBtnVisiable(bool visible) {
     if (engine::Node* button = findViewByName<engine::Node*>(_handbookColumn, "btn_savelooks"))
         button->setVisible(visible);
 }
+
+int FoldMenu::handbookTypeOf(const std::string& name) {
+    static const std::pair<const char*, CollectionType> kButtons[] = {
+        {"btn_scene", COLLECTION_SCENE},       {"btn_suit", COLLECTION_SUIT},
+        {"btn_girl", COLLECTION_GIRL},         {"btn_flower", COLLECTION_FLOWER},
+        {"btn_looks", COLLECTION_CUSTOM_SUIT},
+    };
+    for (const auto& button : kButtons)
+        if (name == button.first) return button.second;
+    return 0;
+}

@@ -23,6 +23,8 @@ public:
     // Null when the layer base cannot be set up. The garden passes false, the
     // dressing room true (its handbook column sits 125 higher).
     static FoldMenu* create(Callback callback, bool dressingRoom);
+    // The handbook tab a side-menu button opens ("btn_flower" ... "btn_looks"), or 0 for another name.
+    static int handbookTypeOf(const std::string& name);
     ~FoldMenu() override;
 
     using StudioLayer::init;
