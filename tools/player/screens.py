@@ -29,11 +29,11 @@ def render(player, out):
     """Every picture into out (out/<frame>/ for the other frame sizes)."""
     shutil.rmtree(out, ignore_errors=True)
     work = out + ".data"
-    runs = [(os.path.join(HERE, "sessions", "tour.session"), "640x960", out)]
-    runs += [(os.path.join(HERE, "sessions", "frame.session"), f, os.path.join(out, f)) for f in FRAMES]
-    for session, frame, shots in runs:
+    runs = [(os.path.join(HERE, "sessions", "tour.session"), "640x960", out, ["--android"])]
+    runs += [(os.path.join(HERE, "sessions", "frame.session"), f, os.path.join(out, f), []) for f in FRAMES]
+    for session, frame, shots, extra in runs:
         code = subprocess.run([player, "--fresh", "--data", work, "--frame", frame, "--shots", shots,
-                               "--session", session] + FIXED, stdout=subprocess.DEVNULL,
+                               "--session", session] + extra + FIXED, stdout=subprocess.DEVNULL,
                               stderr=subprocess.DEVNULL).returncode
         if code != 0:
             raise SystemExit("the %s run at %s failed (%d)" % (os.path.basename(session), frame, code))
