@@ -17,6 +17,8 @@
 #include "AndroidStandIns.h"
 #include "AppShell/GameApplication.h"
 #include "GameData/VirtualCurrencyManager.h"
+#include "MetaScreens/GuidanceController.h"
+#include "MetaScreens/GuidanceLayer.h"
 #include "VimbaFramework/LayerBase/StudioLayer.h"
 #include "Window.h"
 #include "engine/input/Input.h"
@@ -53,6 +55,8 @@ const char* const kBuiltInWalk[] = {
 };
 
 constexpr double kDefaultWaitSeconds = 10;
+// Sessions including sessions, at most this deep.
+constexpr std::size_t kMaxIncludeDepth = 8;
 
 std::string demangle(const char* name) {
     int status = 0;
@@ -166,6 +170,22 @@ bool parsePlace(const std::string& text, engine::Vec2& point, std::string& error
     }
     point = centreOf(node);
     return true;
+}
+
+// The tutorial shows its step on a node of that name (its spotlight and tap hint there).
+bool tutorialPointsAt(const std::string& name) {
+    GuidanceLayer* layer = GuidanceController::getInstance()->getGuidanceLayer();
+    return layer && layer->isRunning() && layer->getTargetNode() && layer->getTargetNode()->name() == name;
+}
+
+// Where the tutorial stands, for a wait that ran out.
+std::string tutorialStep() {
+    GuidanceLayer* layer = GuidanceController::getInstance()->getGuidanceLayer();
+    if (!layer) return "no tutorial runs";
+    const engine::Node* target = layer->getTargetNode();
+    return "tutorial at step " + std::to_string(layer->getStepIndex() + 1) + " of " +
+           std::to_string(layer->getStepCount()) + (target ? ", on " + target->name() : ", no target shown") +
+           (layer->isRunning() ? "" : ", off the stage");
 }
 
 } // namespace
@@ -367,8 +387,48 @@ int Player::run() {
             in = &file;
         }
         for (std::string line; std::getline(*in, line);) lines.push_back(line);
+        std::error_code error;
+        files_.push_back(options_.session == "-"
+                             ? std::string()
+                             : std::filesystem::weakly_canonical(options_.session, error).string());
+        fileNames_.push_back(options_.session);
     }
     return runLines(lines, builtIn_);
+}
+
+bool Player::include(const std::string& name, std::string& error) {
+    namespace fs = std::filesystem;
+    if (files_.empty()) {
+        error = "include needs a session file";
+        return false;
+    }
+    if (files_.size() > kMaxIncludeDepth) {
+        error = "includes nested deeper than " + std::to_string(kMaxIncludeDepth) + " levels";
+        return false;
+    }
+    // A relative name stands beside the including session (standard input: the working folder).
+    std::error_code failed;
+    const fs::path base =
+        files_.back().empty() ? fs::current_path(failed) : fs::path(files_.back()).parent_path();
+    const fs::path path =
+        fs::weakly_canonical(fs::path(name).is_absolute() ? fs::path(name) : base / name, failed);
+    if (std::find(files_.begin(), files_.end(), path.string()) != files_.end()) {
+        error = "'" + name + "' is already running (an include cycle)";
+        return false;
+    }
+    std::ifstream file(path);
+    if (!file) {
+        error = "cannot read the session '" + path.string() + "'";
+        return false;
+    }
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(file, line);) lines.push_back(line);
+    files_.push_back(path.string());
+    fileNames_.push_back(name);
+    const int code = runLines(lines, false);
+    files_.pop_back();
+    fileNames_.pop_back();
+    return code == 0;
 }
 
 int Player::runLines(const std::vector<std::string>& lines, bool builtIn) {
@@ -382,10 +442,25 @@ int Player::runLines(const std::vector<std::string>& lines, bool builtIn) {
         printAndroidCalls();
         if (!done && closed_) break; // the window was closed: the game ends
         if (!done) {
+            // An included file's failing line is told with the lines that included it.
+            const bool nested = files_.size() > 1;
+            const std::string here =
+                "line " + std::to_string(i + 1) + (nested ? " of " + fileNames_.back() : "");
+            Failure failure{here, line, error};
+            if (includedFailure_) {
+                failure = *includedFailure_;
+                includedFailure_.reset();
+                failure.at += ", included at " + here;
+            }
+            if (nested) {
+                includedFailure_ = std::make_unique<Failure>(failure);
+                return 1;
+            }
             if (builtIn)
                 std::printf("failed: %s: %s\n", line.c_str(), error.c_str());
             else
-                std::printf("failed at line %zu: %s: %s\n", i + 1, line.c_str(), error.c_str());
+                std::printf("failed at %s: %s: %s\n", failure.at.c_str(), failure.line.c_str(),
+                            failure.why.c_str());
             std::printf("%s\n", visibleButtons().c_str());
             return 1;
         }
@@ -465,16 +540,19 @@ bool Player::runLine(const std::string& line, std::string& error) {
         return true;
     }
     if (verb == "wait") {
-        // wait NAME [LIMIT] | wait scene CLASS [LIMIT]
-        const bool scene = n >= 3 && words[1] == "scene";
-        const std::size_t first = scene ? 2 : 1;
-        if (n < first + 1 || n > first + 2)
-            return wrongArguments("wait NAME [LIMIT] | wait scene CLASS [LIMIT]");
+        // wait NAME [LIMIT] | wait scene CLASS [LIMIT] | wait gone NAME [LIMIT] | wait tutorial NAME [LIMIT]
+        const char* form = "wait NAME [LIMIT] | wait scene|gone|tutorial NAME [LIMIT]";
+        const std::string kind =
+            n >= 3 && (words[1] == "scene" || words[1] == "gone" || words[1] == "tutorial") ? words[1] : "";
+        const std::size_t first = kind.empty() ? 1 : 2;
+        if (n < first + 1 || n > first + 2) return wrongArguments(form);
         const std::string& target = words[first];
         const double limit = n == first + 2 ? parseDuration(words[first + 1]) : kDefaultWaitSeconds;
-        if (limit < 0) return wrongArguments("wait NAME [LIMIT] | wait scene CLASS [LIMIT]");
+        if (limit < 0) return wrongArguments(form);
         auto arrived = [&] {
-            if (!scene) return findVisible(target) != nullptr;
+            if (kind.empty()) return findVisible(target) != nullptr;
+            if (kind == "gone") return findVisible(target) == nullptr;
+            if (kind == "tutorial") return tutorialPointsAt(target);
             const std::string now = sceneClass(engine::Director::instance().runningScene());
             return now == target || (target == "garden" && isGarden(now));
         };
@@ -482,14 +560,25 @@ bool Player::runLine(const std::string& line, std::string& error) {
         for (long f = 0; !arrived(); ++f) {
             if (closed_) return false;
             if (f >= frames) {
-                error = std::string(scene ? "scene " : "node ") + target + " did not arrive within " +
-                        (n == first + 2 ? words[first + 1] : "10s") +
-                        " (running: " + sceneClass(engine::Director::instance().runningScene()) + ")";
+                const std::string within = n == first + 2 ? words[first + 1] : "10s";
+                const std::string running = sceneClass(engine::Director::instance().runningScene());
+                if (kind == "gone")
+                    error = "node " + target + " did not go within " + within + " (running: " + running + ")";
+                else if (kind == "tutorial")
+                    error = "the tutorial did not show a step on " + target + " within " + within + " (" +
+                            tutorialStep() + ")";
+                else
+                    error = (kind == "scene" ? "scene " : "node ") + target + " did not arrive within " +
+                            within + " (running: " + running + ")";
                 return false;
             }
             step();
         }
         return true;
+    }
+    if (verb == "include") {
+        if (n != 2) return wrongArguments("include FILE");
+        return include(words[1], error);
     }
     if (verb == "type") {
         // The rest of the line, as typed on the keyboard.

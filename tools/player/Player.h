@@ -76,8 +76,18 @@ public:
     AndroidStandIns* android() { return android_.get(); }
 
 private:
+    // Where a failing line of an included file stands: "line 7 of tutorial.session,
+    // included at line 40", told by the outermost session.
+    struct Failure {
+        std::string at;
+        std::string line;
+        std::string why;
+    };
+
     bool runLine(const std::string& line, std::string& error);
     int runLines(const std::vector<std::string>& lines, bool builtIn);
+    // Runs the lines of an included session as if written in place of the include.
+    bool include(const std::string& name, std::string& error);
     void reportScene();
     void printAndroidCalls();
 
@@ -88,6 +98,10 @@ private:
     bool closed_ = false; // the window was closed: the game ends
     std::string lastScene_;
     bool builtIn_ = false;
+    // The session files being run, outermost first (canonical paths; "" for standard input).
+    std::vector<std::string> files_;
+    std::vector<std::string> fileNames_; // as written in the include, for messages
+    std::unique_ptr<Failure> includedFailure_;
 };
 
 } // namespace player
