@@ -192,9 +192,13 @@ def store(out):
 
 def timeline_of(target, animations, duration):
     """The popup's grow-in and shrink-out on the target, plus further named
-    ranges (name, start, end) that only hold their frames."""
+    ranges (name, start, end) that only hold their frames: over those the
+    target stays at full size and opacity (not at the end of "out")."""
     timeline = popup_timeline(target)
     timeline["duration"] = duration
+    for track in timeline["tracks"]:
+        full = 1 if track["property"] == "scale" else 255
+        track["frames"] += [{"frame": 21, "value": full}, {"frame": duration, "value": full}]
     timeline["animations"] += [{"name": name, "start": start, "end": end} for name, start, end in animations]
     return timeline
 
@@ -211,9 +215,11 @@ PRIZE_LABELS = ["seed", "seed", "10", "500", "seed", "seed"]
 
 def fortune_wheel(out):
     # The garden's button: "in" and then "standby"; a tap rests it on frame 30.
+    # It sits left of the first row of plots, above the side menu (the layer
+    # it is added to spans the screen).
     out.save("btn_raffle_ui.csb",
          {"kind": "node", "name": "btn_raffle_ui", "size": [100, 100],
-          "children": [button("btn_raffle", (50, 50), (100, 100), "ui/plant/raffle/btn_raffle.png",
+          "children": [button("btn_raffle", (65, 690), (100, 100), "ui/plant/raffle/btn_raffle.png",
                               children=[sprite("lock_getfree", (80, 90), "ui/plant/raffle/free.png",
                                                visible=False)])]},
          {"duration": 40, "animations": [{"name": "in", "start": 0, "end": 10},
@@ -314,9 +320,11 @@ def free_store(out):
         button("btn_close", (570, 830), (64, 64), "ui/public/btn_close.png"),
     ], picture="ui/plant/freestore/freestore_bg.png", size=(600, 860))]), popup_timeline())
 
+    # The garden's button: at the right edge, beside the second row of plots,
+    # clear of the wheel's button.
     out.save("btn_freestore.csb",
          {"kind": "node", "name": "btn_freestore_ui", "size": [100, 100],
-          "children": [button("btn_freestore", (50, 50), (100, 100), "ui/plant/freestore/btn_freestore.png")]},
+          "children": [button("btn_freestore", (585, 530), (100, 100), "ui/plant/freestore/btn_freestore.png")]},
          {"duration": 40, "animations": [{"name": "in", "start": 0, "end": 10},
                                          {"name": "standby", "start": 11, "end": 40}],
           "tracks": [keys("btn_freestore", "scale", [{"frame": 0, "value": 0.6, "ease": "backOut"},
