@@ -489,8 +489,10 @@ def grade(out):
                        text("class", (470, 630), (80, 40), "1", 30),
                        {"kind": "loadingbar", "name": "progress_bar", "position": [280, 560],
                         "picture": "ui/public/grade/exp_bar.png", "percent": 0},
-                       text("Text_4", (240, 525), (100, 30), "0", 22, hAlign="right"),
-                       text("Text_4_0", (320, 525), (100, 30), "0", 22, hAlign="left"),
+                       # The experience and the experience needed, apart: "0 / 10".
+                       text("Text_4", (230, 525), (100, 30), "0", 22, hAlign="right"),
+                       text("exp_slash", (292, 525), (24, 30), "/", 22),
+                       text("Text_4_0", (354, 525), (100, 30), "0", 22, hAlign="left"),
                        sprite("diamond", (230, 470), "ui/plant/currency/diamond.png"),
                        text("quantity", (300, 470), (100, 36), "0", 26, hAlign="left"),
                    ] + awards}]},
