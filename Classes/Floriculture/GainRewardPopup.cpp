@@ -33,6 +33,16 @@ GainRewardPopup* GainRewardPopup::show(RewardType type, int amount, int seedId) 
     return popup;
 }
 
+GainRewardPopup* GainRewardPopup::showOwed(RewardType type, int amount, int seedId,
+                                           const std::string& source) {
+    GainRewardPopup* popup = show(type, amount, seedId);
+    if (popup)
+        popup->setOwedSource(source);
+    else
+        OwedRewards::credit(source, "the reward popup could not be shown");
+    return popup;
+}
+
 GainRewardPopup* GainRewardPopup::create(RewardType type, int amount, int seedId) {
     return engine::initCreated(new GainRewardPopup(), type, amount, seedId);
 }

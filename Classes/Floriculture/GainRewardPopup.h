@@ -41,6 +41,9 @@ public:
     // a layout, or (for a seed reward) a seed id of the catalogue.
     static GainRewardPopup* show(RewardType type, int amount, int seedId);
     static GainRewardPopup* create(RewardType type, int amount, int seedId);
+    // Shows a reward owed under that source (OwedRewards), which the popup
+    // then credits; without a popup the reward is credited directly.
+    static GainRewardPopup* showOwed(RewardType type, int amount, int seedId, const std::string& source);
 
     void onEnter() override;
     void onExit() override;

@@ -264,14 +264,8 @@ void FortuneWheel::showRewardPopup(int segment) {
         engine::log("FortuneWheel: no prize owed for segment %d", segment);
         return;
     }
-    GainRewardPopup* popup =
-        GainRewardPopup::show(static_cast<RewardType>(owed.kind), owed.amount,
-                              owed.kind == OwedRewards::SEED ? static_cast<int>(owed.id) : -1);
-    if (popup) {
-        popup->setOwedSource(kOwedSource);
-    } else {
-        OwedRewards::credit(kOwedSource, "the reward popup could not be shown");
-    }
+    GainRewardPopup::showOwed(static_cast<RewardType>(owed.kind), owed.amount,
+                              owed.kind == OwedRewards::SEED ? static_cast<int>(owed.id) : -1, kOwedSource);
 }
 
 void FortuneWheel::onRewardedAdsCallback(std::string, int, bool notEarned) {

@@ -163,11 +163,7 @@ void MissionPopup::takeReward(int row) {
     mission->setMissionRewarded();
     OwedRewards::owe(source, OwedRewards::GOLD, kMissionGold);
     engine::Settings::instance().flush();
-    GainRewardPopup* popup = GainRewardPopup::show(REWARD_TYPE_GOLD, kMissionGold, -1);
-    if (popup)
-        popup->setOwedSource(source);
-    else
-        OwedRewards::credit(source, "the reward popup could not be shown");
+    GainRewardPopup::showOwed(REWARD_TYPE_GOLD, kMissionGold, -1, source);
     char rowName[32];
     std::snprintf(rowName, sizeof rowName, "task_%d", row + 1);
     if (engine::Node* node = findViewByName<engine::Node*>(_rootNode, rowName)) {

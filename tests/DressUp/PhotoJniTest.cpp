@@ -2,18 +2,25 @@
 // bridge to the Android side's stand-ins in a Java VM: the picture's size and
 // watermark (pixels of the saved file), "Save Successfully!" only after a
 // saved picture, the interstitials, and the share reward granted once from
-// results on the stand-in's own thread.
+// results on the stand-in's own thread, owed in the settings file from the
+// result until its reward popup credits it.
 #include "AndroidSide.h"
 #include "ScreensTest.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 
 #include "DressUp/DressUpScene.h"
 #include "DressUp/Layer/PhotoLayer.h"
 #include "Floriculture/GainRewardPopup.h"
+#include "GameData/OwedRewards.h"
+#include "GameData/VirtualCurrencyManager.h"
+#include "JvmSupport.h"
+#include "VimbaFramework/CrossPlatformAPI/ZorvikLibrary/Ads/TQAdsManager.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Clock.h"
+#include "engine/platform/PlayerFile.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/Image.h"
 #include "engine/render/RenderTarget.h"
@@ -140,5 +147,79 @@ TEST_F(PhotoJniTest, PanelClosesTheBackKeyDoesNotAndShowWhileOnStageDoesNothing)
     EXPECT_TRUE(requested(android_->adRequests(), "photo"));
     EXPECT_EQ(android_->bannerCount(), 1) << "the room's banner only";
 }
+
+// How the reward popup of a share goes: the share reward is owed in the
+// settings file from the share result on, through the photo screen's leaving,
+// until the popup credits it, once (a doubled reward doubled).
+struct ShareRewardEnd {
+    const char* name;
+    bool doubled;
+    bool sceneReplaced; // else the player taps outside the popup's panel
+    int credited;
+};
+
+class PhotoShareRewardTest : public PhotoJniTest, public testing::WithParamInterface<ShareRewardEnd> {
+protected:
+    // What the settings file holds under the key now, as a restart would read it.
+    static std::string inFile(const std::string& key) {
+        engine::PropertyValue::Dictionary stored;
+        engine::PlayerFile::loadDictionary(engine::Settings::instance().filePath(), "Settings file", stored);
+        const auto found = stored.find(key);
+        return found == stored.end() ? "<none>" : found->second.asString();
+    }
+    static std::string owedInFile() { return inFile(OwedRewards::kKey); }
+    static long long goldInFile() { return std::atoll(inFile("KEY_GOLD_VALUE").c_str()); }
+};
+
+TEST_P(PhotoShareRewardTest, IsOwedFromTheResultUntilItsPopupCreditsItOnce) {
+    const ShareRewardEnd c = GetParam();
+    TQAdsManager::getInstance()->setVimbaPrepared(true);
+    android_->ads.answerBool("isRewardAdsAvailable:freeDouble", true);
+    android_->ads.answerBool("showRewardedAds", true);
+    VirtualCurrencyManager* currency = VirtualCurrencyManager::getInstance();
+    const long long goldBefore = currency->getGoldValue();
+
+    PhotoLayer* photo = open();
+    tapNode(find(photo, "btn_share"));
+    share_.deliver("sendResult", "(I)V", 0);
+    frames(2);
+    ASSERT_EQ(childrenOfScene<GainRewardPopup>().size(), 1u);
+    engine::RefPtr<GainRewardPopup> popup(childrenOfScene<GainRewardPopup>().front());
+    EXPECT_EQ(popup->getOwedSource(), PhotoLayer::kOwedSource);
+    EXPECT_EQ(owedInFile(), "photo_share|0|200|-1|-1") << "written with the reward's time";
+    EXPECT_EQ(inFile(PhotoLayer::kLastRewardKey), std::to_string(engine::Clock::nowSeconds()));
+    EXPECT_EQ(currency->getGoldValue(), goldBefore);
+
+    playToEnd(PhotoLayer::kLayoutFile, "photos_out");
+    frames(1);
+    ASSERT_EQ(photo->parent(), nullptr);
+    EXPECT_EQ(owedInFile(), "photo_share|0|200|-1|-1") << "the photo screen's leaving keeps it for the popup";
+    EXPECT_EQ(currency->getGoldValue(), goldBefore);
+
+    if (c.doubled) {
+        tapNode(find(popup.get(), "btn_double"));
+        bridge_test::JavaText placement(GainRewardPopup::kVideoPlacement);
+        android_->ads.deliver("sendRewarded", "(Ljava/lang/String;IZ)V", placement.get(), 1, JNI_FALSE);
+        frames(1);
+        EXPECT_EQ(owedInFile(), "photo_share|0|400|-1|-1") << "the doubled amount is noted";
+    }
+    if (c.sceneReplaced) {
+        engine::Director::instance().replaceScene(engine::Scene::create());
+        frames(2);
+    } else {
+        engine::inject::tap(engine::Vec2(20, 20));
+        playToEnd(GainRewardPopup::kLayoutFile, "out");
+    }
+    EXPECT_EQ(popup->parent(), nullptr);
+    EXPECT_EQ(currency->getGoldValue() - goldBefore, c.credited);
+    EXPECT_EQ(owedInFile(), "<none>") << "cleared in the flush that credits";
+    EXPECT_EQ(goldInFile() - goldBefore, c.credited) << "and the credit is in the file";
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, PhotoShareRewardTest,
+                         testing::Values(ShareRewardEnd{"dismissed", false, false, 200},
+                                         ShareRewardEnd{"doubled_then_dismissed", true, false, 400},
+                                         ShareRewardEnd{"removed_with_its_scene", false, true, 200}),
+                         [](const testing::TestParamInfo<ShareRewardEnd>& info) { return info.param.name; });
 
 } // namespace

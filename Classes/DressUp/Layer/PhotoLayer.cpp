@@ -5,6 +5,7 @@
 
 #include "Floriculture/GainRewardPopup.h"
 #include "GameData/MissionManager.h"
+#include "GameData/OwedRewards.h"
 #include "VimbaFramework/CrossPlatformAPI/ZorvikLibrary/Ads/TQAdsManager.h"
 #include "VimbaFramework/CrossPlatformAPI/ZorvikLibrary/SocialNetwork/TQSocialNetwork.h"
 #include "VimbaFramework/CrossPlatformAPI/ZorvikLibrary/SystemFunction/TQSystemFunction.h"
@@ -207,12 +208,16 @@ void PhotoLayer::grantShareReward() {
     // still on stage, and once: disarmed before anything else.
     if (!_armed || !isRunning() || !canGetCoinByShare()) return;
     _armed = false;
+    // A reward of an earlier share still owed is the player's before a new entry replaces it.
+    if (OwedRewards::isOwed(kOwedSource)) OwedRewards::credit(kOwedSource, "a new share reward is granted");
+    // The time of the reward and the owed gold in one flush; the reward popup credits it.
     const long long now = VXHelper::getInstance()->currentTimeMillis() / 1000;
     engine::Settings::instance().setString(kLastRewardKey, std::to_string(now));
+    OwedRewards::owe(kOwedSource, OwedRewards::GOLD, kShareReward);
     engine::Settings::instance().flush();
     play(kRewardSound);
     close();
-    GainRewardPopup::show(REWARD_TYPE_GOLD, kShareReward, -1);
+    GainRewardPopup::showOwed(REWARD_TYPE_GOLD, kShareReward, -1, kOwedSource);
     TQSocialNetwork::getInstance()->networkResultCallback.clear();
 }
 

@@ -26,6 +26,9 @@ public:
     static constexpr const char* kLastRewardKey = "LAST_GET_SHARE_REWARD_KEY";
     static constexpr int kShareReward = 200;
     static constexpr long kRewardWindowSeconds = 86400;
+    // The share reward is owed under this source (OwedRewards) from the share
+    // result until its reward popup credits it.
+    static constexpr const char* kOwedSource = "photo_share";
 
     PhotoLayer();
     ~PhotoLayer() override;
@@ -49,7 +52,8 @@ public:
     void close();
     bool canGetCoinByShare();
     // The share result, from the Android side's thread: its work goes to the
-    // engine thread, where it grants once, only while armed.
+    // engine thread, where it grants once, only while armed: the reward's time
+    // and the owed gold are saved together, and the reward popup credits it.
     void onSocialNeworkResult(int result);
 
     engine::RenderTarget* getCapture() const { return _capture.get(); }
