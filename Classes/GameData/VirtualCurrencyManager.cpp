@@ -75,6 +75,10 @@ bool VirtualCurrencyManager::costVitrualCurrency(CurrencyType type, int amount) 
         showShortageDialog(type);
         return false;
     }
+    // The counters hear of the spend before the balance changes, and all of it
+    // reaches the file in one save with what was set to go with the payment (an
+    // owed prize): a kill never keeps the prize, or a counter, without the price.
+    engine::Settings::Batch oneSave;
     if (type == CURRENCY_DIAMOND)
         AchivementManager::getInstance()->updateAchivement(ACHI_DIAMOND, amount);
     else if (type == CURRENCY_GOLD)

@@ -107,8 +107,24 @@ void Settings::remove(const std::string& key) {
     values_.erase(key);
 }
 
+Settings::Batch::Batch() {
+    checkEngineThread("Settings::Batch");
+    ++Settings::instance().batches_;
+}
+
+Settings::Batch::~Batch() {
+    Settings& settings = Settings::instance();
+    if (--settings.batches_ > 0 || !settings.flushPending_) return;
+    settings.flushPending_ = false;
+    settings.flush();
+}
+
 bool Settings::flush() {
     checkEngineThread("Settings::flush");
+    if (batches_ > 0) {
+        flushPending_ = true;
+        return true;
+    }
     ensureLoaded();
     const std::string path = filePath();
     if (status_ == PlayerFile::Status::Unreadable) {
@@ -135,12 +151,14 @@ bool Settings::flush() {
 
 void Settings::reload() {
     checkEngineThread("Settings::reload");
+    flushPending_ = false;
     loaded_ = false;
     load();
 }
 
 void Settings::clearAll() {
     checkEngineThread("Settings::clearAll");
+    flushPending_ = false;
     values_.clear();
     loaded_ = true;
     status_ = PlayerFile::Status::Missing;
@@ -150,6 +168,7 @@ void Settings::clearAll() {
 }
 
 void Settings::unload() {
+    flushPending_ = false;
     values_.clear();
     loaded_ = false;
     status_ = PlayerFile::Status::Missing;

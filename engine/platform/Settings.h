@@ -33,7 +33,20 @@ public:
     void setString(const std::string& key, const std::string& value);
     void remove(const std::string& key);
 
+    // While a Batch lives, flush() only notes that a save is due; the last
+    // Batch to end saves once. Writes that belong together (a payment and
+    // what it pays for) so reach the file in one save or not at all, however
+    // many of the steps in between flush on their own.
+    class Batch {
+    public:
+        Batch();
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+    };
+
     // Writes the store; false and a log line when the file cannot be written.
+    // Inside a Batch it writes nothing yet and answers true.
     // A file that is there but could not be read is read again first and never
     // written over while it stays unreadable (false, logged); once it reads,
     // its values win over this session's for the keys it holds.
@@ -64,6 +77,8 @@ private:
     mutable std::map<std::string, PropertyValue> values_;
     mutable bool loaded_ = false;
     mutable PlayerFile::Status status_ = PlayerFile::Status::Missing;
+    int batches_ = 0;           // Batch objects alive
+    bool flushPending_ = false; // a flush was asked while one was
 };
 
 } // namespace engine

@@ -1,9 +1,13 @@
-// Each reward flow cut after every one of its steps: a child process runs the
-// first steps and ends without another write (as a kill does); a second one
-// starts over from the files (settings reloaded, database reopened,
-// singletons rebuilt), runs the launch's credit of owed rewards and counts
-// what the player paid and received. Every reward paid for or claimed is
-// received exactly once, whatever step the cut came after.
+// Each reward flow cut after every one of its steps and after every write that
+// reaches a file (the settings file renamed into place, a database statement
+// committed): a child process runs the flow up to the cut and ends there
+// without another write (as a kill does); a second one starts over from the
+// files (settings reloaded, database reopened, singletons rebuilt), runs the
+// launch's credit of owed rewards and counts what the player paid and
+// received. Every reward paid for or claimed is received exactly once,
+// wherever the cut came.
+#include <fcntl.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,20 +15,45 @@
 #include <fstream>
 #include <functional>
 
+#include "DressUp/Layer/PhotoLayer.h"
 #include "Floriculture/GainRewardPopup.h"
 #include "GameData/MissionManager.h"
 #include "GameData/OwedRewards.h"
 #include "GameData/SeedInfoManager.h"
 #include "GameData/VirtualCurrencyManager.h"
 #include "GameData/Weight.h"
+#include "MetaScreens/AdsRewardDataManager.h"
+#include "MetaScreens/AdsRewardItemData.h"
+#include "MetaScreens/AdsRewardLayer.h"
 #include "MetaScreens/DailyBonusLayer.h"
 #include "MetaScreens/DailyBonusManager.h"
 #include "MetaScreens/FortuneWheel.h"
 #include "MetaScreens/MissionPopup.h"
 #include "ScreensTest.h"
+#include "VimbaFramework/CrossPlatformAPI/ZorvikLibrary/SocialNetwork/TQSocialNetwork.h"
 #include "VimbaFramework/Util/VXHelper.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Settings.h"
+#include "engine/scene/Scene.h"
+
+// The writes that reach a file, counted in a cut child, which ends right after
+// the one it is cut at.
+namespace cut_points {
+int written = 0;
+int cutAt = 0; // 0: no cut
+
+void wrote() {
+    if (++written == cutAt) _exit(0);
+}
+} // namespace cut_points
+
+// The engine's atomic writes (the settings file, the outfit file) end with a
+// rename into place: once it returned, the new file is what a restart reads.
+extern "C" int rename(const char* from, const char* to) noexcept {
+    const int result = ::renameat(AT_FDCWD, from, AT_FDCWD, to);
+    if (result == 0) cut_points::wrote();
+    return result;
+}
 
 namespace {
 
@@ -32,10 +61,23 @@ namespace fs = std::filesystem;
 
 constexpr long long kNow = 1800000000;
 const long kSeeds[] = {2001001, 2001002, 2001004, 2001006, 2001013, 2001016, 2001025};
+constexpr const char* kSeedOffer = "free_seed";
+
+// Every statement of the game runs on its own connection: one that changed
+// rows has committed them when it closes.
+int onTrace(unsigned, void*, void* connection, void*) {
+    if (sqlite3_total_changes(static_cast<sqlite3*>(connection)) > 0) cut_points::wrote();
+    return 0;
+}
+int watchConnection(sqlite3* db, char**, const sqlite3_api_routines*) {
+    sqlite3_trace_v2(db, SQLITE_TRACE_CLOSE, onTrace, nullptr);
+    return SQLITE_OK;
+}
 
 // What the player holds after the restart.
 struct Holdings {
     long long gold = 0, diamonds = 0, seeds = 0, claims = 0, rewarded = 0, owed = 0;
+    long long seedOfferVideos = 0, shareRewarded = 0;
 };
 
 class RewardsCutTest : public screens_test::ScreensTest {
@@ -45,6 +87,7 @@ protected:
     void SetUp() override {
         ScreensTest::SetUp();
         engine::Clock::setFixedSeconds(kNow);
+        sqlite3_auto_extension(reinterpret_cast<void (*)()>(watchConnection));
     }
     std::string file(const char* name) const { return writable_ + name; }
     void saveBaseline() {
@@ -83,17 +126,50 @@ protected:
             for (MissionDailyInfo* mission : MissionManager::getInstance()->getMissionDaily())
                 h.rewarded += mission->getMissionRewarded() ? 1 : 0;
             h.owed = static_cast<long long>(OwedRewards::sources().size());
+            if (AdsRewardItemData* offer = AdsRewardDataManager::getInstance()->getRewardItem(kSeedOffer))
+                h.seedOfferVideos = engine::Settings::instance().getInt(
+                    offer->getKey() + AdsRewardDataManager::kCountSuffix, 0);
+            h.shareRewarded = engine::Settings::instance().getString(PhotoLayer::kLastRewardKey, "0") != "0";
             std::ofstream(out) << h.gold << " " << h.diamonds << " " << h.seeds << " " << h.claims << " "
-                               << h.rewarded << " " << h.owed;
+                               << h.rewarded << " " << h.owed << " " << h.seedOfferVideos << " "
+                               << h.shareRewarded;
         }));
         Holdings h;
-        std::ifstream(out) >> h.gold >> h.diamonds >> h.seeds >> h.claims >> h.rewarded >> h.owed;
+        std::ifstream(out) >> h.gold >> h.diamonds >> h.seeds >> h.claims >> h.rewarded >> h.owed >>
+            h.seedOfferVideos >> h.shareRewarded;
         return h;
     }
-    // Cuts the flow after each step (and once after all of them), checking each restart.
+    // Numbers read in a child, so that this process builds no manager (a
+    // restart must build its own from the files).
+    std::vector<long long> readInChild(const std::function<std::vector<long long>()>& read) {
+        const std::string out = file("read.txt");
+        EXPECT_TRUE(inChild([&] {
+            std::ofstream stream(out);
+            for (long long value : read()) stream << value << " ";
+        }));
+        std::vector<long long> values;
+        std::ifstream stream(out);
+        for (long long value = 0; stream >> value;) values.push_back(value);
+        return values;
+    }
+    // How many writes reach a file when the whole flow runs.
+    int writesOf(const std::vector<Step>& steps) {
+        const std::vector<long long> total = readInChild([&] {
+            cut_points::written = 0;
+            for (const Step& step : steps) step();
+            // Taken before the answer's own file is written.
+            return std::vector<long long>{cut_points::written};
+        });
+        return total.empty() ? 0 : static_cast<int>(total[0]);
+    }
+    // Cuts the flow after each step (and once after all of them) and after
+    // each write that reaches a file, checking each restart.
     void cutAfterEveryStep(const std::vector<Step>& steps,
                            const std::function<void(size_t, const Holdings&)>& check) {
         saveBaseline();
+        const int writes = writesOf(steps);
+        restoreBaseline();
+        EXPECT_GT(writes, 0);
         for (size_t cut = 0; cut <= steps.size(); ++cut) {
             SCOPED_TRACE("cut after step " + std::to_string(cut));
             restoreBaseline();
@@ -103,6 +179,19 @@ protected:
             const Holdings after = restart();
             EXPECT_EQ(after.owed, 0) << "the launch leaves nothing owed";
             check(cut, after);
+        }
+        for (int write = 1; write <= writes; ++write) {
+            SCOPED_TRACE("cut after write " + std::to_string(write) + " of " + std::to_string(writes));
+            restoreBaseline();
+            ASSERT_TRUE(inChild([&] {
+                cut_points::written = 0;
+                cut_points::cutAt = write;
+                for (const Step& step : steps) step();
+                _exit(2); // the flow wrote less than when it was counted
+            }));
+            const Holdings after = restart();
+            EXPECT_EQ(after.owed, 0) << "the launch leaves nothing owed";
+            check(steps.size(), after);
         }
     }
 };
@@ -169,18 +258,15 @@ TEST_F(RewardsCutTest, DaySevensSixGrantsAreReceivedOnceForTheClaim) {
     engine::Settings::instance().setString(DailyBonusManager::kLastDayKey, std::to_string(kNow / 86400 - 1));
     engine::Settings::instance().flush();
     const Holdings before = restart();
-    int sixRows = 0;
-    {
-        // The table's first six boxes, read in a child so that this process builds no manager.
-        const std::string out = file("rows.txt");
-        inChild([out] {
-            int total = 0;
-            for (int i = 0; i < 6; ++i)
-                total += DailyBonusManager::getInstance()->getBonusCfgByDay(i)->getBonusQTY();
-            std::ofstream(out) << total;
-        });
-        std::ifstream(out) >> sixRows;
-    }
+    // The table's first six boxes.
+    const std::vector<long long> rows = readInChild([] {
+        long long total = 0;
+        for (int i = 0; i < 6; ++i)
+            total += DailyBonusManager::getInstance()->getBonusCfgByDay(i)->getBonusQTY();
+        return std::vector<long long>{total};
+    });
+    ASSERT_EQ(rows.size(), 1u);
+    const long long sixRows = rows[0];
     ASSERT_GT(sixRows, 0);
     std::vector<Step> steps = {
         [this] {
@@ -198,6 +284,67 @@ TEST_F(RewardsCutTest, DaySevensSixGrantsAreReceivedOnceForTheClaim) {
     cutAfterEveryStep(steps, [&](size_t, const Holdings& after) {
         EXPECT_EQ(after.seeds - before.seeds, sixRows * (after.claims - before.claims))
             << before.claims << " -> " << after.claims;
+    });
+}
+
+TEST_F(RewardsCutTest, AFreeStoreSeedOfferGivesItsSeedsOnceForItsCountReset) {
+    // Every video of the seed offer watched; its seed one of those counted.
+    engine::Settings::instance().flush();
+    const std::vector<long long> read = readInChild([] {
+        AdsRewardItemData* offer = AdsRewardDataManager::getInstance()->getRewardItem(kSeedOffer);
+        if (!offer) return std::vector<long long>{};
+        engine::Settings& settings = engine::Settings::instance();
+        settings.setInt(offer->getKey() + AdsRewardDataManager::kCountSuffix, offer->getTarget());
+        settings.setString(offer->getKey() + AdsRewardDataManager::kRewardIdSuffix,
+                           std::to_string(kSeeds[0]));
+        settings.flush();
+        return std::vector<long long>{offer->getTarget(), offer->getCount()};
+    });
+    ASSERT_EQ(read.size(), 2u);
+    engine::Settings::instance().reload();
+    const long long videos = read[0], grant = read[1];
+    const Holdings before = restart();
+    ASSERT_EQ(before.seedOfferVideos, videos);
+    std::vector<Step> steps = {
+        [this] {
+            AdsRewardLayer::show(nullptr);
+            playToEnd(AdsRewardLayer::kLayoutFile, "in");
+        },
+        [this] { tapNode(find(find(onStage("bg_1"), kSeedOffer), "btn_get")); },
+        [this] { frames(60); },
+    };
+    cutAfterEveryStep(steps, [&](size_t, const Holdings& after) {
+        EXPECT_TRUE(after.seedOfferVideos == videos || after.seedOfferVideos == 0) << after.seedOfferVideos;
+        EXPECT_EQ(after.seeds - before.seeds, after.seedOfferVideos == 0 ? grant : 0);
+    });
+}
+
+TEST_F(RewardsCutTest, ThePhotoSharesGoldIsReceivedOnceForTheRewardsTime) {
+    const Holdings before = restart();
+    ASSERT_EQ(before.shareRewarded, 0);
+    std::vector<Step> steps = {
+        [this] {
+            // A play space names its layer, as the garden and the room do when built.
+            engine::Layer* space = engine::Layer::create();
+            scene_->addChild(space);
+            PhotoLayer::getInstance()->setCaptureLayers({space});
+            PhotoLayer::getInstance()->show();
+            frames(2);
+        },
+        [this] { tapNode(onStage("btn_share")); },
+        [this] {
+            // The share result, as the Android side delivers it.
+            TQSocialNetwork::getInstance()->networkResultCallback.call(0);
+            frames(1);
+        },
+        [this] { playToEnd(PhotoLayer::kLayoutFile, "photos_out"); },
+        [this] {
+            for (GainRewardPopup* popup : childrenOfScene<GainRewardPopup>()) popup->dismiss();
+        },
+        [this] { frames(60); },
+    };
+    cutAfterEveryStep(steps, [&](size_t, const Holdings& after) {
+        EXPECT_EQ(after.gold - before.gold, PhotoLayer::kShareReward * after.shareRewarded);
     });
 }
 

@@ -163,6 +163,41 @@ TEST_F(SettingsTest, FlushLeavesNoTemporaryFile) {
     EXPECT_EQ(writable_.entries(), std::vector<std::string>{"settings.plist"});
 }
 
+TEST_F(SettingsTest, FlushesInsideABatchMakeOneSaveWhenTheLastBatchEnds) {
+    settings_.setInt("gold", 100);
+    ASSERT_TRUE(settings_.flush());
+    const std::string before = fileText("settings.plist");
+    {
+        Settings::Batch outer;
+        settings_.setInt("achivement_diamond", 10);
+        EXPECT_TRUE(settings_.flush());
+        {
+            Settings::Batch inner;
+            settings_.setInt("gold", 90);
+            EXPECT_TRUE(settings_.flush());
+        }
+        EXPECT_EQ(fileText("settings.plist"), before) << "nothing saved while a batch lives";
+        EXPECT_EQ(settings_.getInt("gold"), 90) << "reads see the store";
+    }
+    settings_.unload();
+    EXPECT_EQ(settings_.getInt("gold"), 90);
+    EXPECT_EQ(settings_.getInt("achivement_diamond"), 10);
+
+    // A batch without a flush saves nothing; one dropped by a reload neither.
+    {
+        Settings::Batch batch;
+        settings_.setInt("gold", 80);
+    }
+    {
+        Settings::Batch batch;
+        settings_.setInt("gold", 70);
+        settings_.flush();
+        settings_.reload();
+    }
+    settings_.unload();
+    EXPECT_EQ(settings_.getInt("gold"), 90);
+}
+
 TEST_F(SettingsTest, FailedWriteIsLoggedAndKeepsTheOldFile) {
     settings_.setInt("gold", 100);
     ASSERT_TRUE(settings_.flush());
