@@ -65,6 +65,10 @@ public:
             remote.answerBool("getSwitchState:" + w[2], flag);
             return true;
         }
+        if (w[0] == "remote" && w.size() == 3 && w[1] == "rating" && onOff(w[2], flag) && w[2].size() <= 3) {
+            remote.answerBool("showRatingentrance", flag);
+            return true;
+        }
         if (w[0] == "remote" && w.size() == 4 && w[1] == "int") {
             char* end = nullptr;
             const long value = std::strtol(w[3].c_str(), &end, 10);
@@ -85,7 +89,8 @@ public:
             // The result reaches the game on the engine thread at the next frame.
             return true;
         }
-        error = "expected: remote switch KEY on|off | remote int KEY N | video PLACEMENT on|off | "
+        error = "expected: remote switch KEY on|off | remote rating on|off | remote int KEY N | "
+                "video PLACEMENT on|off | "
                 "reward PLACEMENT earned|not";
         return false;
     }

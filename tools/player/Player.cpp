@@ -3,7 +3,9 @@
 #include <cxxabi.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -25,6 +27,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/Settings.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -676,6 +679,55 @@ bool Player::runLine(const std::string& line, std::string& error) {
         if (text.empty())
             return wrongArguments("print scene | print popups | print buttons | print balances");
         std::printf("%s\n", text.c_str());
+        return true;
+    }
+    if (verb == "credit") {
+        // Progress the tour cannot play through in minutes: an amount earned as any earning is.
+        char* end = nullptr;
+        const long amount = n == 3 ? std::strtol(words[2].c_str(), &end, 10) : -1;
+        if (n != 3 || *end || amount < 1 || amount > 1000000 ||
+            (words[1] != "gold" && words[1] != "diamonds"))
+            return wrongArguments("credit gold|diamonds N (1 to 1000000)");
+        VirtualCurrencyManager* money = VirtualCurrencyManager::getInstance();
+        if (words[1] == "gold")
+            money->addGold(static_cast<int>(amount));
+        else
+            money->addDiamond(static_cast<int>(amount));
+        return true;
+    }
+    if (verb == "random") {
+        // The C library's generator the game draws from, started again from a given seed
+        // (the launch seeds it from the clock), so that a session picks the outcome of a draw.
+        char* end = nullptr;
+        errno = 0;
+        const unsigned long seed = n == 2 ? std::strtoul(words[1].c_str(), &end, 10) : 0;
+        if (n != 2 || *end || errno || words[1][0] == '-' || seed > UINT_MAX)
+            return wrongArguments("random SEED");
+        std::srand(static_cast<unsigned>(seed));
+        return true;
+    }
+    if (verb == "setting") {
+        // A value written into the settings store and flushed, as the game writes it.
+        const char* form = "setting KEY int N | setting KEY bool true|false | setting KEY text WORD";
+        if (n != 4) return wrongArguments(form);
+        engine::Settings& settings = engine::Settings::instance();
+        if (words[2] == "int") {
+            char* end = nullptr;
+            errno = 0;
+            const long value = std::strtol(words[3].c_str(), &end, 10);
+            if (*end || errno || value < INT_MIN || value > INT_MAX) return wrongArguments(form);
+            settings.setInt(words[1], static_cast<int>(value));
+        } else if (words[2] == "bool" && (words[3] == "true" || words[3] == "false")) {
+            settings.setBool(words[1], words[3] == "true");
+        } else if (words[2] == "text") {
+            settings.setString(words[1], words[3]);
+        } else {
+            return wrongArguments(form);
+        }
+        if (!settings.flush()) {
+            error = "the settings store could not be written";
+            return false;
+        }
         return true;
     }
     if (verb == "remote" || verb == "video" || verb == "reward") {

@@ -223,10 +223,11 @@ def variation_popup(out):
 
 
 def land_popups(out):
-    def title(name):
+    def title(name, stars):
+        # The plot's rank as stars, the same in every language.
         return {"kind": "panel", "name": name, "position": [90, 400], "size": [300, 50],
                 "background": {"picture": "ui/plant/popup/title.png"},
-                "children": [text("Text", (150, 25), (280, 40), name, 24)]}
+                "children": [text("Text", (150, 25), (280, 40), "\u2605" * stars, 28)]}
 
     def check(name, y):
         # Authored unselected: the popup selects what the player meets.
@@ -235,8 +236,8 @@ def land_popups(out):
                 "pictures": {"background": "ui/plant/popup/check_bg.png", "mark": "ui/plant/popup/check_mark.png"}}
 
     out.save("land.csb", mask("land", [frame([
-        {"kind": "imageview", "name": "icon", "position": [240, 370], "picture": "ui/plant/land/icon_1.png"},
-        title("title_a"), title("title_b"), title("title_c"),
+        {"kind": "imageview", "name": "icon", "position": [240, 335], "picture": "ui/plant/land/icon_1.png"},
+        title("title_a", 3), title("title_b", 2), title("title_c", 1),
         check("condition_1", 250), text("level_text", (260, 250), (280, 36), "", 22, hAlign="left"),
         check("condition_2", 190), sprite("cry_icon", (150, 190), "ui/plant/currency/gold.png"),
         text("quantity", (260, 190), (160, 36), "0", 24, hAlign="left"),
