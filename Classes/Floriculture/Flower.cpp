@@ -142,6 +142,10 @@ void Flower::updating() {
 void Flower::upgrade() {
     if (!_levelInfo) return;
     engine::RefPtr<Flower> keep(this);
+    // The new level, its cleared water and clock, a variation and the plot's
+    // reward mark are written together: a kill neither loses the level's
+    // reward nor lets one watering grow two levels.
+    engine::Settings::Batch together;
     _levelInfo->updateLevel(_levelInfo->getLevel() + 1);
     engine::Settings& settings = engine::Settings::instance();
     if (settings.getBool(kFirstPlantKey, true)) {

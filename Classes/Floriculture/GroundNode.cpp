@@ -203,7 +203,20 @@ void GroundNode::listenSeed(engine::Touch* touch, SeedNode* seed, bool released)
     guidance->setStepCompleted(kTutorialSowStep);
     engine::RefPtr<GroundNode> keep(this);
     const int seedId = seed->getSeedId();
-    if (seed->comsumed()) playPlantAnimation(seedId);
+    // The plot's flower is stored at the drop, in the one write that spends the
+    // seed (its mission, and its count owed to the database until lowered): a
+    // kill during the sowing animation finds the seed sown, never spent alone.
+    const std::string planted = key(kPlantedFlowerKey);
+    const bool had = settings().has(planted);
+    const std::string before = settings().getString(planted, "");
+    settings().setInt(planted, seedId);
+    if (seed->comsumed(_id)) {
+        playPlantAnimation(seedId);
+    } else if (had) {
+        settings().setString(planted, before);
+    } else {
+        settings().remove(planted);
+    }
 }
 
 // ---- planting, watering and growing ------------------------------------------
@@ -379,13 +392,18 @@ void GroundNode::getReward() {
         if (_progressBar) _progressBar->setPercent(0);
     }
     if (!_currencyLayer || !_upgraded) return;
-    _currencyLayer->addVirtualCurrencyWithAction(coins, CURRENCY_GOLD, worldCentre(), false);
-    _currencyLayer->addVirtualCurrencyWithAction(crystals, CURRENCY_DIAMOND, worldCentre(), false);
+    {
+        // The gold, the diamonds and the collected mark in one write: a kill
+        // neither pays the level twice nor loses part of it.
+        engine::Settings::Batch together;
+        _currencyLayer->addVirtualCurrencyWithAction(coins, CURRENCY_GOLD, worldCentre(), false);
+        _currencyLayer->addVirtualCurrencyWithAction(crystals, CURRENCY_DIAMOND, worldCentre(), false);
+        _upgraded = false;
+        settings().setBool(key(kUpgradedKey), false);
+        settings().flush();
+    }
     const float experience = std::ceil(static_cast<float>(coins) / 10.0f);
     giveExperience(static_cast<int>(experience));
-    _upgraded = false;
-    settings().setBool(key(kUpgradedKey), false);
-    settings().flush();
 }
 
 void GroundNode::giveExperience(int amount) {

@@ -3,12 +3,14 @@
 #include "Floriculture/FarmLandsController.h"
 #include "GameData/AchivementManager.h"
 #include "GameData/MissionManager.h"
+#include "GameData/OwedRewards.h"
 #include "GameData/SeedInfoManager.h"
 #include "VimbaFramework/LayerBase/StudioLayer.h"
 #include "VimbaFramework/Util/Localization.h"
 #include "VimbaFramework/Util/VXHelper.h"
 #include "engine/actions/Actions.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Settings.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextWidget.h"
@@ -78,11 +80,17 @@ void SeedNode::refresh() {
     if (_countText && _seedInfo) _countText->setString(std::to_string(_seedInfo->get_seedcount()));
 }
 
-bool SeedNode::comsumed() {
+bool SeedNode::comsumed(int plotId) {
     if (!_seedInfo || _seedInfo->get_seedcount() <= 0) return false;
-    MissionManager::getInstance()->increaseMission(MISSION_SOW, 1);
-    AchivementManager::getInstance()->updateAchivement(ACHI_FLOWER, 1);
-    SeedInfoManager::getInstance()->syncSeedCountByID(_seedId, -1);
+    const std::string owed = "sow_" + std::to_string(plotId);
+    {
+        engine::Settings::Batch together;
+        OwedRewards::oweSeedChange(owed, -1, _seedId, _seedInfo->get_seedcount());
+        MissionManager::getInstance()->increaseMission(MISSION_SOW, 1);
+        AchivementManager::getInstance()->updateAchivement(ACHI_FLOWER, 1);
+        engine::Settings::instance().flush();
+    }
+    OwedRewards::creditSeed(owed);
     return true;
 }
 

@@ -29,9 +29,12 @@ public:
     bool init(int seedId);
     // Shows the seed's current count.
     void refresh();
-    // The bookkeeping of one sown seed: mission, achievement and count.
-    // False, with nothing changed, when no seed is left.
-    bool comsumed();
+    // The bookkeeping of one seed sown on the plot: mission, achievement and
+    // count. The count's decrease is first owed ("sow_<plot>") in the one
+    // write of the mission and the achievement (with whatever the caller set
+    // before, unflushed), then made in the database, so a kill repeats or loses
+    // none of it. False, with nothing changed, when no seed is left.
+    bool comsumed(int plotId);
 
     void onTouchBegan(engine::Touch* touch);
     void onTouchMoved(engine::Touch* touch);

@@ -57,10 +57,11 @@ bool OwedRewards::parse(const std::string& piece, Entry* entry) {
     StringHelper::split(piece, "|", &fields);
     if (fields.size() != 5 || fields[0].empty()) return false;
     long kind = 0, amount = 0, id = 0, before = 0;
-    if (!parseNumber(fields[1], GOLD, SEED, &kind) || !parseNumber(fields[2], 0, INT_MAX, &amount) ||
+    if (!parseNumber(fields[1], GOLD, SEED, &kind) || !parseNumber(fields[2], -INT_MAX, INT_MAX, &amount) ||
         !parseNumber(fields[3], -1, LONG_MAX, &id) || !parseNumber(fields[4], -1, INT_MAX, &before))
         return false;
-    if (kind == SEED && id < 0) return false;
+    // Only a seed count is owed a decrease (a seed spent); balances are owed gains.
+    if (kind == SEED ? id < 0 : amount < 0) return false;
     entry->source = fields[0];
     entry->kind = static_cast<int>(kind);
     entry->amount = static_cast<int>(amount);
@@ -88,6 +89,20 @@ void OwedRewards::owe(const std::string& source, Kind kind, int amount, long id)
         replaced = true;
     }
     if (!replaced) list.push_back(format(entry));
+    storePieces(list);
+}
+
+void OwedRewards::oweSeedChange(const std::string& source, int delta, long id, int before) {
+    Entry entry;
+    entry.source = source;
+    entry.kind = SEED;
+    entry.amount = delta;
+    entry.id = id;
+    entry.before = before < 0 ? 0 : before;
+    std::vector<std::string> list;
+    for (const std::string& piece : pieces())
+        if (sourceOf(piece) != source) list.push_back(piece);
+    list.push_back(format(entry));
     storePieces(list);
 }
 

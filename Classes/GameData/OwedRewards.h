@@ -37,6 +37,11 @@ public:
     // Sets (or replaces) the entry of that source without flushing: the
     // payment that follows flushes it.
     static void owe(const std::string& source, Kind kind, int amount, long id = -1);
+    // A change of a seed count still owed to the game database (a seed spent:
+    // -1), noted with the count before it and not flushed: the write that
+    // follows stores it with what the change belongs to; creditSeed (or the
+    // launch) then applies it once.
+    static void oweSeedChange(const std::string& source, int delta, long id, int before);
     // The entry of that source, when one is owed and readable.
     static bool find(const std::string& source, Entry* entry);
     static bool isOwed(const std::string& source);
