@@ -18,10 +18,16 @@
 
 #include "AndroidStandIns.h"
 #include "AppShell/GameApplication.h"
+#include "DressUp/DressDataManager.h"
+#include "Floriculture/GroundNode.h"
+#include "GameData/OwedRewards.h"
+#include "GameData/SeedInfoManager.h"
 #include "GameData/VirtualCurrencyManager.h"
 #include "MetaScreens/GuidanceController.h"
 #include "MetaScreens/GuidanceLayer.h"
 #include "VimbaFramework/LayerBase/StudioLayer.h"
+#include "VimbaFramework/Util/CSVParse.h"
+#include "VimbaFramework/Util/DBUtil.h"
 #include "Window.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
@@ -191,6 +197,116 @@ std::string tutorialStep() {
            (layer->isRunning() ? "" : ", off the stage");
 }
 
+// ---- the stored state, read without changing it ------------------------------
+// Each reporter reads what the game keeps across launches (the settings store,
+// the game database, the outfit file) and changes nothing: no mission draw, no
+// cache filled, no credit.
+
+std::string seedsLine() {
+    std::string out = "seeds";
+    for (SeedInfo* seed : SeedInfoManager::getInstance()->getAllSeedInfoOrderById())
+        if (seed->get_seedcount() > 0)
+            out += " " + std::to_string(seed->get_id()) + ":" + std::to_string(seed->get_seedcount());
+    return out == "seeds" ? out + " (none)" : out;
+}
+
+std::string itemsLine() {
+    DBUtil* db = DBUtil::getInstance();
+    const bool opened = !db->isOpen() && db->openDefaultDatabase();
+    const DBTable rows = db->findAllData("SuitComponent", "where unlock = 1 order by id");
+    if (opened) db->closeDatabase();
+    std::string out = "items " + std::to_string(rows.empty() ? 0 : rows.size() - 1);
+    for (std::size_t r = 1; r < rows.size(); ++r)
+        if (!rows[r].empty()) out += " " + rows[r][0];
+    return out;
+}
+
+std::string outfitsLine() {
+    const engine::PropertyValue::Dictionary all = DressDataManager::getInstance()->getAllCustomSuit();
+    std::string out = "outfits " + std::to_string(all.size());
+    for (const auto& entry : all) {
+        out += " " + entry.first + "(" +
+               engine::Settings::instance().getString(DressDataManager::kNamePrefix + entry.first, "") + ":";
+        bool first = true;
+        for (const auto& item : entry.second.asDictionary()) {
+            out += (first ? "" : ",") + item.first + "=" + item.second.asString();
+            first = false;
+        }
+        out += ")";
+    }
+    return out;
+}
+
+// Today's picks, the extra award, and every mission type's stored progress,
+// completion and reward flags (the stored ones, not a progress held in memory
+// beyond the target).
+std::string missionsLine() {
+    const engine::Settings& settings = engine::Settings::instance();
+    const std::string picks = settings.getString("KEY_DAILY", "");
+    std::string out = "missions daily " + (picks.empty() ? std::string("-") : picks) + " extra " +
+                      (settings.getBool("KEY_ALL_MISSSION", false) ? "1" : "0");
+    if (vimbaFramework::CSVParse* table =
+            vimbaFramework::CSVParse::create("config/mission_daily.csv", false)) {
+        for (uint32_t row = 2; row < table->getRows(); ++row) {
+            const std::string type = table->getDatas(row, "mission_type");
+            if (type.empty()) continue;
+            out += " " + type + ":" + std::to_string(settings.getInt("KEY_MISSION_PROGRESS" + type, 0)) +
+                   ":" + (settings.getBool("KEY_MISSION_DONE" + type, false) ? "done" : "open") + ":" +
+                   (settings.getBool("KEY_MISSION_REWARD" + type, false) ? "rewarded" : "unrewarded");
+        }
+    }
+    return out;
+}
+
+std::string owedLine() {
+    const std::string stored = engine::Settings::instance().getString(OwedRewards::kKey, "");
+    std::string out = "owed";
+    std::string piece;
+    for (std::size_t at = 0; at <= stored.size(); ++at) {
+        if (at == stored.size() || stored[at] == ';') {
+            if (!piece.empty()) out += " " + piece;
+            piece.clear();
+        } else {
+            piece += stored[at];
+        }
+    }
+    return out == "owed" ? out + " (none)" : out;
+}
+
+// Each plot: locked, empty, or its flower with the level, the water state and
+// "ready" while a reached level's reward waits.
+std::string plotsLine() {
+    const engine::Settings& settings = engine::Settings::instance();
+    std::string out = "plots";
+    for (int plot = 1; plot <= 8; ++plot) {
+        char key[64];
+        out += " " + std::to_string(plot) + "=";
+        if (plot > 4 && settings.getBool(GroundNode::kLockedKeyPrefix + std::to_string(plot), true)) {
+            out += "locked";
+            continue;
+        }
+        std::snprintf(key, sizeof key, GroundNode::kPlantedFlowerKey, plot);
+        const int flower = settings.getInt(key, -1);
+        if (flower <= 0) {
+            out += "empty";
+            continue;
+        }
+        const std::string growth = std::to_string(flower) + std::to_string(plot);
+        std::snprintf(key, sizeof key, GroundNode::kUpgradedKey, plot);
+        out += std::to_string(flower) + ":L" + std::to_string(settings.getInt("LEVEL_KEY_" + growth, 1)) +
+               ":" + (settings.getBool("WATERED_KEY_" + growth, false) ? "watered" : "thirsty") +
+               (settings.getBool(key, false) ? ":ready" : "");
+    }
+    return out;
+}
+
+std::string timersLine() {
+    const engine::Settings& settings = engine::Settings::instance();
+    return "timers bonus_claims " + settings.getString("key_bonus_times", "0") + " bonus_day " +
+           settings.getString("key_last_bonus_day", "0") + " wheel " + settings.getString("key_timer", "0") +
+           " now " + std::to_string(static_cast<long long>(engine::Clock::nowSeconds()));
+}
+
 } // namespace
 
 long long parseClock(const std::string& text);
@@ -341,6 +457,22 @@ std::string Player::describe(const std::string& what) const {
         return "balances gold " + std::to_string(money->getGoldValue()) + " diamonds " +
                std::to_string(money->getDiamondValue());
     }
+    if (what == "seeds") return seedsLine();
+    if (what == "items") return itemsLine();
+    if (what == "outfits") return outfitsLine();
+    if (what == "missions") return missionsLine();
+    if (what == "owed") return owedLine();
+    if (what == "plots") return plotsLine();
+    if (what == "timers") return timersLine();
+    if (what == "tutorial")
+        return engine::Settings::instance().getBool("key_init_guidance", false) ? "tutorial done"
+                                                                                : "tutorial not done";
+    if (what == "state") {
+        // One line, so that a reader of output cut anywhere sees all of it or none.
+        return "state " + describe("balances") + " | " + seedsLine() + " | " + itemsLine() + " | " +
+               outfitsLine() + " | " + missionsLine() + " | " + owedLine() + " | " + plotsLine() + " | " +
+               timersLine() + " | " + describe("tutorial");
+    }
     if (what == "popups") {
         // What sits above the screen: the scene's children after the screen
         // itself, and what the screen put on its interface layer above its layout.
@@ -389,12 +521,21 @@ int Player::run() {
             }
             in = &file;
         }
-        for (std::string line; std::getline(*in, line);) lines.push_back(line);
         std::error_code error;
         files_.push_back(options_.session == "-"
                              ? std::string()
                              : std::filesystem::weakly_canonical(options_.session, error).string());
         fileNames_.push_back(options_.session);
+        if (options_.session == "-") {
+            // Standard input runs line by line as it comes, so a driving program
+            // can read what one command printed before it sends the next.
+            for (std::string line; !closed_ && std::getline(*in, line);) {
+                lines.push_back(line);
+                if (const int code = runLines(lines, false, lines.size() - 1)) return code;
+            }
+            return 0;
+        }
+        for (std::string line; std::getline(*in, line);) lines.push_back(line);
     }
     return runLines(lines, builtIn_);
 }
@@ -434,8 +575,8 @@ bool Player::include(const std::string& name, std::string& error) {
     return code == 0;
 }
 
-int Player::runLines(const std::vector<std::string>& lines, bool builtIn) {
-    for (std::size_t i = 0; i < lines.size() && !closed_; ++i) {
+int Player::runLines(const std::vector<std::string>& lines, bool builtIn, std::size_t from) {
+    for (std::size_t i = from; i < lines.size() && !closed_; ++i) {
         std::string line = lines[i];
         if (!line.empty() && line.back() == '\r') line.pop_back();
         const std::size_t first = line.find_first_not_of(" \t");
@@ -465,8 +606,12 @@ int Player::runLines(const std::vector<std::string>& lines, bool builtIn) {
                 std::printf("failed at %s: %s: %s\n", failure.at.c_str(), failure.line.c_str(),
                             failure.why.c_str());
             std::printf("%s\n", visibleButtons().c_str());
+            std::fflush(stdout);
             return 1;
         }
+        // What a line printed is out before the next line runs: a reader of a
+        // game killed at any moment has every line the game finished.
+        std::fflush(stdout);
     }
     return 0;
 }
@@ -677,7 +822,9 @@ bool Player::runLine(const std::string& line, std::string& error) {
     if (verb == "print") {
         const std::string text = n == 2 ? describe(words[1]) : "";
         if (text.empty())
-            return wrongArguments("print scene | print popups | print buttons | print balances");
+            return wrongArguments(
+                "print scene | popups | buttons | balances | seeds | items | outfits | missions | "
+                "owed | plots | timers | tutorial | state");
         std::printf("%s\n", text.c_str());
         return true;
     }

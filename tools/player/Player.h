@@ -4,6 +4,7 @@
 // and telling what arrives on stage.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -85,7 +86,8 @@ private:
     };
 
     bool runLine(const std::string& line, std::string& error);
-    int runLines(const std::vector<std::string>& lines, bool builtIn);
+    // Runs the lines from the given index on; the exit code (0 done, 1 a step failed).
+    int runLines(const std::vector<std::string>& lines, bool builtIn, std::size_t from = 0);
     // Runs the lines of an included session as if written in place of the include.
     bool include(const std::string& name, std::string& error);
     void reportScene();
