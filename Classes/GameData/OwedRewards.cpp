@@ -182,15 +182,21 @@ bool OwedRewards::credit(const std::string& source, const char* reason) {
 }
 
 int OwedRewards::creditAll() {
-    int credited = 0;
+    std::vector<Entry> noted, others;
     for (const std::string& piece : pieces()) {
         Entry entry;
         if (!parse(piece, &entry)) {
             engine::log("OwedRewards: an owed entry cannot be read and is kept: '%s'", piece.c_str());
             continue;
         }
-        if (credit(entry.source, "still owed at launch")) ++credited;
+        (entry.before >= 0 ? noted : others).push_back(entry);
     }
+    // A noted seed entry first: its count before compares with the database
+    // as its own update left it, before another entry of that seed changes it.
+    int credited = 0;
+    for (const std::vector<Entry>* list : {&noted, &others})
+        for (const Entry& entry : *list)
+            if (credit(entry.source, "still owed at launch")) ++credited;
     return credited;
 }
 

@@ -56,8 +56,8 @@ public:
     // database updated, then the entry cleared and flushed. False when the
     // entry is not a readable seed entry.
     static bool creditSeed(const std::string& source);
-    // The launch: credits every readable entry (logged); unreadable ones are
-    // logged and kept. Answers how many were credited.
+    // The launch: credits every readable entry (logged), noted seed entries
+    // first; unreadable ones are logged and kept. Answers how many were credited.
     static int creditAll();
 
     // Every source owed now, readable or not (the raw piece when unreadable).

@@ -71,6 +71,19 @@ TEST_F(OwedRewardsTest, ASeedEntryCutAtAnyStepIsCreditedExactlyOnce) {
     }
 }
 
+TEST_F(OwedRewardsTest, ANotedSeedEntryIsCreditedBeforeOthersOfItsSeed) {
+    // A cut inside the credit of the later entry, after its note (its update
+    // not yet made); the earlier entry of the same seed is still owed. Credited
+    // first, the earlier one would change the count the note compares with.
+    const int start = static_cast<int>(seedCount(11));
+    engine::Settings::instance().setString(OwedRewards::kKey,
+                                           "bonus_0|2|2|11|-1;bonus_1|2|3|11|" + std::to_string(start));
+    engine::Settings::instance().flush();
+    EXPECT_EQ(OwedRewards::creditAll(), 2);
+    EXPECT_EQ(seedCount(11), start + 5);
+    EXPECT_EQ(stored(), "<none>");
+}
+
 TEST_F(OwedRewardsTest, UnreadableEntriesAreLoggedAndKeptAndOthersStillCredited) {
     VirtualCurrencyManager* currency = VirtualCurrencyManager::getInstance();
     const int diamonds = currency->getDiamondValue();
