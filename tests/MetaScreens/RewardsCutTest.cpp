@@ -29,6 +29,7 @@
 #include "MetaScreens/DailyBonusManager.h"
 #include "MetaScreens/FortuneWheel.h"
 #include "MetaScreens/MissionPopup.h"
+#include "MetaScreens/RatingGuideLayer.h"
 #include "ScreensTest.h"
 #include "VimbaFramework/CrossPlatformAPI/ZorvikLibrary/SocialNetwork/TQSocialNetwork.h"
 #include "VimbaFramework/Util/VXHelper.h"
@@ -62,6 +63,7 @@ namespace fs = std::filesystem;
 constexpr long long kNow = 1800000000;
 const long kSeeds[] = {2001001, 2001002, 2001004, 2001006, 2001013, 2001016, 2001025};
 constexpr const char* kSeedOffer = "free_seed";
+constexpr const char* kGoldOffer = "free_gold";
 
 // Every statement of the game runs on its own connection: one that changed
 // rows has committed them when it closes.
@@ -77,8 +79,22 @@ int watchConnection(sqlite3* db, char**, const sqlite3_api_routines*) {
 // What the player holds after the restart.
 struct Holdings {
     long long gold = 0, diamonds = 0, seeds = 0, claims = 0, rewarded = 0, owed = 0;
-    long long seedOfferVideos = 0, shareRewarded = 0;
+    long long seedOfferVideos = 0, goldOfferVideos = 0, shareRewarded = 0, extraAwarded = 0, ratingPaid = 0;
+    // Every field, in one order for writing and reading.
+    std::vector<long long*> fields() {
+        return {&gold,          &diamonds,     &seeds,           &claims,
+                &rewarded,      &owed,         &seedOfferVideos, &goldOfferVideos,
+                &shareRewarded, &extraAwarded, &ratingPaid};
+    }
 };
+
+// The videos counted for a free-store offer.
+long long offerVideos(const char* name) {
+    AdsRewardItemData* offer = AdsRewardDataManager::getInstance()->getRewardItem(name);
+    return offer
+               ? engine::Settings::instance().getInt(offer->getKey() + AdsRewardDataManager::kCountSuffix, 0)
+               : -1;
+}
 
 class RewardsCutTest : public screens_test::ScreensTest {
 protected:
@@ -126,17 +142,18 @@ protected:
             for (MissionDailyInfo* mission : MissionManager::getInstance()->getMissionDaily())
                 h.rewarded += mission->getMissionRewarded() ? 1 : 0;
             h.owed = static_cast<long long>(OwedRewards::sources().size());
-            if (AdsRewardItemData* offer = AdsRewardDataManager::getInstance()->getRewardItem(kSeedOffer))
-                h.seedOfferVideos = engine::Settings::instance().getInt(
-                    offer->getKey() + AdsRewardDataManager::kCountSuffix, 0);
-            h.shareRewarded = engine::Settings::instance().getString(PhotoLayer::kLastRewardKey, "0") != "0";
-            std::ofstream(out) << h.gold << " " << h.diamonds << " " << h.seeds << " " << h.claims << " "
-                               << h.rewarded << " " << h.owed << " " << h.seedOfferVideos << " "
-                               << h.shareRewarded;
+            h.seedOfferVideos = offerVideos(kSeedOffer);
+            h.goldOfferVideos = offerVideos(kGoldOffer);
+            engine::Settings& settings = engine::Settings::instance();
+            h.shareRewarded = settings.getString(PhotoLayer::kLastRewardKey, "0") != "0";
+            h.extraAwarded = settings.getBool(KEY_ALL_MISSION, false);
+            h.ratingPaid = !settings.getBool(RatingGuideLayer::kRatedFlagKey, true);
+            std::ofstream stream(out);
+            for (long long* field : h.fields()) stream << *field << " ";
         }));
         Holdings h;
-        std::ifstream(out) >> h.gold >> h.diamonds >> h.seeds >> h.claims >> h.rewarded >> h.owed >>
-            h.seedOfferVideos >> h.shareRewarded;
+        std::ifstream stream(out);
+        for (long long* field : h.fields()) stream >> *field;
         return h;
     }
     // Numbers read in a child, so that this process builds no manager (a
@@ -287,14 +304,26 @@ TEST_F(RewardsCutTest, DaySevensSixGrantsAreReceivedOnceForTheClaim) {
     });
 }
 
-TEST_F(RewardsCutTest, AFreeStoreSeedOfferGivesItsSeedsOnceForItsCountReset) {
-    // Every video of the seed offer watched; its seed one of those counted.
+// A free-store offer with every video watched and its reward collected: the
+// seed offer's seeds (owed until their database update) and the gold offer's
+// gold, each received once for its count reset.
+struct OfferCase {
+    const char* offer;
+    long long Holdings::*videos;
+    long long Holdings::*received;
+};
+
+class RewardsCutOfferTest : public RewardsCutTest, public testing::WithParamInterface<OfferCase> {};
+
+TEST_P(RewardsCutOfferTest, GivesItsRewardOnceForItsCountReset) {
+    const OfferCase c = GetParam();
     engine::Settings::instance().flush();
-    const std::vector<long long> read = readInChild([] {
-        AdsRewardItemData* offer = AdsRewardDataManager::getInstance()->getRewardItem(kSeedOffer);
+    const std::vector<long long> read = readInChild([&c] {
+        AdsRewardItemData* offer = AdsRewardDataManager::getInstance()->getRewardItem(c.offer);
         if (!offer) return std::vector<long long>{};
         engine::Settings& settings = engine::Settings::instance();
         settings.setInt(offer->getKey() + AdsRewardDataManager::kCountSuffix, offer->getTarget());
+        // A seed of those counted.
         settings.setString(offer->getKey() + AdsRewardDataManager::kRewardIdSuffix,
                            std::to_string(kSeeds[0]));
         settings.flush();
@@ -304,18 +333,60 @@ TEST_F(RewardsCutTest, AFreeStoreSeedOfferGivesItsSeedsOnceForItsCountReset) {
     engine::Settings::instance().reload();
     const long long videos = read[0], grant = read[1];
     const Holdings before = restart();
-    ASSERT_EQ(before.seedOfferVideos, videos);
+    ASSERT_EQ(before.*c.videos, videos);
     std::vector<Step> steps = {
         [this] {
             AdsRewardLayer::show(nullptr);
             playToEnd(AdsRewardLayer::kLayoutFile, "in");
         },
-        [this] { tapNode(find(find(onStage("bg_1"), kSeedOffer), "btn_get")); },
+        [this, &c] { tapNode(find(find(onStage("bg_1"), c.offer), "btn_get")); },
         [this] { frames(60); },
     };
     cutAfterEveryStep(steps, [&](size_t, const Holdings& after) {
-        EXPECT_TRUE(after.seedOfferVideos == videos || after.seedOfferVideos == 0) << after.seedOfferVideos;
-        EXPECT_EQ(after.seeds - before.seeds, after.seedOfferVideos == 0 ? grant : 0);
+        EXPECT_TRUE(after.*c.videos == videos || after.*c.videos == 0) << after.*c.videos;
+        EXPECT_EQ(after.*c.received - before.*c.received, after.*c.videos == 0 ? grant : 0);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Offers, RewardsCutOfferTest,
+                         testing::Values(OfferCase{kSeedOffer, &Holdings::seedOfferVideos, &Holdings::seeds},
+                                         OfferCase{kGoldOffer, &Holdings::goldOfferVideos, &Holdings::gold}),
+                         [](const testing::TestParamInfo<OfferCase>& info) {
+                             return std::string(info.param.offer);
+                         });
+
+TEST_F(RewardsCutTest, TheMissionsExtraAwardIsReceivedOnceForItsFlag) {
+    VXHelper::getInstance()->resetNewDay();
+    engine::Settings::instance().setString(KEY_DAILY_MISSION, "1,2,3");
+    engine::Settings::instance().flush();
+    const Holdings before = restart();
+    std::vector<Step> steps = {
+        [this] {
+            MissionManager* missions = MissionManager::getInstance();
+            for (MissionDailyInfo* mission : missions->getMissionDaily())
+                missions->increaseMission(static_cast<MISSION_ID>(mission->getMissionId()),
+                                          mission->getMissionTarget());
+            MissionPopup::show(0);
+            playToEnd("csb/task.csb", "in");
+        },
+        [this] { tapNode(onStage("btn_diamond")); },
+        [this] { tapNode(onStage("btn_diamond")); },
+    };
+    cutAfterEveryStep(steps, [&](size_t, const Holdings& after) {
+        EXPECT_EQ(after.diamonds - before.diamonds, 30 * after.extraAwarded);
+    });
+}
+
+TEST_F(RewardsCutTest, TheRatingsGoldIsReceivedOnceForItsFlag) {
+    const Holdings before = restart();
+    ASSERT_EQ(before.ratingPaid, 0);
+    // The store visit's result, reported twice.
+    const Step result = [this] {
+        RatingGuideLayer::postRatingReward(1);
+        frames(1);
+    };
+    cutAfterEveryStep({result, result}, [&](size_t, const Holdings& after) {
+        EXPECT_EQ(after.gold - before.gold, RatingGuideLayer::kRatingGold * after.ratingPaid);
     });
 }
 
