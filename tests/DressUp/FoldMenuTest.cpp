@@ -106,7 +106,7 @@ TEST_F(FoldMenuTest, TheMenuUnfoldsOnArrivalAndTheHandbookButtonFoldsIt) {
     EXPECT_TRUE(fold->isSelected());
     EXPECT_EQ(effectsPlayed(), Names{"sound/ui/bt_folder.mp3"});
     engine::Node* menuColumn = onStage("menu");
-    EXPECT_EQ(menuColumn->position(), engine::Vec2(50, 140));
+    EXPECT_EQ(menuColumn->position(), engine::Vec2(50, 150));
 
     tapNode(find(menu->handbookColumn(), "btn_handbook"));
     EXPECT_TRUE(menu->isFolded());
@@ -114,7 +114,7 @@ TEST_F(FoldMenuTest, TheMenuUnfoldsOnArrivalAndTheHandbookButtonFoldsIt) {
     EXPECT_FALSE(menu->isHandbookFolded());
     frames(20);
     EXPECT_EQ(find(menu->handbookColumn(), "tabs")->position(), engine::Vec2(575, 150));
-    EXPECT_EQ(menuColumn->position(), engine::Vec2(-60, 140));
+    EXPECT_EQ(menuColumn->position(), engine::Vec2(-60, 150));
     tapNode(find(menu->handbookColumn(), "btn_handbook"));
     frames(20);
     EXPECT_TRUE(menu->isHandbookFolded());

@@ -25,7 +25,7 @@ const Side kSides[] = {
 
 class JavaSide : public AndroidStandIns {
 public:
-    bool registerAll() {
+    bool registerAll(const std::string& storage) {
         for (const Side& side : kSides) {
             stands_.emplace_back(side.className);
             if (!stands_.back().registerSelf()) {
@@ -35,6 +35,7 @@ public:
             stands_.back().clearCalls();
             told_.push_back(0);
         }
+        stands_[2].answerString("getSdCardPath", storage.c_str());
         return true;
     }
 
@@ -89,9 +90,18 @@ public:
             // The result reaches the game on the engine thread at the next frame.
             return true;
         }
+        if (w[0] == "share" && w.size() == 2) {
+            char* end = nullptr;
+            const long value = std::strtol(w[1].c_str(), &end, 10);
+            if (*end == '\0' && !w[1].empty()) {
+                // From the share sheet's own thread, as the Android side reports it.
+                stands_[4].deliver("sendResult", "(I)V", static_cast<jint>(value));
+                return true;
+            }
+        }
         error = "expected: remote switch KEY on|off | remote rating on|off | remote int KEY N | "
                 "video PLACEMENT on|off | "
-                "reward PLACEMENT earned|not";
+                "reward PLACEMENT earned|not | share RESULT";
         return false;
     }
 
@@ -102,13 +112,13 @@ private:
 
 } // namespace
 
-std::unique_ptr<AndroidStandIns> AndroidStandIns::start() {
+std::unique_ptr<AndroidStandIns> AndroidStandIns::start(const std::string& storage) {
     if (!bridge_test::jvm()) {
         std::fprintf(stderr, "player: the Java VM did not start\n");
         return nullptr;
     }
     auto side = std::make_unique<JavaSide>();
-    if (!side->registerAll()) return nullptr;
+    if (!side->registerAll(storage)) return nullptr;
     return side;
 }
 

@@ -5,7 +5,7 @@
 
 namespace player {
 
-std::unique_ptr<AndroidStandIns> AndroidStandIns::start() {
+std::unique_ptr<AndroidStandIns> AndroidStandIns::start(const std::string&) {
     std::fprintf(stderr, "player: --android needs the Java stand-ins, which this build has not\n");
     return nullptr;
 }

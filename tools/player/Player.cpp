@@ -39,6 +39,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transition.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CheckBox.h"
 #include "engine/ui/EditBox.h"
 #include "engine/ui/TextEntry.h"
 
@@ -129,10 +130,36 @@ engine::Node* focused() {
     return last;
 }
 
-// Every visible named button, wherever it lies.
+std::string focusedText() {
+    engine::Node* node = focused();
+    if (auto* box = dynamic_cast<engine::EditBox*>(node)) return box->text();
+    if (auto* entry = dynamic_cast<engine::TextEntry*>(node)) return entry->text();
+    return "";
+}
+
+// The box a node's content covers on the screen.
+void worldBox(engine::Node* node, float& x0, float& y0, float& x1, float& y1) {
+    const engine::Size box = node->contentSize();
+    const engine::Vec2 corners[4] = {node->convertToWorldSpace(engine::Vec2(0, 0)),
+                                     node->convertToWorldSpace(engine::Vec2(box.width, 0)),
+                                     node->convertToWorldSpace(engine::Vec2(0, box.height)),
+                                     node->convertToWorldSpace(engine::Vec2(box.width, box.height))};
+    x0 = x1 = corners[0].x;
+    y0 = y1 = corners[0].y;
+    for (const engine::Vec2& c : corners) {
+        x0 = std::min(x0, c.x);
+        x1 = std::max(x1, c.x);
+        y0 = std::min(y0, c.y);
+        y1 = std::max(y1, c.y);
+    }
+}
+
+// Every visible named button or check box (a tab, a fold box), wherever it lies.
 void collectAllButtons(engine::Node* node, std::vector<engine::Node*>& out) {
     if (!node->isVisible()) return;
-    if (dynamic_cast<engine::Button*>(node) && !node->name().empty()) out.push_back(node);
+    if ((dynamic_cast<engine::Button*>(node) || dynamic_cast<engine::CheckBox*>(node)) &&
+        !node->name().empty())
+        out.push_back(node);
     for (engine::Node* child : drawOrder(node)) collectAllButtons(child, out);
 }
 
@@ -327,7 +354,10 @@ bool Player::start() {
     if (!options_.shots.empty()) fs::create_directories(options_.shots, error);
 
     if (options_.android) {
-        android_ = AndroidStandIns::start();
+        // The device's external storage, where photos are saved before a share.
+        const std::string storage = options_.data + "/external";
+        fs::create_directories(storage, error);
+        android_ = AndroidStandIns::start(storage);
         if (!android_) return false;
     }
     engine::Clock::setFixedSeconds(options_.clock >= 0 ? options_.clock : engine::Clock::nowSeconds());
@@ -738,6 +768,17 @@ bool Player::runLine(const std::string& line, std::string& error) {
         }
         return true;
     }
+    if (verb == "erase") {
+        if (n != 1) return wrongArguments("erase");
+        if (!focused()) {
+            error = "no edit box is focused";
+            return false;
+        }
+        // Backspace until the box is empty; each press takes at least one byte.
+        for (std::size_t left = focusedText().size(); left > 0 && !focusedText().empty(); --left)
+            deleteBackwardInFocus();
+        return true;
+    }
     if (verb == "hold") {
         // The window stays on the last frame for a real time, or until it is closed.
         const double seconds = n == 2 ? parseDuration(words[1]) : -1;
@@ -765,19 +806,20 @@ bool Player::runLine(const std::string& line, std::string& error) {
         constexpr float kSlack = 0.5f;
         std::string outside;
         for (engine::Node* button : buttons) {
-            const engine::Size box = button->contentSize();
-            const engine::Vec2 corners[4] = {
-                button->convertToWorldSpace(engine::Vec2(0, 0)),
-                button->convertToWorldSpace(engine::Vec2(box.width, 0)),
-                button->convertToWorldSpace(engine::Vec2(0, box.height)),
-                button->convertToWorldSpace(engine::Vec2(box.width, box.height))};
-            float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
-            for (const engine::Vec2& c : corners) {
-                x0 = std::min(x0, c.x);
-                x1 = std::max(x1, c.x);
-                y0 = std::min(y0, c.y);
-                y1 = std::max(y1, c.y);
+            float x0, y0, x1, y1;
+            worldBox(button, x0, y0, x1, y1);
+            // What a clipping ancestor (a page view, a scroll view) hides does not count.
+            for (engine::Node* up = button->parent(); up; up = up->parent()) {
+                auto* widget = dynamic_cast<engine::Widget*>(up);
+                if (!widget || !widget->clipsChildren()) continue;
+                float cx0, cy0, cx1, cy1;
+                worldBox(up, cx0, cy0, cx1, cy1);
+                x0 = std::max(x0, cx0);
+                y0 = std::max(y0, cy0);
+                x1 = std::min(x1, cx1);
+                y1 = std::min(y1, cy1);
             }
+            if (x1 <= x0 || y1 <= y0) continue; // wholly clipped: on a page scrolled away
             // Wholly off the screen is parked (a closed drawer, a page scrolled away); cut by its edge is a fault.
             const float left = origin.x - kSlack, bottom = origin.y - kSlack;
             const float right = origin.x + size.width + kSlack, top = origin.y + size.height + kSlack;
@@ -877,7 +919,7 @@ bool Player::runLine(const std::string& line, std::string& error) {
         }
         return true;
     }
-    if (verb == "remote" || verb == "video" || verb == "reward") {
+    if (verb == "remote" || verb == "video" || verb == "reward" || verb == "share") {
         if (!android_) {
             error = "needs --android";
             return false;

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The pictures of the game's screens under docs/screens/: the tour
-(sessions/tour.session) at 640 x 960, and the title and the garden
-(sessions/frame.session) at 1080 x 1920, 1125 x 2436 and 1536 x 2048, each run
+(sessions/tour.session) at 640 x 960, and the title, the garden and the
+dressing room (sessions/frame.session) at 1080 x 1920, 1125 x 2436 and 1536 x 2048, each run
 from a fresh folder with a fixed clock, zone and language so they repeat.
 
   screens.py PLAYER --update          renders them into docs/screens/

@@ -19,12 +19,13 @@ import shell_pictures  # noqa: E402
 from pngfile import png_from_rows  # noqa: E402
 
 ITEM_ROW = re.compile(r"INSERT INTO SuitComponent \([^)]*\) VALUES \((\d+), (\d+), '[^']*', '(\w+)'")
-BACKGROUND_SIZE = (640, 1392)
+# Wide enough for a 1536 x 2048 frame (720 points), tall enough for 1125 x 2436.
+BACKGROUND_SIZE = (720, 1392)
 
 FIXED = [
     ("handbook/icon/default_suit.png", 120, 120, (200, 200, 200, 255)),
     ("handbook/icon/default_girl.png", 120, 120, (190, 190, 200, 255)),
-    ("handbook/looks/bg.png", 120, 120, (250, 230, 240, 255)),
+    ("handbook/looks/bg.png", 120, 200, (250, 230, 240, 255)),  # tall enough for the dressed preview
     ("scene/scene_more.png", 560, 120, (230, 220, 200, 255)),
     # side menu and handbook column; the marker is the red notice dot
     ("ui/public/guidance.png", 30, 30, (230, 40, 40, 255)),

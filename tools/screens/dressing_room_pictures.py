@@ -15,7 +15,7 @@ FIXED = [
     ("ui/dress/intro_bg.png", 200, 110, (255, 250, 235, 240)),
     ("ui/dress/star_off.png", 30, 30, (190, 190, 190, 255)),
     ("ui/dress/star_on.png", 30, 30, (250, 210, 60, 255)),
-    ("ui/dress/name_bg.png", 320, 44, (255, 255, 255, 255)),
+    ("ui/dress/name_bg.png", 320, 44, (150, 110, 130, 255)),  # dark under the edit box's white text
     ("ui/public/icon_select.png", 80, 80, (255, 170, 60, 255)),
     ("dress/btn_suit.png", 28, 28, (200, 90, 220, 255)),
     ("ui/store/C.png", 40, 40, (150, 200, 150, 255)),

@@ -39,15 +39,17 @@ def position_keys(target, frames):
 def side_menu(out):
     """The side menu: its fold box at the bottom left and a column of buttons
     that slides in from the left edge ("unfold") and out again ("fold")."""
-    folded, unfolded = (-60, 140), (50, 140)
+    # The fold box stays inside the screen when a tall screen moves the menu
+    # down by 65 points; the column starts above it.
+    folded, unfolded = (-60, 150), (50, 150)
     column = {"kind": "node", "name": "menu", "size": [90, 560], "anchor": [0.5, 0], "position": list(folded),
-              "children": [button(name, (45, 45 + 100 * i), (80, 80), "ui/fold/%s.png" % name)
+              "children": [button(name, (45, 45 + 95 * i), (80, 80), "ui/fold/%s.png" % name)
                            for i, name in enumerate(["btn_setting", "btn_help", "btn_camera", "btn_scenario",
                                                      "btn_store"])]}
     out.save("fold.csb",
              {"kind": "node", "name": "fold", "size": [640, 960], "children": [
                  column,
-                 checkbox("btn_fold", (50, 80), (80, 80), "ui/fold/btn_fold.png", "ui/fold/btn_fold_on.png"),
+                 checkbox("btn_fold", (50, 108), (80, 80), "ui/fold/btn_fold.png", "ui/fold/btn_fold_on.png"),
              ]},
              {"duration": 44,
               "animations": [{"name": "default", "start": 0, "end": 1}, {"name": "in", "start": 2, "end": 12},
@@ -60,8 +62,10 @@ def side_menu(out):
     # The handbook column: the handbook button at the bottom right and the
     # tab buttons above it, which slide in from the right edge.
     tabs_in, tabs_out = (800, 150), (575, 150)
+    # 86 points apart: in the dressing room, which raises the column by 125,
+    # the last one stays below the room's way back at the top right.
     tabs = {"kind": "node", "name": "tabs", "size": [90, 600], "anchor": [0.5, 0], "position": list(tabs_in),
-            "children": [button(name, (45, 45 + 95 * i), (80, 80), "ui/fold/%s.png" % name)
+            "children": [button(name, (45, 45 + 86 * i), (80, 80), "ui/fold/%s.png" % name)
                          for i, name in enumerate(["btn_flower", "btn_suit", "btn_girl", "btn_scene", "btn_looks",
                                                    "btn_savelooks"])]}
     handbook = {"kind": "node", "name": "handbook", "size": [90, 90], "anchor": [0.5, 0.5], "position": [575, 90],
@@ -96,9 +100,10 @@ def handbook(out):
              "cascadeOpacity": True, "background": {"picture": "ui/handbook/book_bg.png"},
              "children": tabs + [
                  page_view,
-                 button("btn_close", (596, 930), (64, 64), "ui/public/btn_close.png"),
-                 button("btn_back", (24, 500), (44, 90), "ui/store/arrow_left.png", visible=False),
-                 button("btn_next", (616, 500), (44, 90), "ui/store/arrow_right.png"),
+                 button("btn_close", (596, 920), (64, 64), "ui/public/btn_close.png"),
+                 # The arrows pulse up to 1.3 times their size: still inside the screen.
+                 button("btn_back", (30, 500), (44, 90), "ui/store/arrow_left.png", visible=False),
+                 button("btn_next", (610, 500), (44, 90), "ui/store/arrow_right.png"),
                  button("btn_delete", (200, 110), (160, 64), "ui/handbook/btn_delete.png", visible=False),
                  button("btn_looks", (440, 110), (160, 64), "ui/handbook/btn_looks.png", visible=False),
                  text("Text_1", (180, 830), (200, 40), "Collected: ", 24, hAlign="right"),
@@ -186,8 +191,9 @@ def detail_pages(out):
 
 def chooser(out):
     out.save("scene.csb", mask("scene", [frame([
-        checkbox("btn_flowerbg", (150, 760), (200, 64), "ui/scene/tab.png", "ui/scene/tab_on.png"),
-        checkbox("btn_dressbg", (410, 760), (200, 64), "ui/scene/tab.png", "ui/scene/tab_on.png"),
+        # Left of the close button at the top right.
+        checkbox("btn_flowerbg", (140, 760), (180, 64), "ui/scene/tab.png", "ui/scene/tab_on.png"),
+        checkbox("btn_dressbg", (370, 760), (180, 64), "ui/scene/tab.png", "ui/scene/tab_on.png"),
         sprite("bg_1", (280, 690), "ui/scene/bg_2.png"),
         {"kind": "scrollview", "name": "ScrollView_2", "size": [520, 600], "innerSize": [520, 600],
          "position": [20, 40], "direction": "vertical", "bounce": True, "scrollBar": True},
