@@ -315,6 +315,122 @@ void overRun(uint8_t* d, const uint8_t* t, int count, const uint8_t* pass, __m12
     }
 }
 
+// One sampled texel tinted and laid over the canvas pixel.
+inline void overSampled(uint8_t* d, const TexelWalk& walk, __m128i tint, bool plain) {
+    __m128i src = fetchLinearx(walk);
+    if (_mm_cvtsi128_si32(_mm_packus_epi16(src, src)) == 0) return;
+    if (!plain) src = mul255x(src, tint);
+    store1x(d, overx(src, load1x(d)));
+}
+
+// The bilinear blend of fetchLinearx over 16-bit lanes: a and b the left and
+// right neighbours in the upper row, c and e in the lower one.
+inline __m128i bilinearx(__m128i a, __m128i b, __m128i c, __m128i e, __m128i wl, __m128i wr, __m128i wt,
+                         __m128i wb) {
+    const __m128i upper = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(a, wl), _mm_mullo_epi16(b, wr)), 8);
+    const __m128i lower = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(c, wl), _mm_mullo_epi16(e, wr)), 8);
+    return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(upper, wt), _mm_mullo_epi16(lower, wb)), 8);
+}
+
+__attribute__((target("avx2"))) inline __m256i bilineary(__m256i a, __m256i b, __m256i c, __m256i e,
+                                                         __m256i wl, __m256i wr, __m256i wt, __m256i wb) {
+    const __m256i upper =
+        _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(a, wl), _mm256_mullo_epi16(b, wr)), 8);
+    const __m256i lower =
+        _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(c, wl), _mm256_mullo_epi16(e, wr)), 8);
+    return _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(upper, wt), _mm256_mullo_epi16(lower, wb)),
+                             8);
+}
+
+// Eight pixels at a time of shiftedRun's inner part; the pixels done, a multiple of eight.
+__attribute__((target("avx2"))) int shiftedRunWide(uint8_t* d, const uint8_t* upperRow,
+                                                   const uint8_t* lowerRow, int count, int wx, int wy,
+                                                   __m128i tint128, bool plain) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i tint = _mm256_broadcastsi128_si256(tint128);
+    const __m256i wl = _mm256_set1_epi16(short(256 - wx)), wr = _mm256_set1_epi16(short(wx));
+    const __m256i wt = _mm256_set1_epi16(short(256 - wy)), wb = _mm256_set1_epi16(short(wy));
+    int i = 0;
+    for (; i + 8 <= count; i += 8, d += 32, upperRow += 32, lowerRow += 32) {
+        const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(upperRow));
+        const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(upperRow + 4));
+        const __m256i c = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(lowerRow));
+        const __m256i e = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(lowerRow + 4));
+        const __m256i any = _mm256_or_si256(_mm256_or_si256(a, b), _mm256_or_si256(c, e));
+        if (_mm256_testz_si256(any, any)) continue;
+        const __m256i canvas = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d));
+        __m256i lo = bilineary(_mm256_unpacklo_epi8(a, zero), _mm256_unpacklo_epi8(b, zero),
+                               _mm256_unpacklo_epi8(c, zero), _mm256_unpacklo_epi8(e, zero), wl, wr, wt, wb);
+        __m256i hi = bilineary(_mm256_unpackhi_epi8(a, zero), _mm256_unpackhi_epi8(b, zero),
+                               _mm256_unpackhi_epi8(c, zero), _mm256_unpackhi_epi8(e, zero), wl, wr, wt, wb);
+        if (!plain) {
+            lo = mul255y(lo, tint);
+            hi = mul255y(hi, tint);
+        }
+        lo = overy(lo, _mm256_unpacklo_epi8(canvas, zero));
+        hi = overy(hi, _mm256_unpackhi_epi8(canvas, zero));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), _mm256_packus_epi16(lo, hi));
+    }
+    return i;
+}
+
+// A run whose texels step one to one with the pixels but lie between texel
+// centres (an unscaled, unturned picture at a fractional place): every pixel
+// blends its four neighbours with the same weights, so the pixels whose
+// neighbours all lie inside the texture go four or eight at a time; those
+// near its edges (clamped) and any the stencil holds back go one by one.
+// Leaves the walk past the run.
+void shiftedRun(uint8_t* d, TexelWalk& walk, int count, const uint8_t* pass, __m128i tint, bool plain) {
+    const Sampler& s = *walk.s;
+    const int64_t firstX = walk.fx >> 16, y0 = walk.fy >> 16;
+    int inBegin = count, inEnd = count;
+    if (!pass && y0 >= 0 && y0 + 1 < s.height) {
+        inBegin = static_cast<int>(std::clamp<int64_t>(-firstX, 0, count));
+        inEnd = static_cast<int>(std::clamp<int64_t>(s.width - 1 - firstX, inBegin, count));
+    }
+    int i = 0;
+    for (; i < inBegin; ++i, d += 4, walk.step())
+        if (!pass || pass[i]) overSampled(d, walk, tint, plain);
+    if (inBegin < inEnd) {
+        const int wx = static_cast<int>((walk.fx >> 8) & 0xff), wy = static_cast<int>((walk.fy >> 8) & 0xff);
+        const uint8_t* upperRow = s.texels + (static_cast<std::size_t>(y0) * s.width + (walk.fx >> 16)) * 4;
+        const uint8_t* lowerRow = upperRow + static_cast<std::size_t>(s.width) * 4;
+        const int n = inEnd - inBegin;
+        int k = hasWide() ? shiftedRunWide(d, upperRow, lowerRow, n, wx, wy, tint, plain) : 0;
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i wl = _mm_set1_epi16(short(256 - wx)), wr = _mm_set1_epi16(short(wx));
+        const __m128i wt = _mm_set1_epi16(short(256 - wy)), wb = _mm_set1_epi16(short(wy));
+        for (; k + 4 <= n; k += 4) {
+            const uint8_t* up = upperRow + k * 4;
+            const uint8_t* low = lowerRow + k * 4;
+            const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(up));
+            const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(up + 4));
+            const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(low));
+            const __m128i e = _mm_loadu_si128(reinterpret_cast<const __m128i*>(low + 4));
+            const __m128i any = _mm_or_si128(_mm_or_si128(a, b), _mm_or_si128(c, e));
+            if (_mm_movemask_epi8(_mm_cmpeq_epi8(any, zero)) == 0xffff) continue;
+            uint8_t* out = d + k * 4;
+            const __m128i canvas = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out));
+            __m128i lo = bilinearx(_mm_unpacklo_epi8(a, zero), _mm_unpacklo_epi8(b, zero),
+                                   _mm_unpacklo_epi8(c, zero), _mm_unpacklo_epi8(e, zero), wl, wr, wt, wb);
+            __m128i hi = bilinearx(_mm_unpackhi_epi8(a, zero), _mm_unpackhi_epi8(b, zero),
+                                   _mm_unpackhi_epi8(c, zero), _mm_unpackhi_epi8(e, zero), wl, wr, wt, wb);
+            if (!plain) {
+                lo = mul255x(lo, tint);
+                hi = mul255x(hi, tint);
+            }
+            lo = overx(lo, _mm_unpacklo_epi8(canvas, zero));
+            hi = overx(hi, _mm_unpackhi_epi8(canvas, zero));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(lo, hi));
+        }
+        walk.fx += static_cast<int64_t>(k) * walk.dx;
+        d += k * 4;
+        i = inBegin + k;
+    }
+    for (; i < count; ++i, d += 4, walk.step())
+        if (!pass || pass[i]) overSampled(d, walk, tint, plain);
+}
+
 } // namespace
 
 bool fitPlane(const Vec2 p[3], const float values[3], Plane& out) {
@@ -429,13 +545,12 @@ void fillConvex(const Target& target, const Vec2* points, int count, const Shadi
         if (textured && shading.sampler.linear && !shading.vertexColours && !target.marks &&
             shading.blend == BlendFunc::premultipliedAlpha()) {
             const uint8_t* pass = target.pass ? target.pass + base : nullptr;
-            for (int col = colBegin; col < colEnd; ++col, d += 4, walk.step()) {
-                if (pass && !pass[col]) continue;
-                __m128i src = fetchLinearx(walk);
-                if (_mm_cvtsi128_si32(_mm_packus_epi16(src, src)) == 0) continue;
-                if (!plainTint) src = mul255x(src, tintx);
-                store1x(d, overx(src, load1x(d)));
+            if (walk.dx == 65536 && walk.dy == 0) {
+                shiftedRun(d, walk, colEnd - colBegin, pass ? pass + colBegin : nullptr, tintx, plainTint);
+                continue;
             }
+            for (int col = colBegin; col < colEnd; ++col, d += 4, walk.step())
+                if (!pass || pass[col]) overSampled(d, walk, tintx, plainTint);
             continue;
         }
         for (int col = colBegin; col < colEnd; ++col, d += 4) {

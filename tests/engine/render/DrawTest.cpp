@@ -5,6 +5,8 @@
 
 #include "RenderTestSupport.h"
 #include "engine/base/Log.h"
+#include "engine/render/ClippingNode.h"
+#include "engine/render/Image.h"
 #include "engine/render/NineSliceSprite.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/RenderTarget.h"
@@ -193,6 +195,85 @@ INSTANTIATE_TEST_SUITE_P(
                   {150, 100, 100, 255}},
         BlendCase{"replacing", kBlue, {255, 0, 0}, 128, BlendFunc::opaque(), {128, 0, 0, 128}}),
     [](const ::testing::TestParamInfo<BlendCase>& info) { return std::string(info.param.name); });
+
+// A picture at a fractional place (texels one to one with pixels, between
+// texel centres) is blended many pixels at a time; through a stencil that
+// covers the whole canvas the same drawing goes pixel by pixel. Both must
+// agree on every pixel, at the picture's edges and cut by the canvas too.
+struct ShiftCase {
+    const char* name;
+    Vec2 position;
+    Color3B colour;
+    uint8_t opacity;
+};
+
+std::ostream& operator<<(std::ostream& out, const ShiftCase& c) { return out << c.name; }
+
+class ShiftedPictureTest : public DrawTest, public ::testing::WithParamInterface<ShiftCase> {
+protected:
+    // 45 x 11 texels (spans of 8, 4 and single pixels): transparent runs,
+    // opaque ones and partial alpha; drawn on a 64 x 64 canvas at half alpha.
+    static Texture* speckled() {
+        Image* image = Image::create(45, 11);
+        unsigned seed = 12345;
+        for (int y = 0; y < 11; ++y) {
+            for (int x = 0; x < 45; ++x) {
+                seed = seed * 1103515245u + 12345u;
+                const unsigned r = seed >> 8;
+                const uint8_t alpha = (x / 6) % 3 == 0 ? 0 : ((x / 6) % 3 == 1 ? 255 : uint8_t(r >> 16));
+                image->setPixel(x, y, Color4B(uint8_t(r), uint8_t(r >> 5), uint8_t(r >> 11), alpha));
+            }
+        }
+        return TextureCache::instance().addImage(image, "speckled");
+    }
+    static RenderTarget* drawn(Node* node) {
+        RenderTarget* target =
+            RenderTarget::create(64, 64, PixelFormat::RGBA8888, DepthStencilFormat::Depth24Stencil8);
+        target->beginWithClear(Color4B(40, 90, 160, 128));
+        target->drawNode(node);
+        target->end();
+        return target;
+    }
+};
+
+TEST_P(ShiftedPictureTest, ManyPixelsAtATimeEqualOneByOne) {
+    const ShiftCase& c = GetParam();
+    Texture* texture = speckled();
+    const auto picture = [&] {
+        Sprite* sprite = Sprite::createWithTexture(texture);
+        sprite->setAnchorPoint(Vec2(0, 0));
+        sprite->setPosition(c.position);
+        sprite->setColor(c.colour);
+        sprite->setOpacity(c.opacity);
+        return sprite;
+    };
+    RenderTarget* fast = drawn(picture());
+    ClippingNode* everywhere = ClippingNode::create(LayerColor::create(kWhite, 64, 64));
+    everywhere->addChild(picture());
+    RenderTarget* oneByOne = drawn(everywhere);
+    RenderTarget* blank = drawn(nullptr);
+    int differing = 0, covered = 0;
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            covered += pixelAt(fast, x, y) != pixelAt(blank, x, y);
+            if (pixelAt(fast, x, y) == pixelAt(oneByOne, x, y) || ++differing > 3) continue;
+            ADD_FAILURE() << c.name << " at " << x << "," << y << ": " << describe(pixelAt(fast, x, y))
+                          << " against " << describe(pixelAt(oneByOne, x, y));
+        }
+    }
+    EXPECT_EQ(differing, 0) << c.name;
+    EXPECT_GT(covered, 40) << c.name << ": the picture did not show";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ShiftedPictureTest,
+    ::testing::Values(ShiftCase{"quarter_right_plain", {3.25f, 4.0f}, {255, 255, 255}, 255},
+                      ShiftCase{"between_both_ways", {7.6f, 20.3f}, {255, 255, 255}, 255},
+                      ShiftCase{"faded", {12.5f, 30.75f}, {255, 255, 255}, 140},
+                      ShiftCase{"tinted", {2.9f, 40.1f}, {250, 120, 30}, 200},
+                      ShiftCase{"cut_left_and_bottom", {-17.4f, -4.6f}, {255, 255, 255}, 255},
+                      ShiftCase{"cut_right_and_top", {40.7f, 58.2f}, {200, 255, 90}, 255}),
+    [](const ::testing::TestParamInfo<ShiftCase>& info) { return std::string(info.param.name); });
 
 TEST_F(DrawTest, ChildrenDrawInZOrderThenArrivalAroundTheirParent) {
     LayerColor* parent = LayerColor::create(Color4B(255, 0, 0, 255), 20, 20);
