@@ -1,7 +1,10 @@
 // The dressing room on the shipped resources: one frame at rest without
 // drawing (the engine's 2,000-node frame in bench_scene_frame is the yardstick),
 // building a room up to its first frame, a tab switch between two full
-// categories (every item owned) and wearing a saved nine-item outfit.
+// categories (every item owned) and wearing a saved nine-item outfit. Also
+// the room rasterised at 640 x 960 as the window draws it every frame, the
+// model dressed in nine items over the wardrobe grid (the frame's logic left
+// out of the time; the target is at most 8 ms).
 #include <benchmark/benchmark.h>
 
 #include <map>
@@ -51,6 +54,36 @@ void roomFrameAtRest(benchmark::State& state) {
     director.reset();
 }
 
+// The stage with every item owned and the nine items of one outfit, one of
+// each category, worn last (the room dresses the model in them); false (the
+// benchmark skipped) when the stage cannot be made.
+bool nineItemsWorn(benchmark::State& state) {
+    if (!prepareDressBench()) {
+        state.SkipWithError("the built game database could not be copied");
+        return false;
+    }
+    ownEverything();
+    const std::map<std::string, long> outfit = {
+        {"hair_style", 1000010}, {"makeup", 1000011},   {"headwear", 1000012},
+        {"earring", 1000013},    {"necklace", 1000014}, {"bracelet", 1000015},
+        {"dress", 1000016},      {"shoes", 1000017},    {"handbag", 1000018}};
+    DressDataManager* outfits = DressDataManager::getInstance();
+    for (const auto& entry : outfit) outfits->saveUserLatestDressData(entry.first, entry.second);
+    return true;
+}
+
+void roomFrameDrawn(benchmark::State& state) {
+    if (!nineItemsWorn(state)) return;
+    DressUpScene* room = arrivedRoom();
+    if (!room) {
+        state.SkipWithError("the room could not be built");
+        return;
+    }
+    bench_support::drawFrames(state, kFrame);
+    state.counters["items"] = static_cast<double>(room->getAdapter()->getCount());
+    engine::Director::instance().reset();
+}
+
 void buildRoomToFirstFrame(benchmark::State& state) {
     if (!prepareDressBench()) {
         state.SkipWithError("the built game database could not be copied");
@@ -90,18 +123,8 @@ void switchFullCategory(benchmark::State& state) {
 }
 
 void wearSavedOutfit(benchmark::State& state) {
-    if (!prepareDressBench()) {
-        state.SkipWithError("the built game database could not be copied");
-        return;
-    }
-    ownEverything();
-    DressDataManager* outfits = DressDataManager::getInstance();
-    const std::map<std::string, long> outfit = {
-        {"hair_style", 1000010}, {"makeup", 1000011},   {"headwear", 1000012},
-        {"earring", 1000013},    {"necklace", 1000014}, {"bracelet", 1000015},
-        {"dress", 1000016},      {"shoes", 1000017},    {"handbag", 1000018}};
-    for (const auto& entry : outfit) outfits->saveUserLatestDressData(entry.first, entry.second);
-    const long id = outfits->saveCustomSuit("nine");
+    if (!nineItemsWorn(state)) return;
+    const long id = DressDataManager::getInstance()->saveCustomSuit("nine");
     DressUpScene* room = arrivedRoom();
     if (!room) {
         state.SkipWithError("the room could not be built");
@@ -119,6 +142,7 @@ void wearSavedOutfit(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(roomFrameAtRest)->Unit(benchmark::kMicrosecond);
+BENCHMARK(roomFrameDrawn)->Unit(benchmark::kMillisecond)->MinTime(0.5);
 BENCHMARK(buildRoomToFirstFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(switchFullCategory)->Unit(benchmark::kMillisecond);
 BENCHMARK(wearSavedOutfit)->Unit(benchmark::kMillisecond);

@@ -4,7 +4,9 @@
 // background skeleton, on the shipped resources with the built database
 // copied into a temporary folder. The frame is the director's tick (game and
 // engine logic and the draw pass's visit), rasterising nothing; the target is
-// at most 50 microseconds.
+// at most 50 microseconds. Beside it the same garden rasterised at 640 x 960
+// as the window draws it every frame (the frame's logic left out of the
+// time); the target is at most 8 ms.
 #include <benchmark/benchmark.h>
 
 #include "BenchStage.h"
@@ -98,6 +100,17 @@ void gardenFrame(benchmark::State& state) {
     engine::Director::instance().reset();
 }
 
+void gardenFrameDrawn(benchmark::State& state) {
+    std::string error;
+    if (!buildGarden(&error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    bench_support::drawFrames(state, kFrame); // the flowers and the skeleton move on between them
+    engine::Director::instance().reset();
+}
+
 } // namespace
 
 BENCHMARK(gardenFrame)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
+BENCHMARK(gardenFrameDrawn)->Unit(benchmark::kMillisecond)->MinTime(0.5);

@@ -1,6 +1,10 @@
 #include "BenchStage.h"
 
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
 #include <filesystem>
+#include <vector>
 
 #include "VimbaFramework/Util/LaunchDelegate.h"
 #include "VimbaFramework/Util/Localization.h"
@@ -8,6 +12,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Files.h"
+#include "engine/render/ScreenCapture.h"
 #include "engine/scene/Director.h"
 
 namespace bench_support {
@@ -33,6 +38,23 @@ std::string prepareStage(const std::string& folderName, const char* database, co
     engine::Director::instance().setView(view);
     vimbaFramework::SCREEN_SIZE = engine::Size(640, 960);
     return folder.string();
+}
+
+void drawFrames(benchmark::State& state, float frameSeconds) {
+    engine::Director& director = engine::Director::instance();
+    std::vector<uint8_t> canvas;
+    int width = 0, height = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        director.tick(frameSeconds);
+        state.ResumeTiming();
+        if (!engine::ScreenCapture::drawRunningScene(canvas, width, height)) {
+            state.SkipWithError("no scene runs");
+            break;
+        }
+        benchmark::DoNotOptimize(canvas.data());
+    }
+    state.counters["pixels"] = static_cast<double>(width) * height;
 }
 
 } // namespace bench_support
