@@ -1,5 +1,9 @@
 #include "engine/render/Texture.h"
 
+#include <immintrin.h>
+
+#include <utility>
+
 #include "engine/base/Log.h"
 #include "engine/render/Image.h"
 #include "engine/render/ImageCodec.h"
@@ -8,13 +12,33 @@ namespace engine {
 
 namespace {
 
-void premultiply(const uint8_t* in, uint8_t* out, std::size_t pixels) {
-    for (std::size_t i = 0; i < pixels; ++i, in += 4, out += 4) {
-        const unsigned a = in[3];
-        out[0] = static_cast<uint8_t>((in[0] * a + 127) / 255);
-        out[1] = static_cast<uint8_t>((in[1] * a + 127) / 255);
-        out[2] = static_cast<uint8_t>((in[2] * a + 127) / 255);
-        out[3] = static_cast<uint8_t>(a);
+// Straight alpha to premultiplied, in place: every colour channel times
+// alpha / 255, rounded to nearest ((c * a + 127) / 255, which equals the
+// renderer's mul255). Four pixels at a time; runs of opaque pixels stay as
+// they are.
+void premultiply(uint8_t* p, std::size_t pixels) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i alphas = _mm_set1_epi32(static_cast<int>(0xff000000u));
+    std::size_t i = 0;
+    for (; i + 4 <= pixels; i += 4, p += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const __m128i a = _mm_and_si128(v, alphas);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, alphas)) == 0xffff) continue;
+        __m128i lo = _mm_unpacklo_epi8(v, zero), hi = _mm_unpackhi_epi8(v, zero);
+        const __m128i loAlpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(lo, 0xff), 0xff);
+        const __m128i hiAlpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(hi, 0xff), 0xff);
+        // (c * a + 128) * 257 >> 16 is (c * a + 127) / 255 for every c and a of 0..255.
+        const __m128i bias = _mm_set1_epi16(128), spread = _mm_set1_epi16(257);
+        lo = _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(lo, loAlpha), bias), spread);
+        hi = _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(hi, hiAlpha), bias), spread);
+        const __m128i out = _mm_or_si128(_mm_andnot_si128(alphas, _mm_packus_epi16(lo, hi)), a);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p), out);
+    }
+    for (; i < pixels; ++i, p += 4) {
+        const unsigned a = p[3];
+        p[0] = static_cast<uint8_t>((p[0] * a + 127) / 255);
+        p[1] = static_cast<uint8_t>((p[1] * a + 127) / 255);
+        p[2] = static_cast<uint8_t>((p[2] * a + 127) / 255);
     }
 }
 
@@ -33,8 +57,21 @@ Texture* Texture::make(int width, int height) {
 }
 
 Texture* Texture::makeFromStraight(const uint8_t* rgba, int width, int height) {
-    Texture* texture = make(width, height);
-    if (texture) premultiply(rgba, texture->texels_.data(), static_cast<std::size_t>(width) * height);
+    if (!codec::sizeAccepted(width, height)) return make(width, height); // logs the refusal
+    const std::size_t pixels = static_cast<std::size_t>(width) * height;
+    std::vector<uint8_t> texels(rgba, rgba + pixels * 4);
+    return adoptStraight(std::move(texels), width, height);
+}
+
+Texture* Texture::adoptStraight(std::vector<uint8_t>&& rgba, int width, int height) {
+    if (!codec::sizeAccepted(width, height)) return make(width, height); // logs the refusal
+    const std::size_t pixels = static_cast<std::size_t>(width) * height;
+    if (rgba.size() != pixels * 4) return nullptr;
+    premultiply(rgba.data(), pixels);
+    auto* texture = new Texture();
+    texture->width_ = width;
+    texture->height_ = height;
+    texture->texels_ = std::move(rgba);
     return texture;
 }
 

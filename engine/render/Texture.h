@@ -54,6 +54,10 @@ private:
     // Not autoreleased: the caller owns the one reference. Null when the size is out of range.
     static Texture* make(int width, int height);
     static Texture* makeFromStraight(const uint8_t* rgba, int width, int height);
+    // The same, premultiplying the given straight-alpha bytes in place and
+    // keeping them as the texels (a decoded picture needs no copy). Null when
+    // they are not width * height * 4 bytes.
+    static Texture* adoptStraight(std::vector<uint8_t>&& rgba, int width, int height);
     int width_ = 0;
     int height_ = 0;
     bool antialiased_ = true;

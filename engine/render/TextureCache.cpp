@@ -4,6 +4,7 @@
 #include <deque>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 #include "engine/base/Log.h"
 #include "engine/platform/Files.h"
@@ -81,7 +82,7 @@ Texture* TextureCache::load(const std::string& path) {
         log("Failed to load picture '%s': %s", path.c_str(), why.c_str());
         return nullptr;
     }
-    Texture* texture = Texture::makeFromStraight(decoded.rgba.data(), decoded.width, decoded.height);
+    Texture* texture = Texture::adoptStraight(std::move(decoded.rgba), decoded.width, decoded.height);
     if (!texture) return nullptr;
     texture->setPath(full);
     textures_[full] = texture;
@@ -167,7 +168,7 @@ void TextureCache::deliver(const std::string& path, const std::string& full,
     } else if (Texture* cached = find(full)) {
         texture.reset(cached); // loaded synchronously meanwhile
     } else if (Texture* made =
-                   Texture::makeFromStraight(decoded->rgba.data(), decoded->width, decoded->height)) {
+                   Texture::adoptStraight(std::move(decoded->rgba), decoded->width, decoded->height)) {
         made->setPath(full);
         textures_[full] = made;
         texture.reset(made);

@@ -7,6 +7,7 @@
 #include "RenderTestSupport.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Files.h"
+#include "engine/render/Image.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Sprite.h"
@@ -40,6 +41,38 @@ TEST_F(TextureCacheTest, SharesOneTexturePerFileThroughTheSearchPaths) {
     Sprite* sprite = Sprite::create("quadrants.png");
     ASSERT_NE(sprite, nullptr);
     EXPECT_EQ(sprite->texture(), byName);
+}
+
+// Every straight colour at every alpha becomes (colour * alpha + 127) / 255,
+// both for a picture handed to the cache and for one decoded from a file.
+TEST_F(TextureCacheTest, EveryColourAtEveryAlphaPremultipliesRoundedToNearest) {
+    Image* image = Image::create(256, 256);
+    for (int a = 0; a < 256; ++a)
+        for (int c = 0; c < 256; ++c)
+            image->setPixel(c, a, Color4B(uint8_t(c), uint8_t(255 - c), uint8_t(c / 3), uint8_t(a)));
+    ASSERT_TRUE(image->saveToFile("every.png"));
+    TextureCache& cache = TextureCache::instance();
+    const Texture* handed = cache.addImage(image, "every");
+    const Texture* decoded = cache.load(writable_ + "every.png");
+    ASSERT_NE(handed, nullptr);
+    ASSERT_NE(decoded, nullptr);
+    int wrong = 0;
+    for (const Texture* texture : {handed, decoded}) {
+        for (int a = 0; a < 256; ++a) {
+            for (int c = 0; c < 256; ++c) {
+                const uint8_t* t = texture->texels() + (a * 256 + c) * 4;
+                const int expected[4] = {(c * a + 127) / 255, ((255 - c) * a + 127) / 255,
+                                         (c / 3 * a + 127) / 255, a};
+                if (t[0] == expected[0] && t[1] == expected[1] && t[2] == expected[2] && t[3] == expected[3])
+                    continue;
+                if (++wrong <= 3)
+                    ADD_FAILURE() << (texture == handed ? "handed" : "decoded") << " colour " << c
+                                  << " alpha " << a << ": " << int(t[0]) << "," << int(t[1]) << ","
+                                  << int(t[2]) << "," << int(t[3]);
+            }
+        }
+    }
+    EXPECT_EQ(wrong, 0);
 }
 
 TEST_F(TextureCacheTest, RemoveUnusedKeepsTexturesSomethingHolds) {
