@@ -141,10 +141,12 @@ long DressDataManager::saveCustomSuit(const char* name) {
         root[key] =
             worn != root.end() ? worn->second : engine::PropertyValue(engine::PropertyValue::Dictionary{});
     }
-    save();
+    // The name is stored before the outfit: a kill between the two leaves a
+    // name nothing uses, never a saved outfit without the name it was given.
     engine::Settings& settings = engine::Settings::instance();
     settings.setString(kNamePrefix + key, name ? name : "");
     settings.flush();
+    save();
     CollectionDelegateManager::getInstance()->dispatchDelegateEvent(
         &CollectionDelegate::onCollectionItemStatusChanged, id, static_cast<int>(COLLECTION_CUSTOM_SUIT),
         true);

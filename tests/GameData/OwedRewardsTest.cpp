@@ -84,6 +84,32 @@ TEST_F(OwedRewardsTest, ANotedSeedEntryIsCreditedBeforeOthersOfItsSeed) {
     EXPECT_EQ(stored(), "<none>");
 }
 
+// A spent seed's lowered count is owed to the database (noted with the count
+// before it) until it is made: the launch lowers it once, whether the cut
+// came before or after the database update. Only seeds are owed a decrease.
+TEST_F(OwedRewardsTest, ASpentSeedIsTakenFromTheDatabaseOnceWhereverItWasCut) {
+    const long long start = seedCount(11);
+    ASSERT_GT(start, 0);
+    for (const bool updated : {false, true}) {
+        SCOPED_TRACE(updated ? "cut after the update" : "cut before the update");
+        sql("UPDATE SeedInfo SET seedcount = " + std::to_string(start - (updated ? 1 : 0)) +
+            " WHERE id = 11");
+        OwedRewards::oweSeedChange("sow_4", -1, 11, static_cast<int>(start));
+        engine::Settings::instance().flush();
+        restartSettings();
+        SeedInfoManager::getInstance()->getSeedInfoByID(11)->set_seedcount(
+            static_cast<int>(start - (updated ? 1 : 0)));
+        EXPECT_EQ(OwedRewards::creditAll(), 1);
+        EXPECT_EQ(seedCount(11), start - 1);
+        EXPECT_FALSE(OwedRewards::isOwed("sow_4"));
+    }
+    engine::Settings::instance().setString(OwedRewards::kKey, "mission_1|0|-100|-1|-1");
+    const int gold = VirtualCurrencyManager::getInstance()->getGoldValue();
+    EXPECT_EQ(OwedRewards::creditAll(), 0) << "a balance is never owed a decrease";
+    EXPECT_EQ(VirtualCurrencyManager::getInstance()->getGoldValue(), gold);
+    EXPECT_TRUE(OwedRewards::isOwed("mission_1"));
+}
+
 TEST_F(OwedRewardsTest, UnreadableEntriesAreLoggedAndKeptAndOthersStillCredited) {
     VirtualCurrencyManager* currency = VirtualCurrencyManager::getInstance();
     const int diamonds = currency->getDiamondValue();
