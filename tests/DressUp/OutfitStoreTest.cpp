@@ -383,7 +383,8 @@ TEST_F(OutfitStoreTest, AFailedWriteIsLoggedAndTheNextWriteStoresEverything) {
 
 // A child saves outfits in a loop and reports each id once saveCustomSuit has
 // returned; the parent kills it after a random number of reports. Whatever
-// the instant, the file parses and holds every reported outfit.
+// the instant, the file parses and holds every reported outfit, each with its
+// name stored.
 TEST_F(OutfitStoreTest, AKillDuringSavesNeverLosesASavedOutfit) {
     std::mt19937 random(20260101);
     std::set<long> reported;
@@ -429,6 +430,14 @@ TEST_F(OutfitStoreTest, AKillDuringSavesNeverLosesASavedOutfit) {
         for (long saved : reported)
             ASSERT_EQ(root.asDictionary().count(std::to_string(saved)), 1u)
                 << saved << " lost in round " << round;
+        // No outfit of the file without the name it was saved under.
+        engine::Settings::instance().reload();
+        for (const auto& entry : root.asDictionary()) {
+            if (entry.first == DressDataManager::kWornKey) continue;
+            ASSERT_EQ(engine::Settings::instance().getString(DressDataManager::kNamePrefix + entry.first),
+                      "kill")
+                << entry.first << " in round " << round;
+        }
     }
     EXPECT_GT(reported.size(), 20u);
 }
