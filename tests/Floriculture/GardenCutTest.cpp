@@ -6,15 +6,13 @@
 // stored. Whatever the cut, the flow is stored whole or not at all: a seed is
 // spent only with its flower planted and its mission counted, a level reached
 // only with its reward waiting, a reward paid only with the plot collected.
-#include <fcntl.h>
-#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <filesystem>
 #include <fstream>
 #include <functional>
 
+#include "CutPoints.h"
 #include "Floriculture/Flower.h"
 #include "Floriculture/GroundNode.h"
 #include "GameData/MissionManager.h"
@@ -26,42 +24,14 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/Settings.h"
 
-namespace cut_points {
-int written = 0;
-int cutAt = 0; // 0: no cut
-
-void wrote() {
-    if (++written == cutAt) _exit(0);
-}
-} // namespace cut_points
-
-// The settings file's atomic save ends with a rename into place: once it
-// returned, the new file is what a restart reads.
-extern "C" int rename(const char* from, const char* to) noexcept {
-    const int result = ::renameat(AT_FDCWD, from, AT_FDCWD, to);
-    if (result == 0) cut_points::wrote();
-    return result;
-}
-
 namespace {
 
-namespace fs = std::filesystem;
+using cut_points::inChild;
 
 constexpr long long kNow = 1800000000;
 constexpr int kFlower = 2001001;
 constexpr int kPlot = 1;
 const std::string kGrowth = std::to_string(kFlower) + std::to_string(kPlot);
-
-// Every statement of the game runs on its own connection: one that changed
-// rows has committed them when it closes.
-int onTrace(unsigned, void*, void* connection, void*) {
-    if (sqlite3_total_changes(static_cast<sqlite3*>(connection)) > 0) cut_points::wrote();
-    return 0;
-}
-int watchConnection(sqlite3* db, char**, const sqlite3_api_routines*) {
-    sqlite3_trace_v2(db, SQLITE_TRACE_CLOSE, onTrace, nullptr);
-    return SQLITE_OK;
-}
 
 // What is stored after the restart.
 struct Stored {
@@ -75,7 +45,7 @@ protected:
     void SetUp() override {
         GardenStage::SetUp();
         engine::Clock::setFixedSeconds(kNow);
-        sqlite3_auto_extension(reinterpret_cast<void (*)()>(watchConnection));
+        cut_points::watchDatabase();
         engine::Settings& settings = engine::Settings::instance();
         settings.setBool("key_init_guidance", true);
         settings.setBool(Flower::kFirstPlantKey, false);
@@ -84,31 +54,16 @@ protected:
         settings.flush();
     }
     std::string file(const char* name) const { return writable_ + name; }
-    // Everything runs in children, so that this process builds no manager
-    // from the files (each child builds its own, as a launch does).
-    static bool inChild(const std::function<void()>& fn) {
-        const pid_t child = fork();
-        if (child == 0) {
-            engine::Settings::instance().reload();
-            fn();
-            _exit(::testing::Test::HasFailure() ? 3 : 0);
-        }
-        int status = 0;
-        waitpid(child, &status, 0);
-        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    }
+    // Everything runs in children (cut_points::inChild), so that this process
+    // builds no manager from the files: each child builds its own, as a launch does.
     void saveBaseline(const Step& prepare) {
         ASSERT_TRUE(inChild([&] {
             prepare();
             engine::Settings::instance().flush();
         }));
-        fs::copy_file(file("settings.plist"), file("baseline.plist"), fs::copy_options::overwrite_existing);
-        fs::copy_file(file("ZorvikDB.db"), file("baseline.db"), fs::copy_options::overwrite_existing);
+        cut_points::saveBaseline(writable_);
     }
-    void restoreBaseline() {
-        fs::copy_file(file("baseline.plist"), file("settings.plist"), fs::copy_options::overwrite_existing);
-        fs::copy_file(file("baseline.db"), file("ZorvikDB.db"), fs::copy_options::overwrite_existing);
-    }
+    void restoreBaseline() { cut_points::restoreBaseline(writable_); }
     // The restart: the launch's credit, then what is stored.
     Stored restart() {
         const std::string out = file("stored.txt");

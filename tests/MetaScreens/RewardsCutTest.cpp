@@ -6,8 +6,6 @@
 // launch's credit of owed rewards and counts what the player paid and
 // received. Every reward paid for or claimed is received exactly once,
 // wherever the cut came.
-#include <fcntl.h>
-#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,6 +13,7 @@
 #include <fstream>
 #include <functional>
 
+#include "CutPoints.h"
 #include "DressUp/Layer/PhotoLayer.h"
 #include "Floriculture/GainRewardPopup.h"
 #include "GameData/MissionManager.h"
@@ -37,25 +36,6 @@
 #include "engine/platform/Settings.h"
 #include "engine/scene/Scene.h"
 
-// The writes that reach a file, counted in a cut child, which ends right after
-// the one it is cut at.
-namespace cut_points {
-int written = 0;
-int cutAt = 0; // 0: no cut
-
-void wrote() {
-    if (++written == cutAt) _exit(0);
-}
-} // namespace cut_points
-
-// The engine's atomic writes (the settings file, the outfit file) end with a
-// rename into place: once it returned, the new file is what a restart reads.
-extern "C" int rename(const char* from, const char* to) noexcept {
-    const int result = ::renameat(AT_FDCWD, from, AT_FDCWD, to);
-    if (result == 0) cut_points::wrote();
-    return result;
-}
-
 namespace {
 
 namespace fs = std::filesystem;
@@ -64,17 +44,6 @@ constexpr long long kNow = 1800000000;
 const long kSeeds[] = {2001001, 2001002, 2001004, 2001006, 2001013, 2001016, 2001025};
 constexpr const char* kSeedOffer = "free_seed";
 constexpr const char* kGoldOffer = "free_gold";
-
-// Every statement of the game runs on its own connection: one that changed
-// rows has committed them when it closes.
-int onTrace(unsigned, void*, void* connection, void*) {
-    if (sqlite3_total_changes(static_cast<sqlite3*>(connection)) > 0) cut_points::wrote();
-    return 0;
-}
-int watchConnection(sqlite3* db, char**, const sqlite3_api_routines*) {
-    sqlite3_trace_v2(db, SQLITE_TRACE_CLOSE, onTrace, nullptr);
-    return SQLITE_OK;
-}
 
 // What the player holds after the restart.
 struct Holdings {
@@ -103,30 +72,16 @@ protected:
     void SetUp() override {
         ScreensTest::SetUp();
         engine::Clock::setFixedSeconds(kNow);
-        sqlite3_auto_extension(reinterpret_cast<void (*)()>(watchConnection));
+        cut_points::watchDatabase();
     }
     std::string file(const char* name) const { return writable_ + name; }
     void saveBaseline() {
         engine::Settings::instance().flush();
-        fs::copy_file(file("settings.plist"), file("baseline.plist"), fs::copy_options::overwrite_existing);
-        fs::copy_file(file("ZorvikDB.db"), file("baseline.db"), fs::copy_options::overwrite_existing);
+        cut_points::saveBaseline(writable_);
     }
-    void restoreBaseline() {
-        fs::copy_file(file("baseline.plist"), file("settings.plist"), fs::copy_options::overwrite_existing);
-        fs::copy_file(file("baseline.db"), file("ZorvikDB.db"), fs::copy_options::overwrite_existing);
-    }
+    void restoreBaseline() { cut_points::restoreBaseline(writable_); }
     // Runs fn in a child process that then ends at once; true when it ran to its end.
-    static bool inChild(const std::function<void()>& fn) {
-        const pid_t child = fork();
-        if (child == 0) {
-            engine::Settings::instance().reload();
-            fn();
-            _exit(0);
-        }
-        int status = 0;
-        waitpid(child, &status, 0);
-        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    }
+    static bool inChild(const std::function<void()>& fn) { return cut_points::inChild(fn); }
     // The restart: the launch's credit, then what the player holds.
     Holdings restart() {
         const std::string out = file("holdings.txt");
