@@ -35,19 +35,25 @@ def room(out):
     panel_in, panel_out = (0, 0), (260, 0)
     panel = {"kind": "node", "name": "dress_popup", "size": [640, 960], "position": list(panel_in),
              "children": [frame, column]}
-    # The panel keeps to the right edge of a screen wider than 640 points,
-    # clear of the model.
-    side = {"kind": "node", "name": "dress_side", "size": [640, 960],
-            "layout": {"horizontalEdge": "right", "right": 0}, "children": [panel]}
+    # The model stands at the middle of the screen's height: on a taller
+    # screen the panel and the buttons below her stay at her side and feet
+    # (640 x 960 boxes centred on the screen's height); on a wider one the
+    # panel keeps to the right edge, clear of her.
+    side = {"kind": "node", "name": "dress_side", "size": [640, 960], "anchor": [0, 0.5],
+            "layout": {"horizontalEdge": "right", "right": 0, "verticalEdge": "center"}, "children": [panel]}
+    below = {"kind": "node", "name": "dress_below", "size": [640, 960], "anchor": [0, 0.5],
+             "layout": {"horizontalEdge": "center", "verticalEdge": "center"}, "children": [
+                 # Below the model, whose shoes reach down to 110 points.
+                 button("btn_done", (265, 60), (90, 64), "ui/dress/btn_done.png"),
+                 button("btn_pre", (375, 60), (90, 64), "ui/dress/btn_pre.png"),
+             ]}
     root = {"kind": "node", "name": "dress_root", "size": [640, 960], "children": [
         side,
+        below,
         # Where the garden's top bar has its way to the room (hidden here), so
         # it stays clear of the tab column below it at every screen size.
         button("btn_in", (585, 840), (90, 90), "ui/public/btn/btn_plant.png",
                layout={"verticalEdge": "top", "top": 75, "horizontalEdge": "right", "right": 10}),
-        # Below the model, whose shoes reach down to 110 points.
-        button("btn_done", (265, 60), (90, 64), "ui/dress/btn_done.png"),
-        button("btn_pre", (375, 60), (90, 64), "ui/dress/btn_pre.png"),
     ]}
     out.save("dress.csb", root, {
         "duration": 70,
