@@ -38,4 +38,13 @@ long long readStoredDecimal(const std::string& key, const char* owner) {
     return value;
 }
 
+long long readStoredStart(const std::string& key, const char* owner, long long now) {
+    const long long start = readStoredDecimal(key, owner);
+    if (start <= now) return start;
+    engine::log("%s: the stored '%s' (%lld) is later than now (%lld); the wait starts now", owner,
+                key.c_str(), start, now);
+    storeString(key, std::to_string(now));
+    return now;
+}
+
 } // namespace gamedata

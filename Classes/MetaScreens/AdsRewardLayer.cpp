@@ -58,9 +58,7 @@ void loadWindow(long long* start, int* count) {
 
 // The time of the last even video; one later than now counts from now.
 long long lastPauseStart() {
-    const long long last = storedTime(AdsRewardLayer::kLastVideoKey);
-    const long long now = nowSeconds();
-    return last > now ? now : last;
+    return gamedata::readStoredStart(AdsRewardLayer::kLastVideoKey, "AdsRewardLayer", nowSeconds());
 }
 
 std::string suitPicture(SuitComponent* item, long id) {

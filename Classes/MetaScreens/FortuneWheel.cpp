@@ -37,10 +37,8 @@ long nowSeconds() { return static_cast<long>(VXHelper::getInstance()->currentTim
 // The stored start of the free-spin wait; damaged text reads as 0 (a free
 // spin), and a start later than now counts from now.
 long storedWaitStart() {
-    const long start =
-        static_cast<long>(gamedata::readStoredDecimal(FortuneWheel::kTimerKey, "FortuneWheel"));
-    const long now = nowSeconds();
-    return start > now ? now : start;
+    return static_cast<long>(
+        gamedata::readStoredStart(FortuneWheel::kTimerKey, "FortuneWheel", nowSeconds()));
 }
 
 } // namespace

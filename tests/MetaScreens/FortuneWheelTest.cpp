@@ -120,6 +120,14 @@ TEST_F(FortuneWheelTest, TheFreeSpinTestIsStrictAndAStartLaterThanNowCountsFromN
     EXPECT_FALSE(freeLook(wheel));
     advance(1.5);
     EXPECT_TRUE(freeLook(wheel));
+    wheel->removeFromParent();
+
+    // A start in the future is stored as now, so the wait runs down from there.
+    storeTimer(kNow + 5000);
+    wheel = open();
+    EXPECT_EQ(engine::Settings::instance().getString(FortuneWheel::kTimerKey), std::to_string(kNow + 1));
+    advance(10);
+    EXPECT_EQ(textOf(wheel, "time"), "03:59:50");
 }
 
 TEST_F(FortuneWheelTest,

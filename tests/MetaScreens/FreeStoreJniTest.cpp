@@ -1,9 +1,12 @@
 // The free store through its shipped layout and the ads stand-in in a Java
 // VM: the video window (21 credited videos per 86400 s, 60 s after each even
 // one), its end, the collections of each kind of offer (once, with the seed
-// offer's count), the back key and the garden button's hand.
+// offer's count; a stored reward id kept, drawn again, or nothing taken when
+// nothing can be drawn), the back key and the garden button's hand.
 #include "AndroidSide.h"
 #include "GameData/SeedInfoManager.h"
+#include "GameData/SuitComponent.h"
+#include "GameData/SuitDataManager.h"
 #include "GameData/VirtualCurrencyManager.h"
 #include "JvmSupport.h"
 #include "MetaScreens/AdsRewardDataManager.h"
@@ -12,9 +15,11 @@
 #include "ScreensTest.h"
 #include "VimbaFramework/CrossPlatformAPI/ZorvikLibrary/Ads/TQAdsManager.h"
 #include "VimbaFramework/Util/VXHelper.h"
+#include "engine/base/Log.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Settings.h"
+#include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 
 namespace {
@@ -173,6 +178,59 @@ TEST_F(FreeStoreJniTest, AnUnknownStoredSeedIsDrawnAgainAtCollection) {
     EXPECT_EQ(count("free_seed"), 0);
     EXPECT_EQ(SeedInfoManager::getInstance()->getSeedCount(9999999), 0);
     EXPECT_NE(offers->getRewardProductID("free_seed"), "9999999");
+}
+
+TEST_F(FreeStoreJniTest, AnOwnedStoredItemStaysTheRewardAndWithNothingToDrawNothingIsTaken) {
+    AdsRewardDataManager* offers = AdsRewardDataManager::getInstance();
+    AdsRewardItemData* suit = offers->getRewardItem("free_suit");
+    const std::string key = suit->getKey();
+    SuitDataManager* suits = SuitDataManager::getInstance();
+    ASSERT_FALSE(suits->getLockedComponents().empty());
+    SuitComponent* owned = suits->getLockedComponents().front();
+    ASSERT_TRUE(suits->unlockSuitComponentByID(owned->get_id()));
+    suits->cleanLockedComponentsData();
+    struct Case {
+        const char* name;
+        std::string storedId;
+        bool allOwned;
+        bool taken;
+    };
+    for (const Case& c : {Case{"an owned item", std::to_string(owned->get_id()), false, true},
+                          Case{"nothing left to draw", "", true, false}}) {
+        SCOPED_TRACE(c.name);
+        if (c.allOwned) {
+            sql("UPDATE SuitComponent SET unlock = '1'");
+            suits->cleanLockedComponentsData();
+        }
+        engine::Settings::instance().setString(key + AdsRewardDataManager::kRewardIdSuffix, c.storedId);
+        engine::Settings::instance().setInt(key + AdsRewardDataManager::kCountSuffix, suit->getTarget());
+        AdsRewardLayer* store = open();
+        engine::LogCapture log;
+        tapNode(button(store, "free_suit", "btn_get"));
+        EXPECT_EQ(count("free_suit"), c.taken ? 0 : suit->getTarget());
+        EXPECT_EQ(log.contains("nothing can be drawn for the offer 'free_suit'; nothing is taken"), !c.taken);
+        if (c.taken) {
+            ASSERT_FALSE(amountPopups().empty());
+            EXPECT_EQ(find<engine::Sprite>(amountPopups().back(), "seed_icon")->picturePath(),
+                      "dress/" + owned->get_type() + "/icon/" + c.storedId + ".png");
+        } else {
+            EXPECT_TRUE(amountPopups().empty());
+        }
+        store->removeFromParent();
+        for (engine::Node* popup : amountPopups()) popup->removeFromParent();
+    }
+}
+
+TEST_F(FreeStoreJniTest, AStoredPauseStartLaterThanNowCountsFromNow) {
+    // Two videos of a running window, the last even one stored an hour ahead.
+    engine::Settings::instance().setString(AdsRewardLayer::kWindowStartKey, std::to_string(kNow - 100));
+    engine::Settings::instance().setInt(AdsRewardLayer::kWindowCountKey, 2);
+    engine::Settings::instance().setString(AdsRewardLayer::kLastVideoKey, std::to_string(kNow + 3600));
+    AdsRewardLayer* store = open();
+    EXPECT_EQ(store->getNextAdsTime(), 60);
+    advance(61);
+    EXPECT_EQ(store->getNextAdsTime(), 0);
+    EXPECT_TRUE(button(store, "free_suit", "btn_watch")->isEnabled());
 }
 
 TEST_F(FreeStoreJniTest, TheBackKeyClosesTheStoreOnceAndGoesNoFurther) {
