@@ -261,11 +261,9 @@ bool encodePng(const uint8_t* rgba, int width, int height, std::vector<uint8_t>&
     image.width = static_cast<png_uint_32>(width);
     image.height = static_cast<png_uint_32>(height);
     image.format = PNG_FORMAT_RGBA;
-    png_alloc_size_t size = 0;
-    if (!png_image_write_get_memory_size(image, size, 0, rgba, 0, nullptr)) {
-        why = std::string("PNG encoding failed (") + image.message + ")";
-        return false;
-    }
+    // One pass into room for the largest possible stream (asking for the
+    // exact size first would compress the picture twice).
+    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
     out.resize(size);
     if (!png_image_write_to_memory(&image, out.data(), &size, 0, rgba, 0, nullptr)) {
         why = std::string("PNG encoding failed (") + image.message + ")";
