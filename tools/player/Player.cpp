@@ -35,6 +35,7 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/ScreenCapture.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transition.h"
@@ -378,6 +379,9 @@ bool Player::start() {
 }
 
 void Player::step() {
+    // Pictures asked for asynchronously arrive at the next frame, however busy
+    // the machine, so that a session's pictures repeat.
+    engine::TextureCache::instance().finishPendingDecodes();
     engine::Clock::advanceMicros(1000000 / kFramesPerSecond);
     engine::Director::instance().tick(1.0f / kFramesPerSecond);
     reportScene();
