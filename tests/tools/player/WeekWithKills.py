@@ -38,6 +38,7 @@ import signal
 import sqlite3
 import subprocess
 import sys
+import tempfile
 import threading
 import time
 
@@ -380,14 +381,23 @@ def check_files(data, after_restart):
         problems.append("no settings store after a launch")
     database = os.path.join(data, "ZorvikDB.db")
     if os.path.exists(database):
+        # Checked on a copy with its journal, as the next launch opens it: a kill inside a
+        # statement leaves a hot rollback journal, which only a writable connection rolls
+        # back (a read-only one answers "attempt to write a readonly database").
+        copy = tempfile.mkdtemp(prefix="week-db-")
         try:
-            connection = sqlite3.connect("file:%s?mode=ro" % database, uri=True)
+            for suffix in ("", "-journal", "-wal", "-shm"):
+                if os.path.exists(database + suffix):
+                    shutil.copyfile(database + suffix, os.path.join(copy, "ZorvikDB.db" + suffix))
+            connection = sqlite3.connect(os.path.join(copy, "ZorvikDB.db"))
             result = connection.execute("PRAGMA integrity_check").fetchall()
             connection.close()
             if result != [("ok",)]:
                 problems.append("the database fails its integrity check: %s" % result)
         except sqlite3.Error as error:
             problems.append("the database cannot be read: %s" % error)
+        finally:
+            shutil.rmtree(copy, ignore_errors=True)
     outfits = os.path.join(data, "DressDataFileName.plist")
     if os.path.exists(outfits):
         try:
