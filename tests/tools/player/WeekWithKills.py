@@ -167,6 +167,7 @@ class Game:
             args.append("--android")
         if fresh:
             args.append("--fresh")
+        self.data = data
         self.process = subprocess.Popen(args, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                         stderr=subprocess.DEVNULL, text=True, bufsize=1)
         self.lines = queue.Queue()
@@ -213,6 +214,14 @@ class Game:
         self.send("print buttons")
         return [b.split("(")[0] for b in self._until("buttons").split()[1:]]
 
+    def worn(self):
+        """The worn outfit of the outfit file, category -> item."""
+        try:
+            with open(os.path.join(self.data, "DressDataFileName.plist"), "rb") as f:
+                return {k: int(v) for k, v in plistlib.load(f).get("defaultKey", {}).items()}
+        except (OSError, ValueError, plistlib.InvalidFileException):
+            return {}
+
     def end(self):
         self.process.stdin.close()
         code = self.process.wait(timeout=60)
@@ -233,6 +242,9 @@ class Catalogue:
             rows = list(csv.DictReader(f))
         # Pick k is the table's row k + 1 (the file's row 0 names the columns).
         self.mission_type = {k: rows[k]["mission_type"] for k in range(1, len(rows))}
+        database = sqlite3.connect("file:%s?mode=ro" % os.path.join(config, "..", "ZorvikDB.db"), uri=True)
+        self.item_type = dict(database.execute("SELECT id, type FROM SuitComponent"))
+        database.close()
 
 
 TUTORIAL = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tools", "player", "sessions",
@@ -266,7 +278,7 @@ def play_day(game, catalogue, day, rng, tutorial):
     if timers["wheel"] + 14400 < timers["now"] or balances_of(s)[1] >= 10:
         game.do("tap btn_start", "seconds 7")
         game.do("tap 320 100", "seconds 2")
-    game.do("tap btn_close", "seconds 1")
+    settle(game)
 
     for garden_pass in range(2):
         tend_plots(game, catalogue)
@@ -290,29 +302,47 @@ def play_day(game, catalogue, day, rng, tutorial):
         game.do("tap btn_diamond", "seconds 2")
     game.do("tap btn_cloes", "seconds 1")
 
-    # An outfit worn and saved under a typed name, on the first day the room has one to save.
+    # An item worn in the dressing room and the outfit saved under a typed name.
     settle(game)
-    if game.state["outfits"].startswith("0"):
-        game.do("tap btn_dress", "wait scene DressUpScene 8s", "seconds 3")
-        game.do("tap 482 675", "seconds 1")
-        game.send("tap btn_handbook", "seconds 1")
-        if "btn_savelooks" in game.buttons():
-            game.do("tap btn_savelooks", "wait btn_examine 3s", "seconds 1", "type  day %d" % day,
-                    "tap btn_examine", "seconds 2")
-        # The handbook's column, still open, lies over the way back.
-        game.do("tap btn_handbook", "seconds 1")
-        game.do("tap btn_in", "wait scene garden 8s", "seconds 3")
+    dress_up(game, catalogue, day)
+
+
+def dress_up(game, catalogue, day):
+    """Wears an owned item not worn yet (its category's tab opened, the item tapped) and saves the
+    outfit through the naming popup when the room offers it (the worn outfit differs from every
+    saved one)."""
+    worn = game.worn()
+    owned = sorted(int(i) for i in game.state["items"].split()[1:])
+    by_type = {}
+    for item in owned:
+        by_type.setdefault(catalogue.item_type.get(item), []).append(item)
+    choices = [(kind, item) for kind, items in by_type.items() for item in items[:3]
+               if kind and worn.get(kind) != item]
+    game.do("tap btn_dress", "wait scene DressUpScene 8s", "seconds 3")
+    if choices:
+        kind, item = choices[(day * 7) % len(choices)]
+        if kind != "dress":  # the room opens on the dress tab
+            game.do("tap %s" % kind, "seconds 1")
+        game.do("tap %s_%d" % (kind, item), "seconds 1")
+    game.do("tap btn_handbook", "seconds 1")
+    if "btn_savelooks" in game.buttons():
+        game.do("tap btn_savelooks", "wait btn_examine 3s", "seconds 1", "type  day %d" % day,
+                "tap btn_examine", "seconds 2")
+    # The handbook's column, still open, lies over the way back.
+    game.do("tap btn_handbook", "seconds 1")
+    game.do("tap btn_in", "wait scene garden 8s", "seconds 3")
 
 
 def settle(game):
-    """Closes what a step opened by itself: a level reached (its popup's "btn_ok"), the grown-flower
-    popup of a flower that reached its last level while it was collected."""
-    for _ in range(3):
+    """Closes what is still open over the garden: a popup a step opened by itself (a level reached,
+    an award: their "btn_ok"), the grown-flower popup of a flower that reached its last level while
+    it was collected, the wheel when its closing press went to a popup above it."""
+    for _ in range(5):
         buttons = game.buttons()
         if "btn_ok" in buttons:
             game.do("tap btn_ok", "seconds 1.5")
-        elif "btn_buy_g" in buttons:
-            game.do("tap btn_close", "seconds 1")
+        elif "btn_buy_g" in buttons or "btn_start" in buttons:
+            game.do("tap btn_close", "seconds 1.5")
         else:
             return
 
@@ -346,23 +376,30 @@ def tend_plots(game, catalogue):
             game.do("tap farmland_%d" % plot, "wait btn_watering 3s", "seconds 1", "tap btn_watering", "seconds 1")
 
 
-def run_session(player, data, session, clock, android, kill_after=None):
-    """Runs a session file; returns (lines printed, killed?)."""
+def run_session(player, data, session, clock, android, kill=None):
+    """Runs a session file; returns (lines printed, killed?, exit code). kill = (reports, seconds):
+    SIGKILL that many seconds after the game printed that many state reports."""
     args = [player, "--data", data, "--session", session, "--clock", str(clock)]
     if android:
         args.append("--android")
     game = subprocess.Popen(args, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
     raw = []
-    reader = threading.Thread(target=lambda: raw.extend(game.stdout))
-    reader.start()
-    killed = False
-    try:
-        game.wait(timeout=kill_after if kill_after is not None else 120)
-    except subprocess.TimeoutExpired:
-        game.send_signal(signal.SIGKILL)
-        game.wait()
-        killed = True
-    reader.join()
+    timer = None
+    if kill is not None:
+        timer = threading.Timer(kill[1], game.send_signal, (signal.SIGKILL,))
+        if kill[0] == 0:
+            timer.start()
+    seen = 0
+    for line in game.stdout:
+        raw.append(line)
+        if line.startswith("state ") and line.endswith("\n"):
+            seen += 1
+            if kill is not None and seen == kill[0]:
+                timer.start()
+    game.wait()
+    killed = game.returncode == -signal.SIGKILL
+    if timer is not None:
+        timer.cancel()
     # A line the kill cut short is no report.
     lines = [l[:-1] for l in raw if l.endswith("\n")]
     return lines, killed, game.returncode
@@ -474,8 +511,12 @@ def main():
             f.write("\n".join(game.sent) + "\n")
 
         # The same day on the folder itself, killed at a random instant.
-        delay = rng.uniform(0.02, length)
-        lines, killed, _ = run_session(player, data, day_session, clock, android, kill_after=delay)
+        # A random step of the day, and a random instant within it: after the report before it, up
+        # to a step's share of the day's time (the launch, before the first report, as long as
+        # the steps before the first report took).
+        step = rng.randrange(len(expected))
+        delay = rng.uniform(0, length / len(expected) * (3 if step == 0 else 1))
+        lines, killed, _ = run_session(player, data, day_session, clock, android, kill=(step, delay))
         reports = [parse_state(l) for l in lines if l.startswith("state ")]
         for i, (got, want) in enumerate(zip(reports, expected)):
             if got != want:
@@ -506,8 +547,8 @@ def main():
         if restarted:
             known = restarted
         clock = end_clock + 120
-        print("round %d (day %d): %s after %.2f s of %.2f, %d of %d reports; %s" %
-              (round_, day, "killed" if killed else "ended", delay, length, k, len(expected),
+        print("round %d (day %d): %s %.2f s after report %d, %d of %d reports; %s" %
+              (round_, day, "killed" if killed else "ended", delay, step, k, len(expected),
                "; ".join(problems) if problems else "all in order"))
         sys.stdout.flush()
         failures += bool(problems)
