@@ -502,8 +502,10 @@ def main():
             with open(os.path.join(work, "failed-day.log"), "w") as f:
                 f.write("\n".join(game.sent) + "\n----\n" + "\n".join(game.output) + "\n")
             print("round %d: the day could not be played: %s (%s)" % (round_, error, f.name))
+            sys.stdout.flush()
             failures += 1
-            break
+            clock += 86400  # the folder is as it was; the next round plays a later day on it
+            continue
         length = time.monotonic() - started
         expected = [parse_state(l) for l in game.reports]
         end_clock = timers_of(expected[-1])["now"]
