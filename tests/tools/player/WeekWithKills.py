@@ -13,8 +13,9 @@ award) and an outfit saved in the dressing room. Those very commands are then
 played again on the folder itself, as a session file, and the game is killed
 at a random instant of a random step. The game is deterministic (a fixed
 clock, random numbers seeded from it), so the killed game's reports are the
-first reports of the played day, and the state it left is that of the last report it finished or
-that of the next one: the step in flight is either not yet stored or stored.
+first reports of the played day, and the state it left is that of the last
+report it finished or that of the next one: the step in flight is either not
+yet stored or stored.
 Rewards still owed ("OWED_REWARDS") are credited by the launch, so a state is
 compared with its owed rewards credited.
 
