@@ -94,6 +94,8 @@ bool VirtualCurrencyManager::isVitrualCurrencyPlenty(CurrencyType type, int amou
 bool VirtualCurrencyManager::exchangeGoldWithDiamond(int diamonds, int gold) {
     const int balance = getDiamondValue();
     if (balance < diamonds) return false;
+    // Both balances in one save: a kill never takes the diamonds without giving the gold.
+    engine::Settings::Batch oneSave;
     setDiamondValue(toBalance(vimbaFramework::saturatingSubtract(balance, diamonds)));
     setGoldValue(toBalance(vimbaFramework::saturatingAdd(getGoldValue(), gold)));
     return true;

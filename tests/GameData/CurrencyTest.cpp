@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <functional>
+
+#include "CutPoints.h"
 
 #include "GameData/AchivementManager.h"
 #include "GameData/MissionManager.h"
@@ -222,6 +225,32 @@ TEST_F(CurrencyTest, ExchangesTradeDiamondsForGoldWithoutAnAchievement) {
     EXPECT_EQ(data.coin, 100);
     EXPECT_EQ(data.present, 0);
     EXPECT_EQ(money->getExchangeData(9).coin, 0);
+}
+
+TEST_F(CurrencyTest, ASpendWithItsCounterAndAnExchangeEachReachTheFileInOneSave) {
+    // Two saves would let a kill keep one half: a counter (or an owed prize set
+    // to go with the payment) without the price, diamonds taken without the gold.
+    VirtualCurrencyManager* money = VirtualCurrencyManager::getInstance();
+    VXHelper::getInstance()->resetNewDay();
+    engine::Settings::instance().setString("KEY_DAILY", "1,2,3"); // a gold mission among today's
+    MissionManager::getInstance()->getMissionDaily();
+    struct Case {
+        const char* name;
+        std::function<bool()> operation;
+    };
+    const Case cases[] = {
+        {"diamonds spent", [money] { return money->costDiamond(350); }},
+        {"gold spent", [money] { return money->costGold(300); }},
+        {"an exchange by diamonds", [money] { return money->exchangeGoldWithDiamond(3); }},
+        {"an exchange by package", [money] { return money->exchangeGoldWithPackageID(2); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        balances(1000, 1000);
+        cut_points::written = 0;
+        EXPECT_TRUE(c.operation());
+        EXPECT_EQ(cut_points::written, 1);
+    }
 }
 
 TEST_F(CurrencyTest, AchievementLevelsAtTheirThresholds) {

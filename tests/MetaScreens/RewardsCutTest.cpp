@@ -199,6 +199,14 @@ TEST_F(RewardsCutTest, APaidWheelSpinGivesItsPrizeOnceWhereverItIsCut) {
         EXPECT_TRUE(spent == 0 || spent == 10) << spent;
         EXPECT_EQ(after.gold - before.gold, spent == 10 ? 500 : 0);
     });
+
+    // Too few diamonds: the refused spin writes nothing, so no cut leaves a prize owed.
+    restoreBaseline();
+    VirtualCurrencyManager::getInstance()->setDiamondValue(5);
+    EXPECT_EQ(writesOf(steps), 0);
+    const Holdings refused = restart();
+    EXPECT_EQ(refused.gold, before.gold);
+    EXPECT_EQ(refused.owed, 0);
 }
 
 TEST_F(RewardsCutTest, AMissionsGoldIsReceivedOnceForItsRewardFlag) {
