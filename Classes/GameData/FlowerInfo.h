@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "GameData/InfoBase.h"
+#include "GameData/LocalizedText.h"
 
 class FlowerInfo : public InfoBase {
 public:
@@ -18,28 +19,28 @@ public:
 
     int getId() const { return _id; }
     int getSpineId() const { return _spineId; }
-    const std::string& getName() const { return _name; }
+    const std::string& getName() const { return _name.str(); }
     int getSpeed() const { return _speed; }
     const std::vector<int>& getChangeIds() const { return _changeIds; }
     const std::vector<int>& getWeights() const { return _weights; }
     int getSummonProbNormal() const { return _summonProbNormal; }
     int getSummonProbMagic() const { return _summonProbMagic; }
     int getRarity() const { return _rarity; }
-    const std::string& getDescription() const { return _description; }
+    const std::string& getDescription() const { return _description.str(); }
     int getCostCoin() const { return _costCoin; }
     int getCostDiamond() const { return _costDiamond; }
 
 private:
     int _id = -1;
     int _spineId = 0;
-    std::string _name;
+    LocalizedText _name;
     int _speed = 0;
     std::vector<int> _changeIds;
     std::vector<int> _weights;
     int _summonProbNormal = 0;
     int _summonProbMagic = 0;
     int _rarity = 0;
-    std::string _description;
+    LocalizedText _description;
     int _costCoin = 0;
     int _costDiamond = 0;
 };

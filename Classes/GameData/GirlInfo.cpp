@@ -6,10 +6,10 @@
 bool GirlInfo::initFromCSV(vimbaFramework::CSVParse* table, int row) {
     if (!table) return false;
     _id = gamedata::cellInt(table, row, "girl_id");
-    _name = gamedata::cellText(table, row, "name");
-    _description = gamedata::cellText(table, row, "description");
-    _getWay = gamedata::cellText(table, row, "way_to_get");
-    _usage = gamedata::cellText(table, row, "usage");
+    _name = gamedata::cellLocalized(table, row, "name");
+    _description = gamedata::cellLocalized(table, row, "description");
+    _getWay = gamedata::cellLocalized(table, row, "way_to_get");
+    _usage = gamedata::cellLocalized(table, row, "usage");
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "GameData/InfoBase.h"
+#include "GameData/LocalizedText.h"
 
 class GirlInfo : public InfoBase {
 public:
@@ -17,19 +18,21 @@ public:
 
     virtual long getId() { return _id; }
     virtual void setId(long id) { _id = id; }
-    virtual std::string getName() { return _name; }
-    virtual void setName(std::string name) { _name = std::move(name); }
-    virtual std::string getDescription() { return _description; }
-    virtual void setDescription(std::string description) { _description = std::move(description); }
-    virtual std::string getGetWay() { return _getWay; }
-    virtual void setGetWay(std::string way) { _getWay = std::move(way); }
-    virtual std::string getUsage() { return _usage; }
-    virtual void setUsage(std::string usage) { _usage = std::move(usage); }
+    virtual std::string getName() { return _name.str(); }
+    virtual void setName(std::string name) { _name = LocalizedText(std::move(name)); }
+    virtual std::string getDescription() { return _description.str(); }
+    virtual void setDescription(std::string description) {
+        _description = LocalizedText(std::move(description));
+    }
+    virtual std::string getGetWay() { return _getWay.str(); }
+    virtual void setGetWay(std::string way) { _getWay = LocalizedText(std::move(way)); }
+    virtual std::string getUsage() { return _usage.str(); }
+    virtual void setUsage(std::string usage) { _usage = LocalizedText(std::move(usage)); }
 
 private:
     long _id = 0;
-    std::string _name;
-    std::string _description;
-    std::string _getWay;
-    std::string _usage;
+    LocalizedText _name;
+    LocalizedText _description;
+    LocalizedText _getWay;
+    LocalizedText _usage;
 };

@@ -1,13 +1,13 @@
 // Cell conversions shared by the catalogue records: numbers as the C
-// library's atoi reads them, text columns as localization ids replaced by
-// their text in the current language.
+// library's atoi reads them, text columns as localization ids shown in the
+// language in use.
 #pragma once
 
 #include <cstdlib>
 #include <string>
 
+#include "GameData/LocalizedText.h"
 #include "VimbaFramework/Util/CSVParse.h"
-#include "VimbaFramework/Util/Localization.h"
 
 namespace gamedata {
 
@@ -26,12 +26,8 @@ inline long cellLong(vimbaFramework::CSVParse* table, int row, const char* colum
     return std::atol(table->getDatas(static_cast<uint32_t>(row), column));
 }
 
-inline std::string localizedText(const std::string& idText) {
-    return vimbaFramework::Localization::getInstance()->getString(std::atoi(idText.c_str()));
-}
-
-inline std::string cellText(vimbaFramework::CSVParse* table, int row, const char* column) {
-    return localizedText(table->getDatas(static_cast<uint32_t>(row), column));
+inline LocalizedText cellLocalized(vimbaFramework::CSVParse* table, int row, const char* column) {
+    return LocalizedText::fromId(table->getDatas(static_cast<uint32_t>(row), column));
 }
 
 } // namespace gamedata

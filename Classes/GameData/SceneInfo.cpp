@@ -7,9 +7,9 @@
 bool SceneInfo::initFromCSV(vimbaFramework::CSVParse* table, int row) {
     if (!table) return false;
     _id = gamedata::cellInt(table, row, "id");
-    _name = gamedata::cellText(table, row, "name");
-    _description = gamedata::cellText(table, row, "description");
-    _getWay = gamedata::cellText(table, row, "get_way");
+    _name = gamedata::cellLocalized(table, row, "name");
+    _description = gamedata::cellLocalized(table, row, "description");
+    _getWay = gamedata::cellLocalized(table, row, "get_way");
     _diamondCost = gamedata::cellInt(table, row, "diamond_cost");
     _coinCost = gamedata::cellInt(table, row, "coin_cost");
     _isGarden = gamedata::cellInt(table, row, "garden") != 0;

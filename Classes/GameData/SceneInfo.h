@@ -6,6 +6,7 @@
 #include <string>
 
 #include "GameData/InfoBase.h"
+#include "GameData/LocalizedText.h"
 
 class SceneInfo : public InfoBase {
 public:
@@ -18,12 +19,14 @@ public:
 
     virtual long getId() { return _id; }
     virtual void setId(long id) { _id = id; }
-    virtual std::string getName() { return _name; }
-    virtual void setName(std::string name) { _name = std::move(name); }
-    virtual std::string getDescription() { return _description; }
-    virtual void setDescription(std::string description) { _description = std::move(description); }
-    virtual std::string getGetWay() { return _getWay; }
-    virtual void setGetWay(std::string way) { _getWay = std::move(way); }
+    virtual std::string getName() { return _name.str(); }
+    virtual void setName(std::string name) { _name = LocalizedText(std::move(name)); }
+    virtual std::string getDescription() { return _description.str(); }
+    virtual void setDescription(std::string description) {
+        _description = LocalizedText(std::move(description));
+    }
+    virtual std::string getGetWay() { return _getWay.str(); }
+    virtual void setGetWay(std::string way) { _getWay = LocalizedText(std::move(way)); }
     virtual int getDiamondCost() { return _diamondCost; }
     virtual void setDiamondCost(int cost) { _diamondCost = cost; }
     virtual int getCoinCost() { return _coinCost; }
@@ -33,9 +36,9 @@ public:
 
 private:
     long _id = 0;
-    std::string _name;
-    std::string _description;
-    std::string _getWay;
+    LocalizedText _name;
+    LocalizedText _description;
+    LocalizedText _getWay;
     int _diamondCost = 0;
     int _coinCost = 0;
     bool _isGarden = false;

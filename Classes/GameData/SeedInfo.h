@@ -6,6 +6,7 @@
 #include <string>
 
 #include "GameData/InfoBase.h"
+#include "GameData/LocalizedText.h"
 
 class SeedInfo : public InfoBase {
 public:
@@ -16,10 +17,12 @@ public:
 
     virtual long get_id() { return _id; }
     virtual void set_id(long id) { _id = id; }
-    virtual std::string get_name() { return _name; }
-    virtual void set_name(std::string name) { _name = std::move(name); }
-    virtual std::string get_description() { return _description; }
-    virtual void set_description(std::string description) { _description = std::move(description); }
+    virtual std::string get_name() { return _name.str(); }
+    virtual void set_name(std::string name) { _name = LocalizedText(std::move(name)); }
+    virtual std::string get_description() { return _description.str(); }
+    virtual void set_description(std::string description) {
+        _description = LocalizedText(std::move(description));
+    }
     virtual int get_coin() { return _coin; }
     virtual void set_coin(int coin) { _coin = coin; }
     virtual int get_diamond() { return _diamond; }
@@ -31,8 +34,8 @@ public:
 
 private:
     long _id = 0;
-    std::string _name;
-    std::string _description;
+    LocalizedText _name;
+    LocalizedText _description;
     int _coin = 0;
     int _diamond = 0;
     int _seedcount = 0;

@@ -17,7 +17,7 @@ bool SuitComponent::initFromDB(SQLResult* result, int row) {
     if (!result) return false;
     _id = result->findData<int>(row, "id");
     _suit_id = result->findData<long>(row, "suit_id");
-    _name = gamedata::localizedText(result->findData<std::string>(row, "name"));
+    _name = LocalizedText::fromId(result->findData<std::string>(row, "name"));
     _type = result->findData<std::string>(row, "type");
     _gold = result->findData<int>(row, "gold");
     _diamond = result->findData<int>(row, "diamond");

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "GameData/InfoBase.h"
+#include "GameData/LocalizedText.h"
 
 class SuitComponent : public InfoBase {
 public:
@@ -18,8 +19,8 @@ public:
     virtual void set_id(int id) { _id = id; }
     virtual long get_suit_id() { return _suit_id; }
     virtual void set_suit_id(long suitId) { _suit_id = suitId; }
-    virtual std::string get_name() { return _name; }
-    virtual void set_name(std::string name) { _name = std::move(name); }
+    virtual std::string get_name() { return _name.str(); }
+    virtual void set_name(std::string name) { _name = LocalizedText(std::move(name)); }
     // A category key such as "dress"; not a localization id.
     virtual std::string get_type() { return _type; }
     virtual void set_type(std::string type) { _type = std::move(type); }
@@ -38,7 +39,7 @@ public:
 private:
     int _id = 0;
     long _suit_id = 0;
-    std::string _name;
+    LocalizedText _name;
     std::string _type;
     int _gold = 0;
     int _diamond = 0;

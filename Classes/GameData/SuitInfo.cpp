@@ -6,8 +6,8 @@
 bool SuitInfo::initFromDB(SQLResult* result, int row) {
     if (!result) return false;
     _suit_id = result->findData<long>(row, "suit_id");
-    _name = gamedata::localizedText(result->findData<std::string>(row, "name"));
-    _way_to_get = gamedata::localizedText(result->findData<std::string>(row, "way_to_get"));
+    _name = LocalizedText::fromId(result->findData<std::string>(row, "name"));
+    _way_to_get = LocalizedText::fromId(result->findData<std::string>(row, "way_to_get"));
     _hair_style = result->findData<long>(row, "hair_style");
     _makeup = result->findData<long>(row, "makeup");
     _headwear = result->findData<long>(row, "headwear");

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "GameData/InfoBase.h"
+#include "GameData/LocalizedText.h"
 
 class SuitInfo : public InfoBase {
 public:
@@ -16,10 +17,10 @@ public:
 
     virtual long get_suit_id() { return _suit_id; }
     virtual void set_suit_id(long id) { _suit_id = id; }
-    virtual std::string get_name() { return _name; }
-    virtual void set_name(std::string name) { _name = std::move(name); }
-    virtual std::string get_way_to_get() { return _way_to_get; }
-    virtual void set_way_to_get(std::string way) { _way_to_get = std::move(way); }
+    virtual std::string get_name() { return _name.str(); }
+    virtual void set_name(std::string name) { _name = LocalizedText(std::move(name)); }
+    virtual std::string get_way_to_get() { return _way_to_get.str(); }
+    virtual void set_way_to_get(std::string way) { _way_to_get = LocalizedText(std::move(way)); }
     virtual long get_hair_style() { return _hair_style; }
     virtual void set_hair_style(long id) { _hair_style = id; }
     virtual long get_makeup() { return _makeup; }
@@ -43,8 +44,8 @@ public:
 
 private:
     long _suit_id = 0;
-    std::string _name;
-    std::string _way_to_get;
+    LocalizedText _name;
+    LocalizedText _way_to_get;
     long _hair_style = 0;
     long _makeup = 0;
     long _headwear = 0;

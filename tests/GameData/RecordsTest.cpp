@@ -9,6 +9,7 @@
 #include "GameData/SeedInfoManager.h"
 #include "GameData/SuitDataManager.h"
 #include "GameDataTest.h"
+#include "VimbaFramework/Util/Localization.h"
 #include "engine/platform/Settings.h"
 
 namespace gamedata_test {
@@ -105,6 +106,34 @@ TEST_F(RecordsTest, DatabaseRecordsReadTheirColumnsByName) {
     EXPECT_EQ(item->get_suit_id(), 11);
     EXPECT_EQ(item->get_gold(), 500);
     EXPECT_TRUE(item->get_unlock());
+}
+
+TEST_F(RecordsTest, RecordTextsFollowALanguageSwitchAndSetTextsStayAsSet) {
+    FlowerInfo* rose = FlowerInfoManager::getInstance()->getInfo(11);
+    SceneInfo* garden = SceneInfoManager::getInstance()->getSceneInfoByID(4001004);
+    GirlInfo* ava = GirlInfoManager::getInstance()->getGirlInfoByID(9002);
+    SeedInfo* seed = SeedInfoManager::getInstance()->getSeedInfoByID(12);
+    SeedInfo* renamed = SeedInfoManager::getInstance()->getSeedInfoByID(13);
+    SuitInfo* suit = SuitDataManager::getInstance()->getSuitInfoByID(11);
+    SuitComponent* item = SuitDataManager::getInstance()->getComponentByID(1107);
+    ASSERT_TRUE(rose && garden && ava && seed && renamed && suit && item);
+    renamed->set_name("My seed");
+    ASSERT_EQ(seed->get_name(), "Tulip seed"); // read before the switch, in English
+
+    vimbaFramework::Localization::getInstance()->setLanguage("zh");
+    const std::pair<std::string, std::string> texts[] = {
+        {rose->getName(), "玫瑰"},
+        {garden->getName(), "早晨花园"},
+        {ava->getName(), "艾娃"},
+        {seed->get_name(), "郁金香种子"},
+        {seed->get_description(), "种下它"},
+        {suit->get_name(), "春装"},
+        {suit->get_way_to_get(), "种出来"},
+        {item->get_name(), "连衣裙"},
+        {renamed->get_name(), "My seed"},
+        {rose->getDescription(), ""}, // the Chinese table lacks it
+    };
+    for (const auto& [shown, expected] : texts) EXPECT_EQ(shown, expected);
 }
 
 TEST_F(RecordsTest, ViewedFlagOfAWardrobeItemSurvivesARestart) {
