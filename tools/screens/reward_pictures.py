@@ -17,6 +17,7 @@ FIXED = [
     ("ui/plant/task/btn_get.png", 120, 56, (100, 190, 100, 255)),
     ("ui/plant/task/btn_gonow.png", 120, 56, (90, 160, 220, 255)),
     ("ui/plant/task/done.png", 80, 80, (230, 80, 80, 200)),
+    ("ui/plant/task/row_done.png", 520, 150, (120, 120, 120, 90)),
     ("ui/plant/task/bar.png", 140, 20, (240, 200, 60, 255)),
     ("ui/plant/task/btn_diamond.png", 120, 56, (80, 200, 250, 255)),
     ("ui/plant/freestore/freestore_bg.png", 600, 860, (250, 240, 225, 255)),

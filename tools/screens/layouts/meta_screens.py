@@ -267,6 +267,8 @@ def daily_missions(out):
                      "children": [
                          {"kind": "imageview", "name": "row_bg", "picture": "ui/plant/task/row.png",
                           "position": [260, 75]},
+                         # A taken reward greys the row under its texts.
+                         sprite("done", (260, 75), "ui/plant/task/row_done.png", visible=False),
                          text("name", (80, 120), (140, 30), "", 22, hAlign="left"),
                          text("content", (230, 75), (300, 60), "", 22, hAlign="left"),
                          sprite("schedule", (300, 30), "ui/plant/task/bar.png"),
@@ -274,7 +276,6 @@ def daily_missions(out):
                          button("btn_get", (450, 90), (120, 56), "ui/plant/task/btn_get.png", visible=False),
                          button("btn_gonow", (450, 90), (120, 56), "ui/plant/task/btn_gonow.png"),
                          sprite("task_complete", (450, 90), "ui/plant/task/done.png", visible=False),
-                         sprite("done", (60, 75), "ui/plant/task/done.png", visible=False),
                      ]})
     extra = {"kind": "node", "name": "award_extra", "size": [520, 120], "position": [20, 20], "children": [
         text("quantity", (300, 60), (80, 40), "30", 26),
