@@ -16,6 +16,7 @@
 #include "VimbaFramework/Util/Localization.h"
 #include "VimbaFramework/Util/TQAudioUtil.h"
 #include "engine/base/Log.h"
+#include "engine/platform/Settings.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
@@ -119,35 +120,38 @@ void FlowerAccomplishPopup::summon(int type) {
     FlowerInfo* flower = FlowerInfoManager::getInstance()->getInfo(flowerId);
     if (!flower) return;
     VirtualCurrencyManager* currency = VirtualCurrencyManager::getInstance();
-    // A shortage leaves the popup open; the currency manager shows its message.
-    const bool paid = type == 0 ? currency->costGold(flower->getCostCoin())
-                                : currency->costDiamond(flower->getCostDiamond());
-    if (!paid) return;
-    const int chance = type == 0 ? flower->getSummonProbNormal() : flower->getSummonProbMagic();
-
-    if (type == 1 && GuidanceController::getInstance()->isProgramGuiding()) {
-        FlowerInfoManager::getInstance()->addFullGrowedFlower(flowerId);
-        // The tutorial's summon always gives the suit's first item.
-        std::vector<SuitComponent*> items = SuitDataManager::getInstance()->getSuitComponentsByID(flowerId);
-        if (items.empty()) {
-            engine::log("FlowerAccomplishPopup: suit %d has no items to summon", flowerId);
-            SummonAniPopup::show(plotId, -1, type, nullptr);
+    bool guided = false;
+    SuitComponent* item = nullptr;
+    {
+        // The payment, the flower counted as grown, the item won (owed until
+        // its result unlocks it) and the mission go to the store in one write:
+        // a kill pays nothing, or pays and gets all of it.
+        engine::Settings::Batch together;
+        // A shortage leaves the popup open; the currency manager shows its message.
+        const bool paid = type == 0 ? currency->costGold(flower->getCostCoin())
+                                    : currency->costDiamond(flower->getCostDiamond());
+        if (!paid) return;
+        guided = type == 1 && GuidanceController::getInstance()->isProgramGuiding();
+        if (guided) {
+            FlowerInfoManager::getInstance()->addFullGrowedFlower(flowerId);
+            // The tutorial's summon always gives the suit's first item.
+            std::vector<SuitComponent*> items =
+                SuitDataManager::getInstance()->getSuitComponentsByID(flowerId);
+            if (items.empty())
+                engine::log("FlowerAccomplishPopup: suit %d has no items to summon", flowerId);
+            else
+                item = items[0];
         } else {
-            SummonAniPopup::show(plotId, flowerId, type, items[0]);
+            const int chance = type == 0 ? flower->getSummonProbNormal() : flower->getSummonProbMagic();
+            const int draw = Weight::GetWeightIndex({100 - chance, chance});
+            FlowerInfoManager::getInstance()->addFullGrowedFlower(flowerId);
+            item = draw == 1 ? drawSuitItem(flowerId) : nullptr;
+            if (item) MissionManager::getInstance()->increaseMission(MISSION_FLOWER, 1);
         }
-        dismiss();
-        return;
+        SummonAniPopup::oweWon(plotId, item);
     }
-    const int draw = Weight::GetWeightIndex({100 - chance, chance});
-    FlowerInfoManager::getInstance()->addFullGrowedFlower(flowerId);
-    SuitComponent* item = draw == 1 ? drawSuitItem(flowerId) : nullptr;
-    if (item) {
-        SummonAniPopup::show(plotId, flowerId, type, item);
-        MissionManager::getInstance()->increaseMission(MISSION_FLOWER, 1);
-    } else {
-        SummonAniPopup::show(plotId, -1, type, nullptr);
-    }
-    TQAudioUtil::getInstance()->playEffect("sound/ui/bt_common.mp3", false);
+    SummonAniPopup::show(plotId, item ? flowerId : -1, type, item);
+    if (!guided) TQAudioUtil::getInstance()->playEffect("sound/ui/bt_common.mp3", false);
     dismiss();
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 #include "AppShell/SceneManager.h"
 #include "DressUp/DressUpScene.h"
@@ -10,6 +11,7 @@
 #include "Floriculture/GroundNode.h"
 #include "Floriculture/RewardedAdsSlot.h"
 #include "GameData/MissionManager.h"
+#include "GameData/OwedRewards.h"
 #include "GameData/SuitComponent.h"
 #include "GameData/SuitDataManager.h"
 #include "GameData/Weight.h"
@@ -19,6 +21,7 @@
 #include "VimbaFramework/CrossPlatformAPI/ZorvikLibrary/RemoteConfig/RemoteConfigManager.h"
 #include "VimbaFramework/Util/LaunchDelegate.h"
 #include "VimbaFramework/Util/TQAudioUtil.h"
+#include "engine/platform/Settings.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
@@ -97,7 +100,9 @@ bool SummonAniPopup::init(int plotId, int flowerId, int type, SuitComponent* ite
         engine::Node* notHave = findViewByName<engine::Node*>(_rootNode, "not_have");
         engine::Node* detail = nullptr;
         if (!item->get_unlock()) {
-            SuitDataManager::getInstance()->unlockSuitComponentByID(_itemId);
+            // Owed since the write that won it: unlocked now and the entry cleared.
+            if (!OwedRewards::credit(owedSource(plotId), "summon result shown"))
+                SuitDataManager::getInstance()->unlockSuitComponentByID(_itemId);
             detail = have;
             if (notHave) notHave->setVisible(false);
         } else {
@@ -155,16 +160,27 @@ void SummonAniPopup::onButtonClick(engine::Ref* sender, int type) {
         SceneManager::getInstance()->replaceLoaing(DressUpScene::scene(itemId));
         return;
     }
-    if (name == "btn_sell") {
-        if (VirtualCurrencyLayer* strip =
-                metascreens::findCurrencyStrip(engine::Director::instance().runningScene())) {
-            const engine::Size screen = vimbaFramework::SCREEN_SIZE;
-            strip->addVirtualCurrencyWithAction(_sale.amount, _sale.currency,
-                                                engine::Vec2(screen.width / 2, screen.height / 2), false);
+    {
+        // A sale's price and the freed plot in one write: a kill neither pays
+        // the sale and keeps the flower nor frees the plot unpaid.
+        engine::Settings::Batch together;
+        if (name == "btn_sell") {
+            if (VirtualCurrencyLayer* strip =
+                    metascreens::findCurrencyStrip(engine::Director::instance().runningScene())) {
+                const engine::Size screen = vimbaFramework::SCREEN_SIZE;
+                strip->addVirtualCurrencyWithAction(_sale.amount, _sale.currency,
+                                                    engine::Vec2(screen.width / 2, screen.height / 2), false);
+            }
         }
+        if (_plot) _plot->removeFlower();
     }
-    if (_plot) _plot->removeFlower();
     dismiss();
+}
+
+std::string SummonAniPopup::owedSource(int plotId) { return "summon_" + std::to_string(plotId); }
+
+void SummonAniPopup::oweWon(int plotId, SuitComponent* item) {
+    if (item && !item->get_unlock()) OwedRewards::oweItem(owedSource(plotId), item->get_id());
 }
 
 void SummonAniPopup::onRewardedAdsCallback(std::string, int, bool notEarned) {
@@ -178,8 +194,14 @@ void SummonAniPopup::onRewardedAdsCallback(std::string, int, bool notEarned) {
     dismiss();
     SuitComponent* item = draw == 1 ? FlowerAccomplishPopup::drawSuitItem(flowerId) : nullptr;
     if (item) {
+        {
+            // The mission and the item won (owed until its result unlocks it) in one write.
+            engine::Settings::Batch together;
+            MissionManager::getInstance()->increaseMission(MISSION_FLOWER, 1);
+            oweWon(plotId, item);
+            engine::Settings::instance().flush();
+        }
         SummonAniPopup::show(plotId, flowerId, 0, item);
-        MissionManager::getInstance()->increaseMission(MISSION_FLOWER, 1);
     } else {
         SummonAniPopup::show(plotId, -1, 0, nullptr);
     }

@@ -30,6 +30,10 @@ public:
 
     // flowerId -1: nothing was won. type 0 a gold summon, 1 a diamond summon.
     static SummonAniPopup* show(int plotId, int flowerId, int type, SuitComponent* item);
+    // A won item not owned yet is owed ("summon_<plot>") in the write of what
+    // won it, without a flush; its result unlocks it and clears the entry (a
+    // launch does, when the result never showed). Nothing for a null item.
+    static void oweWon(int plotId, SuitComponent* item);
     static SummonAniPopup* create(int plotId, int flowerId, int type, SuitComponent* item);
 
     void onEnter() override;
@@ -49,6 +53,9 @@ protected:
     SummonAniPopup() = default;
 
 private:
+    // The owed entry's source of a won item on that plot.
+    static std::string owedSource(int plotId);
+
     GroundNode* _plot = nullptr;
     int _plotId = -1;
     int _flowerId = -1;

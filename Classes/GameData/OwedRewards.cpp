@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "GameData/SeedInfoManager.h"
+#include "GameData/SuitDataManager.h"
 #include "GameData/VirtualCurrencyManager.h"
 #include "VimbaFramework/Util/StringHelper.h"
 #include "engine/base/Log.h"
@@ -57,11 +58,12 @@ bool OwedRewards::parse(const std::string& piece, Entry* entry) {
     StringHelper::split(piece, "|", &fields);
     if (fields.size() != 5 || fields[0].empty()) return false;
     long kind = 0, amount = 0, id = 0, before = 0;
-    if (!parseNumber(fields[1], GOLD, SEED, &kind) || !parseNumber(fields[2], -INT_MAX, INT_MAX, &amount) ||
+    if (!parseNumber(fields[1], GOLD, ITEM, &kind) || !parseNumber(fields[2], -INT_MAX, INT_MAX, &amount) ||
         !parseNumber(fields[3], -1, LONG_MAX, &id) || !parseNumber(fields[4], -1, INT_MAX, &before))
         return false;
     // Only a seed count is owed a decrease (a seed spent); balances are owed gains.
     if (kind == SEED ? id < 0 : amount < 0) return false;
+    if (kind == ITEM && id < 0) return false;
     entry->source = fields[0];
     entry->kind = static_cast<int>(kind);
     entry->amount = static_cast<int>(amount);
@@ -99,6 +101,19 @@ void OwedRewards::oweSeedChange(const std::string& source, int delta, long id, i
     entry.amount = delta;
     entry.id = id;
     entry.before = before < 0 ? 0 : before;
+    std::vector<std::string> list;
+    for (const std::string& piece : pieces())
+        if (sourceOf(piece) != source) list.push_back(piece);
+    list.push_back(format(entry));
+    storePieces(list);
+}
+
+void OwedRewards::oweItem(const std::string& source, long itemId) {
+    Entry entry;
+    entry.source = source;
+    entry.kind = ITEM;
+    entry.amount = 1;
+    entry.id = itemId;
     std::vector<std::string> list;
     for (const std::string& piece : pieces())
         if (sourceOf(piece) != source) list.push_back(piece);
@@ -173,6 +188,18 @@ bool OwedRewards::credit(const std::string& source, const char* reason) {
     engine::log("OwedRewards: credits %d of kind %d (id %ld) owed by '%s': %s", entry.amount, entry.kind,
                 entry.id, source.c_str(), reason);
     if (entry.kind == SEED) return creditSeed(source);
+    if (entry.kind == ITEM) {
+        // Marking an owned item owned again changes nothing, so a cut before
+        // the clearing below repeats nothing either.
+        if (!SuitDataManager::getInstance()->unlockSuitComponentByID(entry.id)) {
+            engine::log("OwedRewards: the item %ld of '%s' could not be unlocked; it stays owed", entry.id,
+                        source.c_str());
+            return false;
+        }
+        forget(source);
+        engine::Settings::instance().flush();
+        return true;
+    }
     forget(source);
     // The balance's own write flushes the cleared entry with it.
     VirtualCurrencyManager::getInstance()->addVitrualCurrency(

@@ -24,13 +24,17 @@ public:
         GOLD = 0,
         DIAMOND = 1,
         SEED = 2,
+        ITEM = 3, // a wardrobe item won, unlocked in the game database (id: the item)
     };
 
+    // A wardrobe item won, owed until the game database marks it owned; not
+    // flushed: the payment's write that follows stores it.
+    static void oweItem(const std::string& source, long itemId);
     struct Entry {
         std::string source;
         int kind = GOLD;
         int amount = 0;
-        long id = -1;    // the seed id of a seed entry
+        long id = -1;    // the seed id of a seed entry, the item id of an item entry
         int before = -1; // the seed count noted before the database update; -1 not yet
     };
 

@@ -5,7 +5,8 @@
 // the files, runs the launch's credit of owed rewards and reads what is
 // stored. Whatever the cut, the flow is stored whole or not at all: a seed is
 // spent only with its flower planted and its mission counted, a level reached
-// only with its reward waiting, a reward paid only with the plot collected.
+// only with its reward waiting, a reward paid only with the plot collected, a
+// summon paid only with its item won.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,11 +15,15 @@
 
 #include "CutPoints.h"
 #include "Floriculture/Flower.h"
+#include "Floriculture/FlowerAccomplishPopup.h"
 #include "Floriculture/GroundNode.h"
+#include "GameData/FlowerInfoManager.h"
 #include "GameData/MissionManager.h"
 #include "GameData/OwedRewards.h"
 #include "GameData/SeedInfoManager.h"
+#include "GameData/SuitDataManager.h"
 #include "GameData/VirtualCurrencyManager.h"
+#include "GameData/Weight.h"
 #include "GardenStage.h"
 #include "VimbaFramework/Util/VXHelper.h"
 #include "engine/platform/Clock.h"
@@ -36,6 +41,7 @@ const std::string kGrowth = std::to_string(kFlower) + std::to_string(kPlot);
 // What is stored after the restart.
 struct Stored {
     long long seeds = 0, planted = 0, level = 0, watered = 0, upgraded = 0, gold = 0, sown = 0, owed = 0;
+    long long items = 0; // unlocked items of the flower's suit
 };
 
 class GardenCutTest : public garden_test::GardenStage {
@@ -79,12 +85,14 @@ protected:
             s.gold = VirtualCurrencyManager::getInstance()->getGoldValue();
             s.sown = settings.getInt("KEY_MISSION_PROGRESSsow", 0);
             s.owed = static_cast<long long>(OwedRewards::sources().size());
+            s.items = SuitDataManager::getInstance()->getSuitUnlockedComponentsCount(kFlower);
             std::ofstream(out) << s.seeds << " " << s.planted << " " << s.level << " " << s.watered << " "
-                               << s.upgraded << " " << s.gold << " " << s.sown << " " << s.owed;
+                               << s.upgraded << " " << s.gold << " " << s.sown << " " << s.owed << " "
+                               << s.items;
         }));
         Stored s;
         std::ifstream(file("stored.txt")) >> s.seeds >> s.planted >> s.level >> s.watered >> s.upgraded >>
-            s.gold >> s.sown >> s.owed;
+            s.gold >> s.sown >> s.owed >> s.items;
         return s;
     }
     // Builds the garden from the files and runs the steps, cut after that
@@ -177,6 +185,42 @@ TEST_F(GardenCutTest, ALevelsRewardIsPaidOnlyWithThePlotCollected) {
         EXPECT_EQ(after.level, 4);
         EXPECT_EQ(after.gold, after.upgraded ? 100 : 125);
     });
+}
+
+TEST_F(GardenCutTest, ASummonIsPaidOnlyWithTheItemItWon) {
+    // None of the suit's items owned yet: whichever is drawn is won, not offered for sale.
+    sql("UPDATE SuitComponent SET unlock = 0 WHERE suit_id = " + std::to_string(kFlower));
+    saveBaseline([this] {
+        engine::Settings& settings = engine::Settings::instance();
+        settings.setInt("KEY_PLANTED_FLOWER_" + std::to_string(kPlot), kFlower);
+        settings.setInt("LEVEL_KEY_" + kGrowth, 5);
+        VirtualCurrencyManager::getInstance()->setGoldValue(1000);
+    });
+    // A draw that wins with gold.
+    const int chance = FlowerInfoManager::getInstance()->getInfo(kFlower)->getSummonProbNormal();
+    const int price = FlowerInfoManager::getInstance()->getInfo(kFlower)->getCostCoin();
+    unsigned seed = 1;
+    for (;; ++seed) {
+        std::srand(seed);
+        if (Weight::GetWeightIndex({100 - chance, chance}) == 1) break;
+    }
+    restoreBaseline();
+    const long long owned = restart().items;
+    cutAfterEveryWrite({[this] {
+                            FlowerAccomplishPopup::show(kPlot);
+                            playToEnd("csb/flower_accomplish.csb", "in");
+                        },
+                        [this, seed] {
+                            std::srand(seed);
+                            tapNode(onStage("btn_buy_g"));
+                        },
+                        [this] { frames(60); }},
+                       [price, owned](const Stored& after) {
+                           const bool paid = after.gold == 1000 - price;
+                           EXPECT_TRUE(paid || after.gold == 1000) << after.gold;
+                           EXPECT_EQ(after.items - owned, paid ? 1 : 0)
+                               << "the item won comes with the payment";
+                       });
 }
 
 } // namespace

@@ -104,6 +104,7 @@ def credited(parts):
     """The compared state with every owed reward credited as the launch credits it."""
     gold, diamonds = balances_of(parts)
     seeds = seeds_of(parts)
+    items = set(int(i) for i in parts["items"].split()[1:])
     if parts["owed"] != "(none)":
         for piece in parts["owed"].split():
             fields = piece.split("|")
@@ -114,10 +115,13 @@ def credited(parts):
                 gold += amount
             elif kind == 1:
                 diamonds += amount
+            elif kind == 3:
+                items.add(seed)  # a wardrobe item won: the id is the item's
             elif before < 0 or seeds.get(seed, 0) == before:
                 seeds[seed] = seeds.get(seed, 0) + amount
     view = {k: parts[k] for k in COMPARED}
     view["balances"] = "gold %d diamonds %d" % (gold, diamonds)
+    view["items"] = " ".join(str(i) for i in [len(items)] + sorted(items))
     view["seeds"] = " ".join("%d:%d" % kv for kv in sorted(seeds.items()) if kv[1] > 0) or "(none)"
     return view
 
