@@ -431,6 +431,26 @@ void shiftedRun(uint8_t* d, TexelWalk& walk, int count, const uint8_t* pass, __m
         if (!pass || pass[i]) overSampled(d, walk, tint, plain);
 }
 
+// A run of one premultiplied colour laid over the canvas (a plain fill, such
+// as a colour layer's shade), four pixels at a time.
+void fillRun(uint8_t* d, int count, uint32_t colour) {
+    if (colour == 0) return;
+    if (colour >> 24 == 255) {
+        for (int i = 0; i < count; ++i, d += 4) std::memcpy(d, &colour, 4);
+        return;
+    }
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i src = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(colour)), zero);
+    int i = 0;
+    for (; i + 4 <= count; i += 4, d += 16) {
+        const __m128i canvas = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d));
+        const __m128i lo = overx(src, _mm_unpacklo_epi8(canvas, zero));
+        const __m128i hi = overx(src, _mm_unpackhi_epi8(canvas, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm_packus_epi16(lo, hi));
+    }
+    for (; i < count; ++i, d += 4) store1x(d, overx(src, load1x(d)));
+}
+
 } // namespace
 
 bool fitPlane(const Vec2 p[3], const float values[3], Plane& out) {
@@ -528,6 +548,11 @@ void fillConvex(const Target& target, const Vec2* points, int count, const Shadi
         }
         const std::size_t base = static_cast<std::size_t>(row) * target.width;
         uint8_t* d = target.pixels + (base + colBegin) * 4;
+        if (!textured && !shading.vertexColours && !target.marks && !target.pass &&
+            shading.blend == BlendFunc::premultipliedAlpha()) {
+            fillRun(d, colEnd - colBegin, tintOf(0xffffffffu));
+            continue;
+        }
         // Texels one to one with pixels (an unscaled, unturned picture): copy them along.
         if (textured && walk.dx == 65536 && walk.dy == 0 && !shading.vertexColours && !target.marks &&
             shading.blend == BlendFunc::premultipliedAlpha() &&

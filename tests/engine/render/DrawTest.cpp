@@ -197,14 +197,16 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<BlendCase>& info) { return std::string(info.param.name); });
 
 // A picture at a fractional place (texels one to one with pixels, between
-// texel centres) is blended many pixels at a time; through a stencil that
-// covers the whole canvas the same drawing goes pixel by pixel. Both must
-// agree on every pixel, at the picture's edges and cut by the canvas too.
+// texel centres) is blended many pixels at a time, and so is a colour layer's
+// shade laid over it; through a stencil that covers the whole canvas the same
+// drawing goes pixel by pixel. Both must agree on every pixel, at the
+// picture's edges and cut by the canvas too.
 struct ShiftCase {
     const char* name;
     Vec2 position;
     Color3B colour;
     uint8_t opacity;
+    Color4B shade; // over the picture, 47 x 53 from (3, 5)
 };
 
 std::ostream& operator<<(std::ostream& out, const ShiftCase& c) { return out << c.name; }
@@ -240,12 +242,17 @@ TEST_P(ShiftedPictureTest, ManyPixelsAtATimeEqualOneByOne) {
     const ShiftCase& c = GetParam();
     Texture* texture = speckled();
     const auto picture = [&] {
+        Node* both = Node::create();
         Sprite* sprite = Sprite::createWithTexture(texture);
         sprite->setAnchorPoint(Vec2(0, 0));
         sprite->setPosition(c.position);
         sprite->setColor(c.colour);
         sprite->setOpacity(c.opacity);
-        return sprite;
+        both->addChild(sprite);
+        LayerColor* shade = LayerColor::create(c.shade, 47, 53);
+        shade->setPosition(3, 5);
+        both->addChild(shade);
+        return both;
     };
     RenderTarget* fast = drawn(picture());
     ClippingNode* everywhere = ClippingNode::create(LayerColor::create(kWhite, 64, 64));
@@ -267,12 +274,13 @@ TEST_P(ShiftedPictureTest, ManyPixelsAtATimeEqualOneByOne) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ShiftedPictureTest,
-    ::testing::Values(ShiftCase{"quarter_right_plain", {3.25f, 4.0f}, {255, 255, 255}, 255},
-                      ShiftCase{"between_both_ways", {7.6f, 20.3f}, {255, 255, 255}, 255},
-                      ShiftCase{"faded", {12.5f, 30.75f}, {255, 255, 255}, 140},
-                      ShiftCase{"tinted", {2.9f, 40.1f}, {250, 120, 30}, 200},
-                      ShiftCase{"cut_left_and_bottom", {-17.4f, -4.6f}, {255, 255, 255}, 255},
-                      ShiftCase{"cut_right_and_top", {40.7f, 58.2f}, {200, 255, 90}, 255}),
+    ::testing::Values(
+        ShiftCase{"quarter_right_plain", {3.25f, 4.0f}, {255, 255, 255}, 255, {0, 0, 0, 0}},
+        ShiftCase{"between_both_ways", {7.6f, 20.3f}, {255, 255, 255}, 255, {0, 0, 0, 128}},
+        ShiftCase{"faded", {12.5f, 30.75f}, {255, 255, 255}, 140, {250, 200, 10, 77}},
+        ShiftCase{"tinted", {2.9f, 40.1f}, {250, 120, 30}, 200, {0, 0, 0, 0}},
+        ShiftCase{"cut_left_and_bottom", {-17.4f, -4.6f}, {255, 255, 255}, 255, {30, 60, 90, 255}},
+        ShiftCase{"cut_right_and_top", {40.7f, 58.2f}, {200, 255, 90}, 255, {255, 255, 255, 1}}),
     [](const ::testing::TestParamInfo<ShiftCase>& info) { return std::string(info.param.name); });
 
 TEST_F(DrawTest, ChildrenDrawInZOrderThenArrivalAroundTheirParent) {
