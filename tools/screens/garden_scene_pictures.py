@@ -18,7 +18,7 @@ FIXED = [
     ("ui/plant/ui/btn_task.png", 72, 72, (130, 170, 240, 255)),
     ("ui/plant/ui/btn_store.png", 72, 72, (240, 200, 90, 255)),
     ("ui/plant/ui/btn_dress.png", 72, 72, (230, 130, 200, 255)),
-    ("ui/plant/ui/sow_bg1.png", 630, 200, (245, 225, 190, 235)),
+    ("ui/plant/ui/sow_bg1.png", 520, 200, (245, 225, 190, 235)),
     ("ui/plant/ui/btn_back.png", 64, 64, (200, 110, 100, 255)),
     ("ui/plant/ui/btn_remove.png", 64, 64, (150, 150, 150, 255)),
     ("ui/plant/ui/btn_sow.png", 100, 100, (120, 200, 110, 255)),

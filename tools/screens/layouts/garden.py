@@ -314,7 +314,8 @@ def scene_layouts(out):
     panel = {"kind": "node", "name": "sow_panel", "size": [640, 220], "position": hidden, "children": [
         # Keeps taps on the panel from the plots behind it.
         {"kind": "panel", "name": "sow_mask", "size": [640, 220], "touchEnabled": True},
-        sprite("sow_bg1", (320, 110), "ui/plant/ui/sow_bg1.png"),
+        # Right of the side menu's fold box, which stays at the lower left over the panel.
+        sprite("sow_bg1", (375, 110), "ui/plant/ui/sow_bg1.png"),
         button("btn_back", (600, 200), (64, 64), "ui/plant/ui/btn_back.png"),
         button("btn_remove", (40, 200), (64, 64), "ui/plant/ui/btn_remove.png"),
     ]}
