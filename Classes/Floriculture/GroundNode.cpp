@@ -354,6 +354,9 @@ bool GroundNode::removeFlower() {
     }
     engine::Node* flower = childByTag(kFlowerTag);
     if (!flower) return false;
+    // The flower's growth and the plot's keys go in one write: a kill leaves
+    // the grown flower or the empty plot, never a planted flower back at level 1.
+    engine::Settings::Batch together;
     FlowerInfoManager::getInstance()->destroyLevelInfo(_flowerId, _id);
     removeChild(flower, true);
     _free = true;

@@ -223,4 +223,16 @@ TEST_F(GardenCutTest, ASummonIsPaidOnlyWithTheItemItWon) {
                        });
 }
 
+TEST_F(GardenCutTest, AFreedPlotIsEmptyOrKeepsItsGrownFlower) {
+    saveBaseline([] {
+        engine::Settings& settings = engine::Settings::instance();
+        settings.setInt("KEY_PLANTED_FLOWER_" + std::to_string(kPlot), kFlower);
+        settings.setInt("LEVEL_KEY_" + kGrowth, 5);
+    });
+    cutAfterEveryWrite({[this] { EXPECT_TRUE(plot(kPlot)->removeFlower()); }}, [](const Stored& after) {
+        EXPECT_TRUE(after.planted == -1 || after.level == 5)
+            << "flower " << after.planted << " at level " << after.level;
+    });
+}
+
 } // namespace
