@@ -94,32 +94,19 @@ void OwedRewards::owe(const std::string& source, Kind kind, int amount, long id)
     storePieces(list);
 }
 
-void OwedRewards::oweSeedChange(const std::string& source, int delta, long id, int before) {
-    Entry entry;
-    entry.source = source;
-    entry.kind = SEED;
-    entry.amount = delta;
-    entry.id = id;
-    entry.before = before < 0 ? 0 : before;
+void OwedRewards::put(const Entry& entry) {
     std::vector<std::string> list;
     for (const std::string& piece : pieces())
-        if (sourceOf(piece) != source) list.push_back(piece);
+        if (sourceOf(piece) != entry.source) list.push_back(piece);
     list.push_back(format(entry));
     storePieces(list);
 }
 
-void OwedRewards::oweItem(const std::string& source, long itemId) {
-    Entry entry;
-    entry.source = source;
-    entry.kind = ITEM;
-    entry.amount = 1;
-    entry.id = itemId;
-    std::vector<std::string> list;
-    for (const std::string& piece : pieces())
-        if (sourceOf(piece) != source) list.push_back(piece);
-    list.push_back(format(entry));
-    storePieces(list);
+void OwedRewards::oweSeedChange(const std::string& source, int delta, long id, int before) {
+    put(Entry{source, SEED, delta, id, before < 0 ? 0 : before});
 }
+
+void OwedRewards::oweItem(const std::string& source, long itemId) { put(Entry{source, ITEM, 1, itemId, -1}); }
 
 bool OwedRewards::find(const std::string& source, Entry* entry) {
     for (const std::string& piece : pieces())

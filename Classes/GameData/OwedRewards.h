@@ -70,6 +70,8 @@ public:
 private:
     static std::vector<std::string> pieces();
     static void storePieces(const std::vector<std::string>& pieces);
+    // Stores the entry (unflushed) in place of any of its source, at the end.
+    static void put(const Entry& entry);
     static bool parse(const std::string& piece, Entry* entry);
     static std::string format(const Entry& entry);
     static std::string sourceOf(const std::string& piece);
