@@ -108,6 +108,15 @@ struct TexelWalk {
         fy += dy;
     }
 
+    // Whether the bilinear neighbours of this position and of the next n
+    // along the walk all lie inside the texture (the walk is a straight line,
+    // so its two ends decide).
+    bool neighboursInside(int n) const {
+        const int64_t lastX = fx + dx * n, lastY = fy + dy * n;
+        return std::min(fx, lastX) >= 0 && std::min(fy, lastY) >= 0 &&
+               (std::max(fx, lastX) >> 16) <= s->width - 2 && (std::max(fy, lastY) >> 16) <= s->height - 2;
+    }
+
     static int clampIndex(int64_t i, int size) {
         return i < 0 ? 0 : (i >= size ? size - 1 : static_cast<int>(i));
     }
@@ -313,6 +322,63 @@ void overRun(uint8_t* d, const uint8_t* t, int count, const uint8_t* pass, __m12
         if (!plain) src = mul255x(src, tint);
         store1x(d, overx(src, load1x(d)));
     }
+}
+
+// Bytes to 16-bit lanes; unpacking works within each 128-bit lane, so the
+// low half holds pixels 0, 1, 4 and 5 of eight, the high half 2, 3, 6 and 7.
+__attribute__((target("avx2"))) inline __m256i widen(__m256i v, int high) {
+    const __m256i zero = _mm256_setzero_si256();
+    return high ? _mm256_unpackhi_epi8(v, zero) : _mm256_unpacklo_epi8(v, zero);
+}
+
+// Eight sampled pixels of a walk whose neighbours all lie inside the texture
+// (neighboursInside(7)), tinted and laid over the canvas: fetchLinearx's
+// arithmetic with each pixel's own weights.
+__attribute__((target("avx2"))) void sampledEightWide(uint8_t* d, const TexelWalk& walk, __m128i tint128,
+                                                      bool plain) {
+    const Sampler& s = *walk.s;
+    alignas(32) uint32_t texel[4][8];
+    alignas(32) int32_t wx[8], wy[8];
+    for (int k = 0; k < 8; ++k) {
+        const int64_t x = walk.fx + walk.dx * k, y = walk.fy + walk.dy * k;
+        const uint8_t* upper = s.texels + (static_cast<std::size_t>(y >> 16) * s.width + (x >> 16)) * 4;
+        const uint8_t* lower = upper + static_cast<std::size_t>(s.width) * 4;
+        std::memcpy(&texel[0][k], upper, 4);
+        std::memcpy(&texel[1][k], upper + 4, 4);
+        std::memcpy(&texel[2][k], lower, 4);
+        std::memcpy(&texel[3][k], lower + 4, 4);
+        wx[k] = static_cast<int32_t>((x >> 8) & 0xff) * 0x10001;
+        wy[k] = static_cast<int32_t>((y >> 8) & 0xff) * 0x10001;
+    }
+    const __m256i t00 = _mm256_load_si256(reinterpret_cast<const __m256i*>(texel[0]));
+    const __m256i t10 = _mm256_load_si256(reinterpret_cast<const __m256i*>(texel[1]));
+    const __m256i t01 = _mm256_load_si256(reinterpret_cast<const __m256i*>(texel[2]));
+    const __m256i t11 = _mm256_load_si256(reinterpret_cast<const __m256i*>(texel[3]));
+    const __m256i any = _mm256_or_si256(_mm256_or_si256(t00, t10), _mm256_or_si256(t01, t11));
+    if (_mm256_testz_si256(any, any)) return;
+    const __m256i full = _mm256_set1_epi16(256);
+    const __m256i wx8 = _mm256_load_si256(reinterpret_cast<const __m256i*>(wx));
+    const __m256i wy8 = _mm256_load_si256(reinterpret_cast<const __m256i*>(wy));
+    const __m256i tint = _mm256_broadcastsi128_si256(tint128);
+    const __m256i canvas = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d));
+    __m256i half[2];
+    for (int h = 0; h < 2; ++h) {
+        // Each pixel's weights spread over its four channels, as widen spreads the pixels.
+        const __m256i right = h ? _mm256_unpackhi_epi32(wx8, wx8) : _mm256_unpacklo_epi32(wx8, wx8);
+        const __m256i lower = h ? _mm256_unpackhi_epi32(wy8, wy8) : _mm256_unpacklo_epi32(wy8, wy8);
+        const __m256i left = _mm256_sub_epi16(full, right), upper = _mm256_sub_epi16(full, lower);
+        const __m256i top = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(widen(t00, h), left),
+                                                               _mm256_mullo_epi16(widen(t10, h), right)),
+                                              8);
+        const __m256i bottom = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(widen(t01, h), left),
+                                                                  _mm256_mullo_epi16(widen(t11, h), right)),
+                                                 8);
+        __m256i src = _mm256_srli_epi16(
+            _mm256_add_epi16(_mm256_mullo_epi16(top, upper), _mm256_mullo_epi16(bottom, lower)), 8);
+        if (!plain) src = mul255y(src, tint);
+        half[h] = overy(src, widen(canvas, h));
+    }
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), _mm256_packus_epi16(half[0], half[1]));
 }
 
 // One sampled texel tinted and laid over the canvas pixel.
@@ -574,8 +640,21 @@ void fillConvex(const Target& target, const Vec2* points, int count, const Shadi
                 shiftedRun(d, walk, colEnd - colBegin, pass ? pass + colBegin : nullptr, tintx, plainTint);
                 continue;
             }
-            for (int col = colBegin; col < colEnd; ++col, d += 4, walk.step())
+            const bool wide = !pass && hasWide();
+            for (int col = colBegin; col < colEnd;) {
+                if (wide && colEnd - col >= 8 && walk.neighboursInside(7)) {
+                    sampledEightWide(d, walk, tintx, plainTint);
+                    walk.fx += walk.dx * 8;
+                    walk.fy += walk.dy * 8;
+                    col += 8;
+                    d += 32;
+                    continue;
+                }
                 if (!pass || pass[col]) overSampled(d, walk, tintx, plainTint);
+                ++col;
+                d += 4;
+                walk.step();
+            }
             continue;
         }
         for (int col = colBegin; col < colEnd; ++col, d += 4) {

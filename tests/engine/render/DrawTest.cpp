@@ -197,16 +197,17 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<BlendCase>& info) { return std::string(info.param.name); });
 
 // A picture at a fractional place (texels one to one with pixels, between
-// texel centres) is blended many pixels at a time, and so is a colour layer's
-// shade laid over it; through a stencil that covers the whole canvas the same
-// drawing goes pixel by pixel. Both must agree on every pixel, at the
-// picture's edges and cut by the canvas too.
+// texel centres), scaled or turned, is blended many pixels at a time, and so
+// is a colour layer's shade laid over it; through a stencil that covers the
+// whole canvas the same drawing goes pixel by pixel. Both must agree on every
+// pixel, at the picture's edges and cut by the canvas too.
 struct ShiftCase {
     const char* name;
     Vec2 position;
     Color3B colour;
     uint8_t opacity;
     Color4B shade; // over the picture, 47 x 53 from (3, 5)
+    float scale = 1, rotation = 0;
 };
 
 std::ostream& operator<<(std::ostream& out, const ShiftCase& c) { return out << c.name; }
@@ -248,6 +249,8 @@ TEST_P(ShiftedPictureTest, ManyPixelsAtATimeEqualOneByOne) {
         sprite->setPosition(c.position);
         sprite->setColor(c.colour);
         sprite->setOpacity(c.opacity);
+        sprite->setScale(c.scale);
+        sprite->setRotation(c.rotation);
         both->addChild(sprite);
         LayerColor* shade = LayerColor::create(c.shade, 47, 53);
         shade->setPosition(3, 5);
@@ -280,7 +283,10 @@ INSTANTIATE_TEST_SUITE_P(
         ShiftCase{"faded", {12.5f, 30.75f}, {255, 255, 255}, 140, {250, 200, 10, 77}},
         ShiftCase{"tinted", {2.9f, 40.1f}, {250, 120, 30}, 200, {0, 0, 0, 0}},
         ShiftCase{"cut_left_and_bottom", {-17.4f, -4.6f}, {255, 255, 255}, 255, {30, 60, 90, 255}},
-        ShiftCase{"cut_right_and_top", {40.7f, 58.2f}, {200, 255, 90}, 255, {255, 255, 255, 1}}),
+        ShiftCase{"cut_right_and_top", {40.7f, 58.2f}, {200, 255, 90}, 255, {255, 255, 255, 1}},
+        ShiftCase{"shrunk", {6.3f, 9.8f}, {255, 255, 255}, 255, {0, 0, 0, 0}, 0.6f},
+        ShiftCase{"turned_and_enlarged", {5.5f, 6.5f}, {255, 255, 255}, 180, {0, 0, 0, 0}, 1.6f, 12},
+        ShiftCase{"turned_cut_by_the_edge", {-10, 30}, {90, 200, 255}, 255, {0, 0, 0, 60}, 2, -30}),
     [](const ::testing::TestParamInfo<ShiftCase>& info) { return std::string(info.param.name); });
 
 TEST_F(DrawTest, ChildrenDrawInZOrderThenArrivalAroundTheirParent) {
