@@ -43,6 +43,9 @@ bool MissionDailyInfo::missionProgressIncrease(int amount) {
     // A large report cannot wrap the progress negative.
     _progress = vimbaFramework::saturatingAdd(_progress, amount);
     engine::Settings& settings = engine::Settings::instance();
+    // The progress that reaches the target and the completion in one write:
+    // a kill never leaves a mission at its target yet not complete.
+    engine::Settings::Batch together;
     // Progress beyond the target lives in memory only.
     if (_progress <= _target) {
         settings.setInt(key(kProgressPrefix), _progress);

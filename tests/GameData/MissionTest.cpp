@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <set>
 
+#include "CutPoints.h"
 #include "GameData/MissionManager.h"
 #include "GameData/Weight.h"
 #include "GameDataTest.h"
@@ -208,6 +209,21 @@ TEST_F(MissionTest, ProgressReportsCompleteMissionsAndCallBack) {
     missions->increaseMission(MISSION_SOW, 2147483647); // no wrap past the int range
     EXPECT_TRUE(missions->getMissionDaily()[1]->getMissionComplete());
     EXPECT_EQ(missions->getCompeleteMissions(), 2);
+}
+
+// The report that brings a mission to its target stores the progress and the
+// completion in one save: a kill between them never leaves a mission at its
+// target yet not complete.
+TEST_F(MissionTest, TheReportThatCompletesAMissionStoresItsProgressAndCompletionInOneSave) {
+    storeToday("2,1,3"); // sow 5 is the second
+    MissionManager* missions = MissionManager::getInstance();
+    missions->increaseMission(MISSION_SOW, 4);
+    cut_points::written = 0;
+    missions->increaseMission(MISSION_SOW, 1);
+    EXPECT_EQ(cut_points::written, 1);
+    restartSettings();
+    EXPECT_EQ(engine::Settings::instance().getInt("KEY_MISSION_PROGRESSsow"), 5);
+    EXPECT_TRUE(engine::Settings::instance().getBool("KEY_MISSION_DONEsow"));
 }
 
 TEST_F(MissionTest, TheAllMissionsAwardIsStored) {
