@@ -184,7 +184,9 @@ void FortuneWheel::pressStart() {
         TQAdsManager* ads = TQAdsManager::getInstance();
         const bool video = ads->isRewardAvailable(kPlacement);
         int segment = -1;
-        // Without a video the spin, its prize and the spent free spin are one flush.
+        // Without a video the spin, its prize, its mission and the spent free
+        // spin are one write.
+        engine::Settings::Batch together;
         if (!video) segment = drawAndOwe();
         updateCountDownRecord();
         if (auto* free = findViewByName<engine::Node*>(_rootNode, "getfree_start")) free->setVisible(false);
@@ -205,6 +207,8 @@ void FortuneWheel::pressStart() {
         spinTo(segment);
         return;
     }
+    // The payment, the prize owed and the spin's mission in one write.
+    engine::Settings::Batch together;
     const int segment = drawAndOwe();
     if (!VirtualCurrencyManager::getInstance()->costDiamond(kSpinPrice)) {
         // Refused: nothing was paid, so nothing is owed (the store was not flushed).
@@ -228,6 +232,8 @@ int FortuneWheel::drawAndOwe() {
 }
 
 void FortuneWheel::startWheel() {
+    // The prize owed and the spin's mission in one write.
+    engine::Settings::Batch together;
     const int segment = drawAndOwe();
     engine::Settings::instance().flush();
     spinTo(segment);

@@ -382,4 +382,33 @@ TEST_F(RewardsCutTest, ThePhotoSharesGoldIsReceivedOnceForTheRewardsTime) {
     });
 }
 
+// A spin's mission goes with its payment and prize: a paid spin and a free one
+// (no video) each store all three in one save.
+TEST_F(RewardsCutTest, ASpinsMissionIsStoredInTheSaveOfItsPaymentAndPrize) {
+    VXHelper::getInstance()->resetNewDay();
+    engine::Settings::instance().setString(KEY_DAILY_MISSION, "4,1,2"); // the wheel's mission first
+    VirtualCurrencyManager::getInstance()->setDiamondValue(30);
+    for (const bool free : {true, false}) {
+        SCOPED_TRACE(free ? "a free spin" : "a paid spin");
+        engine::Settings::instance().setString(FortuneWheel::kTimerKey, free ? "0" : std::to_string(kNow));
+        engine::Settings::instance().setInt("KEY_MISSION_PROGRESSwheel", 0);
+        engine::Settings::instance().setBool("KEY_MISSION_DONEwheel", false);
+        engine::Settings::instance().flush();
+        ASSERT_TRUE(inChild([this] {
+            FortuneWheel::show();
+            playToEnd("csb/raffle.csb", "in");
+            cut_points::written = 0;
+            tapNode(onStage("btn_start"));
+            EXPECT_EQ(cut_points::written, 1);
+        }));
+        const std::vector<long long> stored = readInChild([] {
+            const engine::Settings& settings = engine::Settings::instance();
+            return std::vector<long long>{settings.getInt("KEY_MISSION_PROGRESSwheel", 0),
+                                          settings.getBool("KEY_MISSION_DONEwheel", false),
+                                          OwedRewards::isOwed("wheel")};
+        });
+        EXPECT_EQ(stored, (std::vector<long long>{1, 1, 1}));
+    }
+}
+
 } // namespace
