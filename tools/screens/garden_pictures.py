@@ -45,6 +45,7 @@ FIXED = [
     ("ui/plant/popup/btn_sell.png", 160, 64, (240, 200, 60, 255)),
     ("ui/plant/popup/btn_video.png", 160, 64, (240, 120, 80, 255)),
     ("ui/plant/popup/btn_use.png", 160, 64, (100, 190, 100, 255)),
+    ("ui/plant/popup/btn_use_off.png", 160, 64, (175, 175, 170, 255)),
     ("ui/plant/popup/check_bg.png", 36, 36, (230, 230, 230, 255)),
     ("ui/plant/popup/check_mark.png", 36, 36, (80, 190, 80, 255)),
     ("ui/plant/popup/title.png", 300, 50, (230, 150, 120, 255)),

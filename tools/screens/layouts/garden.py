@@ -241,7 +241,9 @@ def land_popups(out):
         check("condition_1", 250), text("level_text", (260, 250), (280, 36), "", 22, hAlign="left"),
         check("condition_2", 190), sprite("cry_icon", (150, 190), "ui/plant/currency/gold.png"),
         text("quantity", (260, 190), (160, 36), "0", 24, hAlign="left"),
-        button("btn_use", (240, 70), (160, 64), "ui/plant/popup/btn_use.png"),
+        # Greyed while a condition is not met (the popup disables it).
+        button("btn_use", (240, 70), (160, 64), "ui/plant/popup/btn_use.png",
+               pictures={"normal": "ui/plant/popup/btn_use.png", "disabled": "ui/plant/popup/btn_use_off.png"}),
         button("btn_close", (450, 450), (64, 64), "ui/public/btn_close.png"),
     ], size=(480, 480))]), timeline_of(["in", "standby", "out"], lambda ranges: []))
     out.save("land_bottle.csb",
