@@ -223,11 +223,14 @@ def variation_popup(out):
 
 
 def land_popups(out):
-    def title(name, stars):
-        # The plot's rank as stars, the same in every language.
+    def title(name, stars, level):
+        # The plot's rank as stars and, beside the level condition's check box
+        # below, the level it asks for: the same in every language.
         return {"kind": "panel", "name": name, "position": [90, 400], "size": [300, 50],
                 "background": {"picture": "ui/plant/popup/title.png"},
-                "children": [text("Text", (150, 25), (280, 40), "\u2605" * stars, 28)]}
+                "children": [text("Text", (150, 25), (280, 40), "\u2605" * stars, 28),
+                             text("level_" + name[-1], (170, -150), (280, 36), "Lv %d" % level, 22,
+                                  hAlign="left")]}
 
     def check(name, y):
         # Authored unselected: the popup selects what the player meets.
@@ -237,8 +240,8 @@ def land_popups(out):
 
     out.save("land.csb", mask("land", [frame([
         {"kind": "imageview", "name": "icon", "position": [240, 335], "picture": "ui/plant/land/icon_1.png"},
-        title("title_a", 3), title("title_b", 2), title("title_c", 1),
-        check("condition_1", 250), text("level_text", (260, 250), (280, 36), "", 22, hAlign="left"),
+        title("title_a", 3, 20), title("title_b", 2, 10), title("title_c", 1, 1),
+        check("condition_1", 250),
         check("condition_2", 190), sprite("cry_icon", (150, 190), "ui/plant/currency/gold.png"),
         text("quantity", (260, 190), (160, 36), "0", 24, hAlign="left"),
         # Greyed while a condition is not met (the popup disables it).
