@@ -251,6 +251,26 @@ inline void store1x(uint8_t* p, __m128i v) {
     std::memcpy(p, &out, 4);
 }
 
+// One source pixel (16-bit lanes) tinted and laid over the canvas pixel at d.
+inline void overOnex(uint8_t* d, __m128i src, __m128i tint, bool plain) {
+    if (!plain) src = mul255x(src, tint);
+    store1x(d, overx(src, load1x(d)));
+}
+
+// Four source pixels, two in each 16-bit half as unpacking spreads them,
+// tinted and laid over the four canvas pixels at d.
+inline void overFourx(uint8_t* d, __m128i lo, __m128i hi, __m128i tint, bool plain) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i canvas = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d));
+    if (!plain) {
+        lo = mul255x(lo, tint);
+        hi = mul255x(hi, tint);
+    }
+    lo = overx(lo, _mm_unpacklo_epi8(canvas, zero));
+    hi = overx(hi, _mm_unpackhi_epi8(canvas, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm_packus_epi16(lo, hi));
+}
+
 // Eight pixels at a time where the processor has AVX2: the same arithmetic.
 __attribute__((target("avx2"))) inline __m256i mul255y(__m256i p, __m256i k) {
     const __m256i t = _mm256_add_epi16(_mm256_mullo_epi16(p, k), _mm256_set1_epi16(128));
@@ -262,6 +282,39 @@ __attribute__((target("avx2"))) inline __m256i overy(__m256i src, __m256i dst) {
     return _mm256_adds_epu16(src, mul255y(dst, _mm256_sub_epi16(_mm256_set1_epi16(255), alpha)));
 }
 
+// overFourx for eight pixels.
+__attribute__((target("avx2"))) inline void overEighty(uint8_t* d, __m256i lo, __m256i hi, __m256i tint,
+                                                       bool plain) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i canvas = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d));
+    if (!plain) {
+        lo = mul255y(lo, tint);
+        hi = mul255y(hi, tint);
+    }
+    lo = overy(lo, _mm256_unpacklo_epi8(canvas, zero));
+    hi = overy(hi, _mm256_unpackhi_epi8(canvas, zero));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), _mm256_packus_epi16(lo, hi));
+}
+
+// The bilinear blend of fetchLinearx over 16-bit lanes: a and b the left and
+// right neighbours in the upper row, c and e in the lower one.
+inline __m128i bilinearx(__m128i a, __m128i b, __m128i c, __m128i e, __m128i wl, __m128i wr, __m128i wt,
+                         __m128i wb) {
+    const __m128i upper = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(a, wl), _mm_mullo_epi16(b, wr)), 8);
+    const __m128i lower = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(c, wl), _mm_mullo_epi16(e, wr)), 8);
+    return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(upper, wt), _mm_mullo_epi16(lower, wb)), 8);
+}
+
+__attribute__((target("avx2"))) inline __m256i bilineary(__m256i a, __m256i b, __m256i c, __m256i e,
+                                                         __m256i wl, __m256i wr, __m256i wt, __m256i wb) {
+    const __m256i upper =
+        _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(a, wl), _mm256_mullo_epi16(b, wr)), 8);
+    const __m256i lower =
+        _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(c, wl), _mm256_mullo_epi16(e, wr)), 8);
+    return _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(upper, wt), _mm256_mullo_epi16(lower, wb)),
+                             8);
+}
+
 // The pixels done, a multiple of eight.
 __attribute__((target("avx2"))) int overRunWide(uint8_t* d, const uint8_t* t, int count, __m128i tint128,
                                                 bool plain) {
@@ -271,15 +324,7 @@ __attribute__((target("avx2"))) int overRunWide(uint8_t* d, const uint8_t* t, in
     for (; i + 8 <= count; i += 8, d += 32, t += 32) {
         const __m256i texels = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(t));
         if (_mm256_testz_si256(texels, texels)) continue;
-        const __m256i canvas = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d));
-        __m256i lo = _mm256_unpacklo_epi8(texels, zero), hi = _mm256_unpackhi_epi8(texels, zero);
-        if (!plain) {
-            lo = mul255y(lo, tint);
-            hi = mul255y(hi, tint);
-        }
-        lo = overy(lo, _mm256_unpacklo_epi8(canvas, zero));
-        hi = overy(hi, _mm256_unpackhi_epi8(canvas, zero));
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), _mm256_packus_epi16(lo, hi));
+        overEighty(d, _mm256_unpacklo_epi8(texels, zero), _mm256_unpackhi_epi8(texels, zero), tint, plain);
     }
     return i;
 }
@@ -305,22 +350,12 @@ void overRun(uint8_t* d, const uint8_t* t, int count, const uint8_t* pass, __m12
         for (; i + 4 <= count; i += 4, d += 16, t += 16) {
             const __m128i texels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t));
             if (_mm_movemask_epi8(_mm_cmpeq_epi8(texels, zero)) == 0xffff) continue;
-            const __m128i canvas = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d));
-            __m128i lo = _mm_unpacklo_epi8(texels, zero), hi = _mm_unpackhi_epi8(texels, zero);
-            if (!plain) {
-                lo = mul255x(lo, tint);
-                hi = mul255x(hi, tint);
-            }
-            lo = overx(lo, _mm_unpacklo_epi8(canvas, zero));
-            hi = overx(hi, _mm_unpackhi_epi8(canvas, zero));
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm_packus_epi16(lo, hi));
+            overFourx(d, _mm_unpacklo_epi8(texels, zero), _mm_unpackhi_epi8(texels, zero), tint, plain);
         }
     }
     for (; i < count; ++i, d += 4, t += 4) {
         if (pass && !pass[i]) continue;
-        __m128i src = load1x(t);
-        if (!plain) src = mul255x(src, tint);
-        store1x(d, overx(src, load1x(d)));
+        overOnex(d, load1x(t), tint, plain);
     }
 }
 
@@ -359,53 +394,22 @@ __attribute__((target("avx2"))) void sampledEightWide(uint8_t* d, const TexelWal
     const __m256i full = _mm256_set1_epi16(256);
     const __m256i wx8 = _mm256_load_si256(reinterpret_cast<const __m256i*>(wx));
     const __m256i wy8 = _mm256_load_si256(reinterpret_cast<const __m256i*>(wy));
-    const __m256i tint = _mm256_broadcastsi128_si256(tint128);
-    const __m256i canvas = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d));
     __m256i half[2];
     for (int h = 0; h < 2; ++h) {
         // Each pixel's weights spread over its four channels, as widen spreads the pixels.
         const __m256i right = h ? _mm256_unpackhi_epi32(wx8, wx8) : _mm256_unpacklo_epi32(wx8, wx8);
         const __m256i lower = h ? _mm256_unpackhi_epi32(wy8, wy8) : _mm256_unpacklo_epi32(wy8, wy8);
-        const __m256i left = _mm256_sub_epi16(full, right), upper = _mm256_sub_epi16(full, lower);
-        const __m256i top = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(widen(t00, h), left),
-                                                               _mm256_mullo_epi16(widen(t10, h), right)),
-                                              8);
-        const __m256i bottom = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(widen(t01, h), left),
-                                                                  _mm256_mullo_epi16(widen(t11, h), right)),
-                                                 8);
-        __m256i src = _mm256_srli_epi16(
-            _mm256_add_epi16(_mm256_mullo_epi16(top, upper), _mm256_mullo_epi16(bottom, lower)), 8);
-        if (!plain) src = mul255y(src, tint);
-        half[h] = overy(src, widen(canvas, h));
+        half[h] = bilineary(widen(t00, h), widen(t10, h), widen(t01, h), widen(t11, h),
+                            _mm256_sub_epi16(full, right), right, _mm256_sub_epi16(full, lower), lower);
     }
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), _mm256_packus_epi16(half[0], half[1]));
+    overEighty(d, half[0], half[1], _mm256_broadcastsi128_si256(tint128), plain);
 }
 
 // One sampled texel tinted and laid over the canvas pixel.
 inline void overSampled(uint8_t* d, const TexelWalk& walk, __m128i tint, bool plain) {
-    __m128i src = fetchLinearx(walk);
+    const __m128i src = fetchLinearx(walk);
     if (_mm_cvtsi128_si32(_mm_packus_epi16(src, src)) == 0) return;
-    if (!plain) src = mul255x(src, tint);
-    store1x(d, overx(src, load1x(d)));
-}
-
-// The bilinear blend of fetchLinearx over 16-bit lanes: a and b the left and
-// right neighbours in the upper row, c and e in the lower one.
-inline __m128i bilinearx(__m128i a, __m128i b, __m128i c, __m128i e, __m128i wl, __m128i wr, __m128i wt,
-                         __m128i wb) {
-    const __m128i upper = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(a, wl), _mm_mullo_epi16(b, wr)), 8);
-    const __m128i lower = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(c, wl), _mm_mullo_epi16(e, wr)), 8);
-    return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(upper, wt), _mm_mullo_epi16(lower, wb)), 8);
-}
-
-__attribute__((target("avx2"))) inline __m256i bilineary(__m256i a, __m256i b, __m256i c, __m256i e,
-                                                         __m256i wl, __m256i wr, __m256i wt, __m256i wb) {
-    const __m256i upper =
-        _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(a, wl), _mm256_mullo_epi16(b, wr)), 8);
-    const __m256i lower =
-        _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(c, wl), _mm256_mullo_epi16(e, wr)), 8);
-    return _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(upper, wt), _mm256_mullo_epi16(lower, wb)),
-                             8);
+    overOnex(d, src, tint, plain);
 }
 
 // Eight pixels at a time of shiftedRun's inner part; the pixels done, a multiple of eight.
@@ -424,18 +428,11 @@ __attribute__((target("avx2"))) int shiftedRunWide(uint8_t* d, const uint8_t* up
         const __m256i e = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(lowerRow + 4));
         const __m256i any = _mm256_or_si256(_mm256_or_si256(a, b), _mm256_or_si256(c, e));
         if (_mm256_testz_si256(any, any)) continue;
-        const __m256i canvas = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d));
-        __m256i lo = bilineary(_mm256_unpacklo_epi8(a, zero), _mm256_unpacklo_epi8(b, zero),
-                               _mm256_unpacklo_epi8(c, zero), _mm256_unpacklo_epi8(e, zero), wl, wr, wt, wb);
-        __m256i hi = bilineary(_mm256_unpackhi_epi8(a, zero), _mm256_unpackhi_epi8(b, zero),
-                               _mm256_unpackhi_epi8(c, zero), _mm256_unpackhi_epi8(e, zero), wl, wr, wt, wb);
-        if (!plain) {
-            lo = mul255y(lo, tint);
-            hi = mul255y(hi, tint);
-        }
-        lo = overy(lo, _mm256_unpacklo_epi8(canvas, zero));
-        hi = overy(hi, _mm256_unpackhi_epi8(canvas, zero));
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), _mm256_packus_epi16(lo, hi));
+        const __m256i lo = bilineary(_mm256_unpacklo_epi8(a, zero), _mm256_unpacklo_epi8(b, zero),
+                                     _mm256_unpacklo_epi8(c, zero), _mm256_unpacklo_epi8(e, zero), wl, wr, wt, wb);
+        const __m256i hi = bilineary(_mm256_unpackhi_epi8(a, zero), _mm256_unpackhi_epi8(b, zero),
+                                     _mm256_unpackhi_epi8(c, zero), _mm256_unpackhi_epi8(e, zero), wl, wr, wt, wb);
+        overEighty(d, lo, hi, tint, plain);
     }
     return i;
 }
@@ -475,19 +472,11 @@ void shiftedRun(uint8_t* d, TexelWalk& walk, int count, const uint8_t* pass, __m
             const __m128i e = _mm_loadu_si128(reinterpret_cast<const __m128i*>(low + 4));
             const __m128i any = _mm_or_si128(_mm_or_si128(a, b), _mm_or_si128(c, e));
             if (_mm_movemask_epi8(_mm_cmpeq_epi8(any, zero)) == 0xffff) continue;
-            uint8_t* out = d + k * 4;
-            const __m128i canvas = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out));
-            __m128i lo = bilinearx(_mm_unpacklo_epi8(a, zero), _mm_unpacklo_epi8(b, zero),
-                                   _mm_unpacklo_epi8(c, zero), _mm_unpacklo_epi8(e, zero), wl, wr, wt, wb);
-            __m128i hi = bilinearx(_mm_unpackhi_epi8(a, zero), _mm_unpackhi_epi8(b, zero),
-                                   _mm_unpackhi_epi8(c, zero), _mm_unpackhi_epi8(e, zero), wl, wr, wt, wb);
-            if (!plain) {
-                lo = mul255x(lo, tint);
-                hi = mul255x(hi, tint);
-            }
-            lo = overx(lo, _mm_unpacklo_epi8(canvas, zero));
-            hi = overx(hi, _mm_unpackhi_epi8(canvas, zero));
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(lo, hi));
+            const __m128i lo = bilinearx(_mm_unpacklo_epi8(a, zero), _mm_unpacklo_epi8(b, zero),
+                                         _mm_unpacklo_epi8(c, zero), _mm_unpacklo_epi8(e, zero), wl, wr, wt, wb);
+            const __m128i hi = bilinearx(_mm_unpackhi_epi8(a, zero), _mm_unpackhi_epi8(b, zero),
+                                         _mm_unpackhi_epi8(c, zero), _mm_unpackhi_epi8(e, zero), wl, wr, wt, wb);
+            overFourx(d + k * 4, lo, hi, tint, plain);
         }
         walk.fx += static_cast<int64_t>(k) * walk.dx;
         d += k * 4;
@@ -508,13 +497,8 @@ void fillRun(uint8_t* d, int count, uint32_t colour) {
     const __m128i zero = _mm_setzero_si128();
     const __m128i src = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(colour)), zero);
     int i = 0;
-    for (; i + 4 <= count; i += 4, d += 16) {
-        const __m128i canvas = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d));
-        const __m128i lo = overx(src, _mm_unpacklo_epi8(canvas, zero));
-        const __m128i hi = overx(src, _mm_unpackhi_epi8(canvas, zero));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm_packus_epi16(lo, hi));
-    }
-    for (; i < count; ++i, d += 4) store1x(d, overx(src, load1x(d)));
+    for (; i + 4 <= count; i += 4, d += 16) overFourx(d, src, src, zero, true);
+    for (; i < count; ++i, d += 4) overOnex(d, src, zero, true);
 }
 
 } // namespace

@@ -15,6 +15,8 @@ struct Side {
     const char* label;
     const char* className;
 };
+// Their places in kSides (and in JavaSide's list of stand-ins).
+enum SideIndex { kAds, kRemote, kSystem, kAnalytics, kShare };
 const Side kSides[] = {
     {"ads", "com.zorvik.library.tolm.ads.ZVAdsManager"},
     {"remote", "com.zorvik.library.tolm.ZVTolm"},
@@ -35,7 +37,7 @@ public:
             stands_.back().clearCalls();
             told_.push_back(0);
         }
-        stands_[2].answerString("getSdCardPath", storage.c_str());
+        stands_[kSystem].answerString("getSdCardPath", storage.c_str());
         return true;
     }
 
@@ -55,8 +57,8 @@ public:
     }
 
     bool command(const std::vector<std::string>& w, std::string& error) override {
-        bridge_test::StandIn& ads = stands_[0];
-        bridge_test::StandIn& remote = stands_[1];
+        bridge_test::StandIn& ads = stands_[kAds];
+        bridge_test::StandIn& remote = stands_[kRemote];
         auto onOff = [&](const std::string& word, bool& value) {
             value = word == "on" || word == "earned";
             return value || word == "off" || word == "not";
@@ -95,7 +97,7 @@ public:
             const long value = std::strtol(w[1].c_str(), &end, 10);
             if (*end == '\0' && !w[1].empty()) {
                 // From the share sheet's own thread, as the Android side reports it.
-                stands_[4].deliver("sendResult", "(I)V", static_cast<jint>(value));
+                stands_[kShare].deliver("sendResult", "(I)V", static_cast<jint>(value));
                 return true;
             }
         }
